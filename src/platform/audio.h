@@ -1,0 +1,50 @@
+#pragma once
+// The app's door to sound: embedded assets by name, streams by URL,
+// generated sounds, the idle channel and the global stop-all.
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "platform/asset_source.h"
+#include "platform/generated_sound.h"
+#include "platform/mixer.h"
+#include "platform/streamed_sound.h"
+
+namespace plat {
+
+class Audio {
+ public:
+  Audio(EventLoop& loop, Mixer& mixer, const AssetSource& assets, StreamLoader& loader,
+        std::size_t decodedCacheBytes = std::size_t(256) << 20);
+
+  // A new instance of the asset. Its decoded frames are shared with other
+  // instances while cached. A missing or broken asset gives a silent sound
+  // and one message on stderr.
+  std::shared_ptr<Sound> asset(const std::string& name);
+  std::shared_ptr<StreamedSound> stream(const std::string& url);
+  std::shared_ptr<Sound> generated(BlockHandler handler);
+  std::shared_ptr<Channel> idleChannel() { return makeIdleChannel(); }
+  void stopAll() { mixer_.stopAll(); }
+
+  Mixer& mixer() { return mixer_; }
+
+ private:
+  std::shared_ptr<const PcmBuffer> decodedAsset(const std::string& name);
+
+  EventLoop& loop_;
+  Mixer& mixer_;
+  const AssetSource& assets_;
+  StreamLoader& loader_;
+  // Least recently used first; bounded by the bytes of decoded frames.
+  std::list<std::pair<std::string, std::shared_ptr<const PcmBuffer>>> cache_;
+  std::unordered_map<std::string, decltype(cache_)::iterator> cacheIndex_;
+  std::size_t cacheBytes_ = 0;
+  std::size_t cacheLimit_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace plat

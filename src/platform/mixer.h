@@ -1,0 +1,61 @@
+#pragma once
+// The mixer: every playing voice summed with its own gain into 44.1 kHz
+// stereo float, clamped at the output.
+//
+//   event thread                         device thread
+//   ------------                         -------------
+//   playPcm / playGenerated  --voices-->  render(out, frames)
+//   pump(): asks generated sounds            |  reads PCM and the queued
+//   for blocks ahead of need ----queue-->    |  generated frames, advances
+//   Channel::positionMs  <--frames heard--   |  each voice's frame count
+//
+// Time is measured in frames rendered: a channel's position is the count of
+// its frames that render() has produced. render() never allocates, never
+// calls into the app and takes only the short mixer lock.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/pcm_buffer.h"
+#include "platform/sound.h"
+
+namespace plat {
+
+// Fills `block` (interleaved stereo) with the next frames of a generated
+// sound. A short or empty block means "more to come", never the end.
+using BlockHandler = std::function<void(std::vector<float>& block)>;
+
+class Mixer {
+ public:
+  explicit Mixer(std::size_t maxRenderFrames = 4096);
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // Event thread.
+  std::shared_ptr<Channel> playPcm(std::shared_ptr<const PcmBuffer> pcm, double startMs, int loops,
+                                   VolumeTransform transform);
+  std::shared_ptr<Channel> playGenerated(BlockHandler handler, VolumeTransform transform);
+  void stopAll();
+  // Asks every playing generated voice for blocks until it has `framesAhead`
+  // frames queued; gives up on a voice after two empty blocks in a row, to
+  // ask again on the next pump. Also drops finished voices.
+  void pump(std::size_t framesAhead);
+  std::size_t playingVoices() const;
+
+  // Device thread. `frames` may be any size.
+  void render(float* out, std::size_t frames);
+
+  struct Core;  // shared with the channels
+
+ private:
+  void renderChunk(float* out, std::size_t frames);
+  std::shared_ptr<Core> core_;
+  std::vector<float> scratch_;
+  std::size_t maxChunk_;
+};
+
+}  // namespace plat

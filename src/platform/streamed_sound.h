@@ -1,0 +1,60 @@
+#pragma once
+// A sound streamed from a URL. Loading starts when it is created; it plays
+// what has loaded, and its events (open, progress, complete, error) run on
+// the event thread, never inside the call that created it. An error with no
+// listener is silent. close() cancels the load: later events are dropped.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/event_loop.h"
+#include "platform/pcm_sound.h"
+#include "platform/stream_loader.h"
+
+namespace plat {
+
+class StreamedSound final : public PcmSound {
+ public:
+  static std::shared_ptr<StreamedSound> create(EventLoop& loop, Mixer& mixer, StreamLoader& loader,
+                                               std::string url);
+  ~StreamedSound() override;
+
+  void onOpen(std::function<void()> listener);
+  void onProgress(std::function<void(std::uint64_t loaded, std::uint64_t total)> listener);
+  void onComplete(std::function<void()> listener);
+  void onError(std::function<void(const std::string& why)> listener);
+
+  const std::string& url() const { return url_; }
+  std::uint64_t bytesLoaded() const { return loaded_; }
+  std::uint64_t bytesTotal() const { return total_; }
+  bool loaded() const { return state_ == State::Complete; }
+  bool failedToLoad() const { return state_ == State::Failed; }
+  void close();
+
+  struct Shared;  // what the loader's sink reaches, possibly on another thread
+
+ private:
+  enum class State { Loading, Complete, Failed, Closed };
+  StreamedSound(Mixer& mixer, std::shared_ptr<PcmBuffer> pcm, std::string url);
+
+  void deliverOpen();
+  void deliverProgress(std::uint64_t loaded, std::uint64_t total);
+  void deliverComplete();
+  void deliverError(const std::string& why);
+
+  std::string url_;
+  std::shared_ptr<PcmBuffer> buffer_;
+  std::shared_ptr<Shared> shared_;
+  std::unique_ptr<LoadHandle> handle_;
+  State state_ = State::Loading;
+  std::uint64_t loaded_ = 0;
+  std::uint64_t total_ = 0;
+  std::vector<std::function<void()>> openListeners_;
+  std::vector<std::function<void(std::uint64_t, std::uint64_t)>> progressListeners_;
+  std::vector<std::function<void()>> completeListeners_;
+  std::vector<std::function<void(const std::string&)>> errorListeners_;
+};
+
+}  // namespace plat
