@@ -14,7 +14,7 @@ class GeneratedSound final : public Sound {
   double lengthMs() const override { return 0; }
   std::size_t extract(std::vector<float>&, double, std::int64_t) const override { return 0; }
   // Start position and loop count mean nothing for an endless sound.
-  std::shared_ptr<Channel> play(double, int, VolumeTransform transform) override {
+  std::shared_ptr<Channel> play(double = 0, int = 0, VolumeTransform transform = {}) override {
     return mixer_.playGenerated(handler_, transform);
   }
 

@@ -12,7 +12,7 @@ class PcmSound : public Sound {
 
   double lengthMs() const override;
   std::size_t extract(std::vector<float>& target, double frameCount, std::int64_t startFrame) const override;
-  std::shared_ptr<Channel> play(double startMs, int loops, VolumeTransform transform) override;
+  std::shared_ptr<Channel> play(double startMs = 0, int loops = 0, VolumeTransform transform = {}) override;
 
   const std::shared_ptr<const PcmBuffer>& pcm() const { return pcm_; }
 

@@ -19,9 +19,9 @@ struct FakeStreamScript {
   double openDelayMs = 5;
   double stepMs = 10;                 // between chunks
   std::size_t chunkBytes = 64 * 1024;
-  std::optional<std::uint64_t> announcedTotal;  // default: the body's size
-  std::optional<std::size_t> failAtByte;        // error once this many bytes were sent
-  std::optional<std::size_t> stallAtByte;       // never sends more, never ends
+  std::optional<std::uint64_t> announcedTotal = {};  // default: the body's size
+  std::optional<std::size_t> failAtByte = {};       // error once this many bytes were sent
+  std::optional<std::size_t> stallAtByte = {};      // never sends more, never ends
   std::string failure = "connection reset";
 };
 

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/audio_format.h"
+#include "platform/headless/fake_stream_loader.h"
+#include "platform/headless/headless_audio_device.h"
+#include "platform/wav_codec.h"
+
+namespace plat {
+namespace {
+
+// Frames whose left sample is their own index / 1e6, so a test can tell
+// exactly which source frame was heard.
+std::vector<float> rampFrames(std::size_t frames, float right = 0.25f) {
+  std::vector<float> v(frames * 2);
+  for (std::size_t i = 0; i < frames; ++i) {
+    v[2 * i] = float(i) / 1e6f;
+    v[2 * i + 1] = right;
+  }
+  return v;
+}
+
+struct SoundRig : ::testing::Test {
+  EventLoop loop{30};
+  Mixer mixer;
+  HeadlessAudioDevice device{loop, mixer};
+  MemoryAssetSource assets;
+  FakeStreamLoader loader{loop};
+  Audio audio{loop, mixer, assets, loader};
+
+  void addAsset(const std::string& name, std::size_t frames, float right = 0.25f) {
+    assets.add(name, encodeWav(rampFrames(frames, right)));
+  }
+  std::vector<float> heard(double from, double to) { return device.heard(from, to); }
+};
+
+TEST_F(SoundRig, ChannelPositionIsWhatHasBeenHeardAndFreezesAtStopAndEnd) {
+  addAsset("tone", 44100);  // one second
+  auto sound = audio.asset("tone");
+  EXPECT_DOUBLE_EQ(sound->lengthMs(), 1000.0);
+  auto channel = sound->play();
+  loop.advanceTo(250);
+  EXPECT_DOUBLE_EQ(channel->positionMs(), 250.0);
+  EXPECT_TRUE(channel->playing());
+  loop.advanceTo(1500);
+  EXPECT_DOUBLE_EQ(channel->positionMs(), 1000.0);  // the end, kept
+  EXPECT_FALSE(channel->playing());
+
+  auto second = sound->play(100);  // from 100 ms
+  loop.advanceTo(1700);
+  EXPECT_DOUBLE_EQ(second->positionMs(), 300.0);
+  second->stop();
+  loop.advanceTo(2000);
+  EXPECT_DOUBLE_EQ(second->positionMs(), 300.0);
+  for (float s : heard(1700, 2000)) ASSERT_EQ(s, 0.0f);
+}
+
+TEST_F(SoundRig, MixerPlaysExactFramesWithGainPanAndClamp) {
+  addAsset("a", 4410, 0.5f);
+  auto channel = audio.asset("a")->play(0, 0, {2.0, 0.5});  // right full, left halved
+  loop.advanceTo(50);
+  const auto out = heard(0, 50);
+  ASSERT_EQ(out.size(), 2205u * 2);
+  EXPECT_FLOAT_EQ(out[2 * 100], 2.0f * 0.5f * 100 / 1e6f);
+  EXPECT_FLOAT_EQ(out[2 * 100 + 1], 1.0f);  // 0.5 * 2 = 1
+  channel->setVolumeTransform({6.0, 0.0});
+  loop.advanceTo(60);
+  EXPECT_FLOAT_EQ(heard(55, 56)[1], 1.0f);  // 3.0 clamped at the output
+  channel->setVolumeTransform({9.0, -3.0});
+  EXPECT_EQ(channel->volumeTransform(), (VolumeTransform{6.0, -1.0}));
+}
+
+TEST_F(SoundRig, LoopCountPlaysTheSoundThatManyTimesFromTheStart) {
+  addAsset("blip", 441);  // 10 ms
+  auto channel = audio.asset("blip")->play(5, 3);
+  loop.advanceTo(20);  // 5 ms per pass from 5 ms on: three passes end at 15 ms
+  EXPECT_FALSE(channel->playing());
+  const auto out = heard(0, 20);
+  EXPECT_FLOAT_EQ(out[0], 220 / 1e6f);
+  EXPECT_FLOAT_EQ(out[2 * 221], 220 / 1e6f);  // after 221 frames the second pass restarts at 5 ms
+  EXPECT_EQ(out[2 * 700], 0.0f);
+}
+
+TEST_F(SoundRig, StopAllSilencesEverythingAndDroppedHandlesPlayOn) {
+  addAsset("a", 44100);
+  audio.asset("a")->play();  // handle dropped at once
+  audio.asset("a")->play(0, 0, {1.0, 0.0});
+  loop.advanceTo(100);
+  EXPECT_EQ(mixer.playingVoices(), 2u);
+  EXPECT_NE(heard(90, 100)[1], 0.0f);
+  audio.stopAll();
+  loop.advanceTo(200);
+  EXPECT_EQ(mixer.playingVoices(), 0u);
+  for (float s : heard(100, 200)) ASSERT_EQ(s, 0.0f);
+}
+
+TEST_F(SoundRig, IdleChannelAndMissingAssetAreHarmless) {
+  auto idle = audio.idleChannel();
+  idle->stop();
+  idle->setVolumeTransform({3, 0});
+  EXPECT_EQ(idle->positionMs(), 0.0);
+  EXPECT_FALSE(idle->playing());
+
+  testing::internal::CaptureStderr();
+  auto missing = audio.asset("nothere");
+  auto again = audio.asset("nothere");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("nothere"), std::string::npos);
+  EXPECT_EQ(err.find("nothere"), err.rfind("nothere"));  // said once
+  EXPECT_EQ(missing->lengthMs(), 0.0);
+  auto channel = missing->play();
+  loop.advanceTo(100);
+  EXPECT_EQ(channel->positionMs(), 0.0);
+  EXPECT_FALSE(channel->playing());
+}
+
+TEST_F(SoundRig, ExtractAppendsFloorOfCountFewerAtTheEndNoneFromTheEndOn) {
+  addAsset("r", 100);
+  auto sound = audio.asset("r");
+  struct Case {
+    double count;
+    std::int64_t start;
+    std::size_t expected;
+  };
+  for (const Case& c : {Case{57.6, 0, 57}, Case{64, 93, 7}, Case{1, 99, 1}, Case{10, 100, 0}, Case{10, 250, 0},
+                        Case{0.5, 0, 0}, Case{NAN, 0, 0}}) {
+    std::vector<float> target{9.0f, 9.0f};  // extraction appends
+    EXPECT_EQ(sound->extract(target, c.count, c.start), c.expected) << c.count << " from " << c.start;
+    ASSERT_EQ(target.size(), 2 + 2 * c.expected);
+    if (c.expected) {
+      EXPECT_FLOAT_EQ(target[2], float(c.start) / 1e6f);
+    }
+  }
+}
+
+TEST_F(SoundRig, GeneratedSoundShortAndEmptyBlocksMeanMoreToCome) {
+  int requests = 0;
+  float next = 0;
+  auto sound = audio.generated([&](std::vector<float>& block) {
+    ++requests;
+    if (requests % 3 == 0) return;  // an empty block now and then
+    for (int i = 0; i < 100; ++i) {  // short blocks
+      block.push_back(next);
+      block.push_back(next);
+      next += 1e-6f;
+    }
+  });
+  auto channel = sound->play();
+  loop.advanceTo(1000);
+  EXPECT_TRUE(channel->playing());
+  EXPECT_DOUBLE_EQ(channel->positionMs(), 1000.0);
+  const auto out = heard(0, 1000);
+  for (std::size_t i = 1; i < out.size() / 2; ++i) ASSERT_GT(out[2 * i], out[2 * i - 2]) << i;
+}
+
+TEST_F(SoundRig, GeneratedSoundThatGivesNothingStandsStillWithoutSpinning) {
+  int requests = 0;
+  auto channel = audio.generated([&](std::vector<float>&) { ++requests; })->play();
+  loop.advanceTo(100);
+  EXPECT_EQ(channel->positionMs(), 0.0);
+  EXPECT_TRUE(channel->playing());
+  EXPECT_GT(requests, 0);
+  EXPECT_LT(requests, 100);
+}
+
+TEST_F(SoundRig, WavRoundTripIsExactAndDamagedFilesFailCleanly) {
+  const auto frames = rampFrames(1000);
+  auto pcm = std::make_shared<PcmBuffer>();
+  std::string error;
+  ASSERT_TRUE(decodeAll(encodeWav(frames), pcm, error)) << error;
+  EXPECT_EQ(pcm->frames(), 1000u);
+
+  auto bytes = encodeWav(frames);
+  const std::vector<std::vector<std::uint8_t>> damaged{
+      {}, {bytes.begin(), bytes.begin() + 30}, {bytes.begin(), bytes.begin() + 500}, {'I', 'D', '3', 4, 0, 0}};
+  for (const auto& bad : damaged) {
+    auto out = std::make_shared<PcmBuffer>();
+    EXPECT_FALSE(decodeAll(bad, out, error)) << bad.size();
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(out->failed());
+  }
+}
+
+// --- streams
+
+struct StreamRig : SoundRig {
+  std::vector<std::string> events;
+  std::shared_ptr<StreamedSound> listen(const std::string& url) {
+    auto s = audio.stream(url);
+    s->onOpen([this] { events.push_back("open"); });
+    s->onProgress([this](std::uint64_t loaded, std::uint64_t total) {
+      events.push_back("progress " + std::to_string(loaded) + "/" + std::to_string(total));
+    });
+    s->onComplete([this] { events.push_back("complete"); });
+    s->onError([this](const std::string& why) { events.push_back("error " + why); });
+    return s;
+  }
+};
+
+TEST_F(StreamRig, EventsArriveLaterInOrderNeverInsideTheCreatingCall) {
+  const auto body = encodeWav(rampFrames(4410));
+  loader.script("http://h/MP3/a.mp3", {.body = body, .openDelayMs = 0, .stepMs = 10, .chunkBytes = 20000});
+  auto s = listen("http://h/MP3/a.mp3");
+  EXPECT_TRUE(events.empty());
+  loop.advanceTo(100);
+  const std::string total = std::to_string(body.size());
+  EXPECT_EQ(events, (std::vector<std::string>{"open", "progress 20000/" + total, "progress 35324/" + total,
+                                              "complete"}));
+  EXPECT_TRUE(s->loaded());
+  EXPECT_DOUBLE_EQ(s->lengthMs(), 100.0);
+}
+
+TEST_F(StreamRig, PlaybackWaitsWhereItCatchesUpWithLoading) {
+  // 2 s of audio arriving at 1 s of audio per 2 s.
+  loader.script("u", {.body = encodeWav(rampFrames(88200)), .stepMs = 100, .chunkBytes = 88200 * 8 / 40});
+  auto s = listen("u");
+  auto channel = s->play();
+  loop.advanceTo(1000);
+  const double at1s = channel->positionMs();
+  EXPECT_GT(at1s, 400);
+  EXPECT_LT(at1s, 560);
+  EXPECT_TRUE(channel->playing());
+  loop.advanceTo(6000);
+  EXPECT_DOUBLE_EQ(channel->positionMs(), 2000.0);
+  EXPECT_FALSE(channel->playing());
+  // Heard frames are contiguous: nothing skipped while waiting.
+  const auto out = heard(0, 6000);
+  std::size_t nonSilent = 0;
+  for (std::size_t i = 0; i < out.size() / 2; ++i) nonSilent += out[2 * i + 1] != 0.0f;
+  EXPECT_EQ(nonSilent, 88200u);
+}
+
+TEST_F(StreamRig, FailuresEndInTheErrorEventAndAPlayingChannelEnds) {
+  const auto body = encodeWav(rampFrames(44100));
+  auto corrupt = body;
+  for (std::size_t i = 0; i < 44; ++i) corrupt[i] = 0x55;
+  loader.script("cut", {.body = body, .chunkBytes = 50000, .failAtByte = 120000});
+  loader.script("junk", {.body = corrupt});
+  loader.script("short", {.body = {body.begin(), body.begin() + 1000}});
+  for (const std::string url : {"cut", "junk", "short", "missing"}) {
+    events.clear();
+    auto s = listen(url);
+    auto channel = s->play();
+    loop.advanceTo(loop.nowMs() + 2000);
+    ASSERT_FALSE(events.empty()) << url;
+    EXPECT_EQ(events.back().rfind("error", 0), 0u) << url << ": " << events.back();
+    EXPECT_TRUE(s->failedToLoad()) << url;
+    EXPECT_FALSE(channel->playing()) << url;
+  }
+}
+
+TEST_F(StreamRig, ErrorWithNoListenerIsSilentAndClosedStreamsHearNothingMore) {
+  auto unheard = audio.stream("missing");
+  unheard->play();
+  loader.script("slow", {.body = encodeWav(rampFrames(44100)), .chunkBytes = 1000});
+  auto s = listen("slow");
+  loop.advanceTo(30);
+  s->close();
+  const auto seen = events.size();
+  loop.advanceTo(3000);
+  EXPECT_EQ(events.size(), seen);
+  EXPECT_EQ(loader.activeLoads(), 0u);
+  EXPECT_EQ(loader.cancelledLoads(), 1u);
+}
+
+TEST_F(StreamRig, DroppingAStreamCancelsItsDownload) {
+  loader.script("slow", {.body = encodeWav(rampFrames(44100)), .chunkBytes = 1000});
+  for (int i = 0; i < 5; ++i) {
+    auto s = listen("slow");
+    loop.advanceTo(loop.nowMs() + 50);
+  }
+  EXPECT_EQ(loader.activeLoads(), 0u);
+  EXPECT_EQ(loader.requests().size(), 5u);
+}
+
+}  // namespace
+}  // namespace plat
