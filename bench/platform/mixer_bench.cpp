@@ -1,0 +1,63 @@
+// The worst mix the app makes: the loop player's generated sound, the 20
+// dance-list channels and three more (karaoke stems), all at once.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/audio_format.h"
+#include "platform/mixer.h"
+
+namespace plat {
+namespace {
+
+std::shared_ptr<PcmBuffer> tone(double hz, double seconds) {
+  const auto frames = std::size_t(seconds * kSampleRate);
+  std::vector<float> v(frames * kChannels);
+  for (std::size_t i = 0; i < frames; ++i) {
+    const float s = 0.05f * float(std::sin(2 * M_PI * hz * double(i) / kSampleRate));
+    v[2 * i] = s;
+    v[2 * i + 1] = s;
+  }
+  return std::make_shared<PcmBuffer>(std::move(v));
+}
+
+void WorstCaseMixForTenSeconds(benchmark::State& state) {
+  const std::size_t period = std::size_t(state.range(0));
+  constexpr double kSeconds = 10;
+  const auto loopSample = tone(220, 2);
+  const auto clip = tone(440, 12);
+  for (auto _ : state) {
+    Mixer mixer(period);
+    std::size_t read = 0;
+    std::vector<float> source;
+    mixer.playGenerated(
+        [&](std::vector<float>& block) {  // nearest-frame resampling of a 2 s loop
+          const std::size_t frames = 8192;
+          for (std::size_t i = 0; i < frames; ++i) {
+            const std::size_t f = std::size_t(double(read++) * 1.07) % loopSample->frames();
+            float lr[2];
+            loopSample->read(f, 1, lr);
+            block.push_back(lr[0]);
+            block.push_back(lr[1]);
+          }
+        },
+        {});
+    for (int i = 0; i < 23; ++i) mixer.playPcm(clip, 0, 0, {0.9, 0.0});
+    std::vector<float> out(period * kChannels);
+    const auto total = std::size_t(kSeconds * kSampleRate);
+    for (std::size_t done = 0; done < total; done += period) {
+      mixer.pump(2 * period);
+      mixer.render(out.data(), period);
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  // Seconds of audio made per second of work.
+  state.counters["x_realtime"] =
+      benchmark::Counter(kSeconds * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(WorstCaseMixForTenSeconds)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace plat
