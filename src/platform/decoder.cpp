@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/mp3_codec.h"
 #include "platform/wav_codec.h"
 
 namespace plat {
@@ -14,7 +15,7 @@ std::mutex& formatsMutex() {
 }
 
 std::vector<DecoderFormat>& formats() {
-  static std::vector<DecoderFormat> list{wavDecoderFormat()};
+  static std::vector<DecoderFormat> list{wavDecoderFormat(), mp3DecoderFormat()};
   return list;
 }
 

@@ -1,0 +1,117 @@
+#include "platform/mp3_codec.h"
+
+#include <mpg123.h>
+
+#include <mutex>
+
+#include "platform/audio_format.h"
+
+namespace plat {
+namespace {
+
+bool libraryReady() {
+  static const bool ready = mpg123_init() == MPG123_OK;
+  return ready;
+}
+
+class Mp3Decoder final : public Decoder {
+ public:
+  explicit Mp3Decoder(std::shared_ptr<PcmBuffer> out) : out_(std::move(out)) {
+    int err = MPG123_OK;
+    handle_ = libraryReady() ? mpg123_new(nullptr, &err) : nullptr;
+    if (!handle_) {
+      error_ = "MP3 decoder unavailable";
+      return;
+    }
+    mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET | MPG123_FORCE_STEREO | MPG123_FORCE_FLOAT,
+                 0.0);
+    mpg123_format_none(handle_);
+    if (mpg123_format(handle_, kSampleRate, MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK ||
+        mpg123_open_feed(handle_) != MPG123_OK)
+      error_ = "MP3 decoder setup failed";
+  }
+  ~Mp3Decoder() override {
+    if (handle_) mpg123_delete(handle_);
+  }
+  Mp3Decoder(const Mp3Decoder&) = delete;
+  Mp3Decoder& operator=(const Mp3Decoder&) = delete;
+
+  bool feed(std::span<const std::uint8_t> bytes) override {
+    if (!error_.empty()) return false;
+    if (!bytes.empty() && mpg123_feed(handle_, bytes.data(), bytes.size()) != MPG123_OK) return fail();
+    return drain();
+  }
+
+  bool finish() override {
+    if (!error_.empty()) return false;
+    if (!drain()) return false;
+    if (decoded_ == 0) {
+      error_ = "no MP3 audio in the data";
+      return false;
+    }
+    // The encoder's header tells the full length; fewer frames means the
+    // file was cut short.
+    const off_t expected = mpg123_length(handle_);
+    if (expected > 0 && decoded_ + 1152 < std::uint64_t(expected)) {
+      error_ = "truncated MP3 data";
+      return false;
+    }
+    return true;
+  }
+
+  const std::string& error() const override { return error_; }
+
+ private:
+  bool fail() {
+    const char* why = mpg123_strerror(handle_);
+    error_ = std::string("corrupt MP3 data: ") + (why ? why : "unknown");
+    return false;
+  }
+
+  bool drain() {
+    for (;;) {
+      std::size_t bytes = 0;
+      const int rc = mpg123_read(handle_, buffer_, sizeof buffer_, &bytes);
+      const std::size_t frames = bytes / (sizeof(float) * kChannels);
+      if (frames > 0) {
+        out_->append(reinterpret_cast<const float*>(buffer_), frames);
+        decoded_ += frames;
+      }
+      if (rc == MPG123_OK || rc == MPG123_NEW_FORMAT) {
+        if (rc == MPG123_NEW_FORMAT && !formatIsOurs()) return false;
+        continue;
+      }
+      if (rc == MPG123_NEED_MORE || rc == MPG123_DONE) return true;
+      return fail();
+    }
+  }
+
+  bool formatIsOurs() {
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    mpg123_getformat(handle_, &rate, &channels, &encoding);
+    if (rate == kSampleRate && channels == kChannels && encoding == MPG123_ENC_FLOAT_32) return true;
+    error_ = "unsupported MP3 format (needs 44.1 kHz)";
+    return false;
+  }
+
+  std::shared_ptr<PcmBuffer> out_;
+  mpg123_handle* handle_ = nullptr;
+  std::string error_;
+  std::uint64_t decoded_ = 0;
+  alignas(float) unsigned char buffer_[16384];
+};
+
+bool looksLikeMp3(std::span<const std::uint8_t> head) {
+  if (head[0] == 'I' && head[1] == 'D' && head[2] == '3') return true;
+  return head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+}
+
+}  // namespace
+
+DecoderFormat mp3DecoderFormat() {
+  return {"mp3", 3, looksLikeMp3,
+          [](std::shared_ptr<PcmBuffer> out) { return std::make_unique<Mp3Decoder>(std::move(out)); }};
+}
+
+}  // namespace plat
