@@ -90,7 +90,7 @@ class WavDecoder final : public Decoder {
     scratch_.resize(frames * kChannels);
     const std::uint8_t* p = pending_.data();
     for (std::size_t f = 0; f < frames; ++f) {
-      float v[2];
+      float v[2] = {0, 0};
       for (int c = 0; c < channels_; ++c) {
         const std::uint8_t* s = p + f * frameBytes + std::size_t(c) * (bits_ / 8);
         if (bits_ == 16) {
