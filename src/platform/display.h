@@ -4,6 +4,7 @@
 // clips with numbered frames, text fields and buttons. Drawing is the
 // backend's; the Stage (stage.h) owns the root and delivers the pointer.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,6 +99,10 @@ class DisplayObject {
   void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
   bool doubleClickEnabled() const { return doubleClickEnabled_; }
   void setDoubleClickEnabled(bool enabled) { doubleClickEnabled_ = enabled; }
+  // Drawn content: the colour (0xRRGGBBAA) of the object's own rectangle;
+  // 0 draws nothing.
+  std::uint32_t fill() const { return fill_; }
+  void setFill(std::uint32_t rgba) { fill_ = rgba; }
 
   // A mask clips one object at a time: giving it to another object takes it
   // from the first. Null removes the mask.
@@ -134,6 +139,7 @@ class DisplayObject {
   bool visible_ = true;
   bool mouseEnabled_ = true;
   bool doubleClickEnabled_ = false;
+  std::uint32_t fill_ = 0;
   ColorTransform colorTransform_;
   ObjectRef mask_;
   ObjectRef maskOf_;
@@ -223,11 +229,18 @@ class TextField : public DisplayObject {
   // UTF-8, kept byte for byte.
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
+  // Drawn content: size in stage units and colour (0xRRGGBBAA).
+  double fontSize() const { return fontSize_; }
+  void setFontSize(double size) { fontSize_ = size; }
+  std::uint32_t textColor() const { return textColor_; }
+  void setTextColor(std::uint32_t rgba) { textColor_ = rgba; }
   // Split at "\n", "\r" and "\r\n"; n breaks give n + 1 lines.
   std::vector<std::string> lines() const;
 
  private:
   std::string text_;
+  double fontSize_ = 18;
+  std::uint32_t textColor_ = 0xFFFFFFFF;
 };
 
 // A leaf that answers the pointer; the backend draws its look.

@@ -1,7 +1,9 @@
 #include "platform/mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "platform/audio_format.h"
 
@@ -24,6 +26,11 @@ struct Voice {
   VolumeTransform transform;
   float gainL = 1, gainR = 1;
 
+  std::size_t lastAdvance = 0;    // frames the last render moved it on
+  std::optional<double> frozenMs;  // the position shown when it was stopped
+
+  std::uint64_t frames() const { return generated ? heard : cursor; }
+
   std::size_t queuedFrames() const { return (queue.size() - queueRead) / kChannels; }
   void setTransform(const VolumeTransform& t) {
     transform.volume = std::clamp(std::isfinite(t.volume) ? t.volume : 0.0, 0.0, 6.0);
@@ -34,8 +41,29 @@ struct Voice {
 };
 
 struct Mixer::Core {
+  using Clock = std::chrono::steady_clock;
+
   mutable std::mutex mutex;
   std::vector<std::shared_ptr<Voice>> voices;
+  bool smoothing = false;
+  Clock::time_point lastRender{};
+  std::uint64_t underruns = 0;
+
+  // Under the lock.
+  double positionMs(const Voice& v) const {
+    if (v.frozenMs) return *v.frozenMs;
+    double ms = framesToMs(double(v.frames()));
+    if (smoothing && v.active && v.lastAdvance > 0) {
+      const double since = std::chrono::duration<double, std::milli>(Clock::now() - lastRender).count();
+      ms += std::clamp(since, 0.0, framesToMs(double(v.lastAdvance)));
+    }
+    return ms;
+  }
+  void stop(Voice& v) {
+    if (!v.active) return;
+    v.frozenMs = positionMs(v);
+    v.active = false;
+  }
 };
 
 namespace {
@@ -47,11 +75,11 @@ class MixerChannel final : public Channel {
 
   double positionMs() const override {
     std::lock_guard lock(core_->mutex);
-    return framesToMs(double(voice_->generated ? voice_->heard : voice_->cursor));
+    return core_->positionMs(*voice_);
   }
   void stop() override {
     std::lock_guard lock(core_->mutex);
-    voice_->active = false;
+    core_->stop(*voice_);
   }
   bool playing() const override {
     std::lock_guard lock(core_->mutex);
@@ -114,7 +142,17 @@ std::shared_ptr<Channel> Mixer::playGenerated(BlockHandler handler, VolumeTransf
 
 void Mixer::stopAll() {
   std::lock_guard lock(core_->mutex);
-  for (auto& v : core_->voices) v->active = false;
+  for (auto& v : core_->voices) core_->stop(*v);
+}
+
+void Mixer::setPositionSmoothing(bool on) {
+  std::lock_guard lock(core_->mutex);
+  core_->smoothing = on;
+}
+
+std::uint64_t Mixer::underruns() const {
+  std::lock_guard lock(core_->mutex);
+  return core_->underruns;
 }
 
 std::size_t Mixer::playingVoices() const {
@@ -162,6 +200,10 @@ void Mixer::pump(std::size_t framesAhead) {
 }
 
 void Mixer::render(float* out, std::size_t frames) {
+  {
+    std::lock_guard lock(core_->mutex);
+    for (auto& v : core_->voices) v->lastAdvance = 0;
+  }
   while (frames > 0) {
     const std::size_t n = std::min(frames, maxChunk_);
     renderChunk(out, n);
@@ -178,9 +220,11 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
     if (!v.active) continue;
     if (v.generated) {
       const std::size_t n = std::min(frames, v.queuedFrames());
+      if (n < frames && v.heard > 0) ++core_->underruns;
       accumulate(out, v.queue.data() + v.queueRead, n, v.gainL, v.gainR);
       v.queueRead += n * kChannels;
       v.heard += n;
+      v.lastAdvance += n;
       continue;
     }
     std::size_t done = 0;
@@ -189,6 +233,7 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
       if (got > 0) {
         accumulate(out + done * kChannels, scratch_.data(), got, v.gainL, v.gainR);
         v.cursor += got;
+        v.lastAdvance += got;
         done += got;
         continue;
       }
@@ -203,6 +248,7 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
     }
   }
   for (std::size_t i = 0; i < frames * kChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  core_->lastRender = Core::Clock::now();
 }
 
 }  // namespace plat

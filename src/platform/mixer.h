@@ -12,6 +12,10 @@
 // Time is measured in frames rendered: a channel's position is the count of
 // its frames that render() has produced. render() never allocates, never
 // calls into the app and takes only the short mixer lock.
+//
+// A position is measured in frames rendered: the device counts what it
+// hands to the sound card. With smoothing on, a read between two callbacks
+// adds the time since the last one, capped at what that callback played.
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +44,11 @@ class Mixer {
                                    VolumeTransform transform);
   std::shared_ptr<Channel> playGenerated(BlockHandler handler, VolumeTransform transform);
   void stopAll();
+  // With a real sound card, positions move on smoothly between two device
+  // callbacks (by the time since the last one, at most what it played).
+  void setPositionSmoothing(bool on);
+  // Device periods in which a generated sound had too few frames queued.
+  std::uint64_t underruns() const;
   // Asks every playing generated voice for blocks until it has `framesAhead`
   // frames queued; gives up on a voice after two empty blocks in a row, to
   // ask again on the next pump. Also drops finished voices.
