@@ -1,39 +1,53 @@
-// Until the windowed backend lands, the executable runs the headless
-// platform for two seconds of virtual time with a click track, and says
-// what the sound card heard.
+// The velzora executable: settings from the file and flags, then the app on
+// the windowed backend.
 
-#include <cmath>
 #include <iostream>
 
-#include "platform/audio_format.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/sdl/real_platform.h"
+#include "root/startup_assets.h"
+
+namespace {
+
+// Until the app's own screens exist: its version, and the start-up loop to
+// play and stop, so that window, touch and sound can be tried.
+class PlatformCheck : public plat::App {
+ public:
+  explicit PlatformCheck(plat::Platform& p) : platform_(p) {
+    auto& root = p.stage.root();
+    root.setFill(0x1E2A36FF);
+    root.setWidth(plat::kStageWidth);
+    root.setHeight(plat::kStageHeight);
+    auto& title = root.addChild(std::make_unique<plat::TextField>("title"));
+    title.setText("velzora " + std::string(p.device.appVersion()) + "\nAlegrías · 140 bpm ♬");
+    title.setX(40);
+    title.setY(60);
+    title.setWidth(400);
+    title.setHeight(60);
+    title.setFontSize(24);
+    addButton("play", "Play", 120, [this] {
+      platform_.audio.stopAll();
+      loop_ = platform_.audio.asset(std::string(root::kStartupSounds[0].asset))->play(0, 9999999);
+    });
+    addButton("stop", "Stop", 200, [this] { platform_.audio.stopAll(); });
+  }
+
+ private:
+  void addButton(const char* name, const char* label, double y, std::function<void()> action) {
+    auto& b = platform_.stage.root().addChild(std::make_unique<plat::Button>(name, label));
+    b.setX(140);
+    b.setY(y + 100);
+    b.setWidth(200);
+    b.setHeight(56);
+    b.on(plat::MouseEventType::Click, [action](plat::MouseEvent&) { action(); });
+  }
+
+  plat::Platform& platform_;
+  std::shared_ptr<plat::Channel> loop_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  plat::Settings settings = plat::loadSettings({argv + 1, argv + argc}, plat::processEnvironment());
-  plat::HeadlessPlatform host(settings);
-
-  std::uint64_t made = 0;
-  auto clicks = host.audio.generated([&](std::vector<float>& block) {
-    for (int i = 0; i < 1024; ++i, ++made) {
-      const double t = double(made % (plat::kSampleRate / 2)) / plat::kSampleRate;  // 120 bpm
-      const float s = t < 0.01 ? float(0.6 * std::sin(2 * M_PI * 1500 * t) * (1 - t / 0.01)) : 0.0f;
-      block.push_back(s);
-      block.push_back(s);
-    }
-  });
-  auto channel = clicks->play();
-  host.loop.advanceTo(2000);
-
-  int onsets = 0;
-  bool loud = false;
-  const auto heard = host.soundCard.heard(0, 2000);
-  for (std::size_t i = 0; i < heard.size(); i += 2) {
-    const bool now = std::abs(heard[i]) > 0.1f;
-    onsets += now && !loud;
-    if (now) loud = true;
-    if (i % 4410 == 0 && !now) loud = false;
-  }
-  std::cout << "velzora " << host.device.appVersion() << " (headless): " << host.loop.frameCount()
-            << " frames, " << channel->positionMs() << " ms heard, " << onsets << " clicks\n";
-  return 0;
+  plat::RealPlatform platform(plat::loadSettings({argv + 1, argv + argc}, plat::processEnvironment()));
+  return platform.run([](plat::Platform& p) { return std::make_unique<PlatformCheck>(p); });
 }

@@ -59,5 +59,29 @@ void WorstCaseMixForTenSeconds(benchmark::State& state) {
 }
 BENCHMARK(WorstCaseMixForTenSeconds)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
 
+// One sound-card callback of the worst mix, as a share of the time the
+// callback's period lasts (what the device thread spends of its budget).
+void CallbackShareOfPeriod(benchmark::State& state) {
+  const std::size_t period = std::size_t(state.range(0));
+  const auto clip = tone(440, 600);
+  Mixer mixer(period);
+  std::vector<float> queued(period * kChannels, 0.01f);
+  mixer.playGenerated([&](std::vector<float>& block) { block.insert(block.end(), queued.begin(), queued.end()); },
+                      {});
+  for (int i = 0; i < 23; ++i) mixer.playPcm(clip, 0, 0, {0.9, 0.0});
+  std::vector<float> out(period * kChannels);
+  for (auto _ : state) {
+    state.PauseTiming();
+    mixer.pump(period);  // the event thread's part, not the callback's
+    state.ResumeTiming();
+    mixer.render(out.data(), period);
+    benchmark::DoNotOptimize(out.data());
+  }
+  const double periodSeconds = double(period) / kSampleRate;
+  state.counters["share_of_period"] = benchmark::Counter(
+      double(state.iterations()) * periodSeconds, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(CallbackShareOfPeriod)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace plat

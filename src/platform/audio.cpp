@@ -8,8 +8,9 @@
 namespace plat {
 
 Audio::Audio(EventLoop& loop, Mixer& mixer, const AssetSource& assets, StreamLoader& loader,
-             std::size_t decodedCacheBytes)
-    : loop_(loop), mixer_(mixer), assets_(assets), loader_(loader), cacheLimit_(decodedCacheBytes) {}
+             unsigned decoderThreads, std::size_t decodedCacheBytes)
+    : loop_(loop), mixer_(mixer), assets_(assets), loader_(loader), decoder_(decoderThreads),
+      cacheLimit_(decodedCacheBytes) {}
 
 std::shared_ptr<Sound> Audio::asset(const std::string& name) {
   return std::make_shared<PcmSound>(mixer_, decodedAsset(name));
@@ -21,29 +22,30 @@ std::shared_ptr<const PcmBuffer> Audio::decodedAsset(const std::string& name) {
     return hit->second->second;
   }
   auto pcm = std::make_shared<PcmBuffer>();
-  std::string error;
-  if (auto bytes = assets_.read(name); !bytes) {
-    error = "no such asset";
-  } else if (!decodeAll(*bytes, pcm, error)) {
-    pcm = std::make_shared<PcmBuffer>();  // a broken asset plays as silence, not as a fragment
-  }
-  if (!error.empty()) {
+  auto bytes = assets_.read(name);
+  if (!bytes) {
     pcm->markComplete();
     if (reported_.insert(name).second)
-      std::cerr << "velzora: sound asset '" << name << "' cannot be used (" << error << "); it stays silent\n";
+      std::cerr << "velzora: sound asset '" << name << "' is missing; it stays silent\n";
     return pcm;
   }
-  const std::size_t bytes = pcm->frames() * kChannels * sizeof(float);
+  decoder_.decode(name, std::move(*bytes), pcm);
   cache_.emplace_back(name, pcm);
   cacheIndex_[name] = std::prev(cache_.end());
-  cacheBytes_ += bytes;
-  while (cacheBytes_ > cacheLimit_ && cache_.size() > 1) {
+  trimCache();
+  return pcm;
+}
+
+// Sounds keep the frames they hold; the cache only lets go of its share.
+void Audio::trimCache() {
+  std::size_t bytes = 0;
+  for (const auto& entry : cache_) bytes += entry.second->frames() * kChannels * sizeof(float);
+  while (bytes > cacheLimit_ && cache_.size() > 1) {
     auto& [oldName, oldPcm] = cache_.front();
-    cacheBytes_ -= oldPcm->frames() * kChannels * sizeof(float);
+    bytes -= std::min(bytes, oldPcm->frames() * kChannels * sizeof(float));
     cacheIndex_.erase(oldName);
     cache_.pop_front();
   }
-  return pcm;
 }
 
 std::shared_ptr<StreamedSound> Audio::stream(const std::string& url) {

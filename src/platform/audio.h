@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/asset_decoder.h"
 #include "platform/asset_source.h"
 #include "platform/generated_sound.h"
 #include "platform/mixer.h"
@@ -18,12 +19,13 @@ namespace plat {
 
 class Audio {
  public:
-  Audio(EventLoop& loop, Mixer& mixer, const AssetSource& assets, StreamLoader& loader,
+  // `decoderThreads` 0 decodes assets at once on the event thread (headless).
+  Audio(EventLoop& loop, Mixer& mixer, const AssetSource& assets, StreamLoader& loader, unsigned decoderThreads = 0,
         std::size_t decodedCacheBytes = std::size_t(256) << 20);
 
   // A new instance of the asset. Its decoded frames are shared with other
-  // instances while cached. A missing or broken asset gives a silent sound
-  // and one message on stderr.
+  // instances while cached. A missing asset gives a silent sound and one
+  // message on stderr; a damaged one ends where it broke, with a message.
   std::shared_ptr<Sound> asset(const std::string& name);
   std::shared_ptr<StreamedSound> stream(const std::string& url);
   std::shared_ptr<Sound> generated(BlockHandler handler);
@@ -39,10 +41,12 @@ class Audio {
   Mixer& mixer_;
   const AssetSource& assets_;
   StreamLoader& loader_;
+  void trimCache();
+
+  AssetDecoder decoder_;
   // Least recently used first; bounded by the bytes of decoded frames.
   std::list<std::pair<std::string, std::shared_ptr<const PcmBuffer>>> cache_;
   std::unordered_map<std::string, decltype(cache_)::iterator> cacheIndex_;
-  std::size_t cacheBytes_ = 0;
   std::size_t cacheLimit_;
   std::set<std::string> reported_;
 };

@@ -52,7 +52,7 @@ class Mp3Decoder final : public Decoder {
     // The encoder's header tells the full length; fewer frames means the
     // file was cut short.
     const off_t expected = mpg123_length(handle_);
-    if (expected > 0 && decoded_ + 1152 < std::uint64_t(expected)) {
+    if (expected > 0 && decoded_ < std::uint64_t(expected)) {
       error_ = "truncated MP3 data";
       return false;
     }

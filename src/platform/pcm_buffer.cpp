@@ -13,19 +13,33 @@ PcmBuffer::PcmBuffer(std::vector<float> interleaved, bool complete)
 }
 
 void PcmBuffer::append(const float* interleaved, std::size_t frames) {
-  std::lock_guard lock(mutex_);
-  samples_.insert(samples_.end(), interleaved, interleaved + frames * kChannels);
+  {
+    std::lock_guard lock(mutex_);
+    samples_.insert(samples_.end(), interleaved, interleaved + frames * kChannels);
+  }
+  grew_.notify_all();
 }
 
 void PcmBuffer::markComplete() {
-  std::lock_guard lock(mutex_);
-  complete_ = true;
+  {
+    std::lock_guard lock(mutex_);
+    complete_ = true;
+  }
+  grew_.notify_all();
 }
 
 void PcmBuffer::markFailed() {
-  std::lock_guard lock(mutex_);
-  complete_ = true;
-  failed_ = true;
+  {
+    std::lock_guard lock(mutex_);
+    complete_ = true;
+    failed_ = true;
+  }
+  grew_.notify_all();
+}
+
+void PcmBuffer::waitForFrames(std::size_t frames) const {
+  std::unique_lock lock(mutex_);
+  grew_.wait(lock, [&] { return complete_ || samples_.size() / kChannels >= frames; });
 }
 
 std::size_t PcmBuffer::frames() const {

@@ -2,6 +2,7 @@
 // Decoded audio that may still be growing (a stream decodes as its bytes
 // arrive) while the mixer reads it. Appends and reads take a short lock.
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -20,6 +21,9 @@ class PcmBuffer {
   std::size_t frames() const;
   bool complete() const;  // no more frames will come (finished or failed)
   bool failed() const;
+  // For the event thread when it needs what a decoder thread is making:
+  // until `frames` frames are there, or no more will come.
+  void waitForFrames(std::size_t frames) const;
 
   // Copies up to `frames` frames from `first` into `out` (interleaved);
   // returns how many were there.
@@ -29,6 +33,7 @@ class PcmBuffer {
 
  private:
   mutable std::mutex mutex_;
+  mutable std::condition_variable grew_;
   std::vector<float> samples_;
   bool complete_ = false;
   bool failed_ = false;

@@ -1,16 +1,21 @@
 #include "platform/pcm_sound.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/audio_format.h"
 
 namespace plat {
 
-double PcmSound::lengthMs() const { return framesToMs(double(pcm_->frames())); }
+double PcmSound::lengthMs() const {
+  if (reads_ == Reads::WholeSound) pcm_->waitForFrames(SIZE_MAX);
+  return framesToMs(double(pcm_->frames()));
+}
 
 std::size_t PcmSound::extract(std::vector<float>& target, double frameCount, std::int64_t startFrame) const {
   if (!(frameCount >= 1) || startFrame < 0) return 0;  // also rejects NaN
   const double wanted = std::floor(std::min(frameCount, 1e12));
+  if (reads_ == Reads::WholeSound) pcm_->waitForFrames(std::size_t(startFrame) + std::size_t(wanted));
   return pcm_->appendTo(target, std::size_t(startFrame), std::size_t(wanted));
 }
 

@@ -8,7 +8,12 @@ namespace plat {
 
 class PcmSound : public Sound {
  public:
-  PcmSound(Mixer& mixer, std::shared_ptr<const PcmBuffer> pcm) : mixer_(mixer), pcm_(std::move(pcm)) {}
+  // An asset's length and frames are all of it: reading them waits for a
+  // decoder still at work. A stream's are what has loaded so far.
+  enum class Reads { WholeSound, SoFar };
+
+  PcmSound(Mixer& mixer, std::shared_ptr<const PcmBuffer> pcm, Reads reads = Reads::WholeSound)
+      : mixer_(mixer), pcm_(std::move(pcm)), reads_(reads) {}
 
   double lengthMs() const override;
   std::size_t extract(std::vector<float>& target, double frameCount, std::int64_t startFrame) const override;
@@ -19,6 +24,7 @@ class PcmSound : public Sound {
  private:
   Mixer& mixer_;
   std::shared_ptr<const PcmBuffer> pcm_;
+  Reads reads_;
 };
 
 }  // namespace plat

@@ -80,7 +80,7 @@ std::shared_ptr<StreamedSound> StreamedSound::create(EventLoop& loop, Mixer& mix
 }
 
 StreamedSound::StreamedSound(Mixer& mixer, std::shared_ptr<PcmBuffer> pcm, std::string url)
-    : PcmSound(mixer, pcm), url_(std::move(url)), buffer_(std::move(pcm)) {}
+    : PcmSound(mixer, pcm, Reads::SoFar), url_(std::move(url)), buffer_(std::move(pcm)) {}
 
 // A dropped sound stops loading; a channel still playing it ends where the
 // loaded frames end instead of waiting for bytes that will not come.

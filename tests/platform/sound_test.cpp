@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
@@ -275,6 +277,54 @@ TEST_F(StreamRig, DroppingAStreamCancelsItsDownload) {
   }
   EXPECT_EQ(loader.activeLoads(), 0u);
   EXPECT_EQ(loader.requests().size(), 5u);
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+// With a real sound card the device renders a period at a time; reads in
+// between move on with the clock, never past what the period played, and a
+// stop freezes what was shown.
+TEST(MixerSmoothing, PositionsMoveBetweenCallbacksAndFreezeAtStop) {
+  Mixer mixer;
+  mixer.setPositionSmoothing(true);
+  auto pcm = std::make_shared<PcmBuffer>(std::vector<float>(44100 * 2, 0.1f));
+  auto channel = mixer.playPcm(pcm, 0, 0, {});
+  std::vector<float> out(1024 * 2);
+  mixer.render(out.data(), 1024);
+  const double rendered = framesToMs(1024);
+  const double first = channel->positionMs();
+  EXPECT_GE(first, rendered);
+  std::this_thread::sleep_for(std::chrono::milliseconds(8));
+  const double later = channel->positionMs();
+  EXPECT_GT(later, first);
+  EXPECT_LE(later, 2 * rendered);
+  channel->stop();
+  const double frozen = channel->positionMs();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  mixer.render(out.data(), 1024);
+  EXPECT_EQ(channel->positionMs(), frozen);
+}
+
+TEST(MixerUnderruns, CountsPeriodsAGeneratedSoundLeftShort) {
+  Mixer mixer;
+  bool give = true;
+  mixer.playGenerated(
+      [&](std::vector<float>& block) {
+        if (give) block.assign(512 * 2, 0.1f);
+      },
+      {});
+  std::vector<float> out(512 * 2);
+  mixer.pump(512);
+  mixer.render(out.data(), 512);
+  EXPECT_EQ(mixer.underruns(), 0u);
+  give = false;
+  mixer.pump(512);
+  mixer.render(out.data(), 512);
+  EXPECT_EQ(mixer.underruns(), 1u);
 }
 
 }  // namespace

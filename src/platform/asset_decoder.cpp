@@ -1,0 +1,55 @@
+#include "platform/asset_decoder.h"
+
+#include <iostream>
+#include <span>
+
+#include "platform/decoder.h"
+
+namespace plat {
+
+AssetDecoder::AssetDecoder(unsigned threads) {
+  for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+}
+
+AssetDecoder::~AssetDecoder() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : workers_) t.join();
+  // Jobs never started still complete their buffers, so nobody waits on them.
+  for (auto& job : jobs_) job.out->markFailed();
+}
+
+void AssetDecoder::decode(std::string name, std::vector<std::uint8_t> bytes, std::shared_ptr<PcmBuffer> out) {
+  Job job{std::move(name), std::move(bytes), std::move(out)};
+  if (workers_.empty()) return run(job);
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void AssetDecoder::run(Job& job) {
+  std::string error;
+  if (!decodeAll(job.bytes, job.out, error))
+    std::cerr << "velzora: sound asset '" << job.name << "' is damaged (" << error << ")\n";
+}
+
+void AssetDecoder::work() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    run(job);
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,142 @@
+#include "platform/sdl/real_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <optional>
+
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/sdl_audio_device.h"
+
+namespace plat {
+namespace {
+
+// Generated sounds are filled this far ahead of the sound card, on the
+// event thread, between events.
+constexpr std::size_t kPumpAheadFrames = 4 * SdlAudioDevice::kPeriodFrames;
+
+std::optional<Key> keyOf(const SDL_KeyboardEvent& e) {
+  if (e.repeat) return std::nullopt;
+  switch (e.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_BACKSPACE:
+    case SDL_SCANCODE_AC_BACK:
+      return Key::Back;
+    default:
+      return Key::Other;
+  }
+}
+
+}  // namespace
+
+RealPlatform::RealPlatform(Settings settings)
+    : settings_(std::move(settings)),
+      loop_(settings_.frameRate),
+      stage_(loop_, kStageWidth, kStageHeight),
+      assets_(settings_.assetDir),
+      audio_(loop_, mixer_, assets_, loader_, /*decoderThreads=*/2),
+      stores_(settings_.dataDir, loop_),
+      connectivity_(loop_),
+      device_(settings_, processEnvironment(),
+              [](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }),
+      platform_{loop_, stage_, keys_, audio_, stores_, connectivity_, device_, settings_} {
+  keys_.setDefaultAction([this] { loop_.quit(); });
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "velzora: cannot start the display: " << SDL_GetError() << "\n";
+    return;
+  }
+  SDL_EnableScreenSaver();  // only a beat clock keeps the screen awake
+  window_ = SDL_CreateWindow("velzora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kStageWidth),
+                             int(kStageHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    std::cerr << "velzora: cannot open a window: " << SDL_GetError() << "\n";
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::cerr << "velzora: cannot draw in the window: " << SDL_GetError() << "\n";
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return;
+  }
+  // Letterboxed: the stage keeps its shape, and pointer events arrive in
+  // stage units.
+  SDL_RenderSetLogicalSize(renderer_, int(kStageWidth), int(kStageHeight));
+  scene_ = std::make_unique<SceneRenderer>(renderer_);
+  soundCard_ = std::make_unique<SdlAudioDevice>(mixer_);
+  std::cerr << "velzora " << device_.appVersion() << ": window open (video " << SDL_GetCurrentVideoDriver()
+            << ", audio " << (soundCard_->realDevice() ? soundCard_->driverName() : "none") << ")\n";
+}
+
+RealPlatform::~RealPlatform() {
+  soundCard_.reset();
+  if (const auto underruns = mixer_.underruns())
+    std::cerr << "velzora: " << underruns << " sound underruns\n";
+  scene_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+int RealPlatform::run(const AppFactory& factory) {
+  if (!ready()) return 1;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const auto nowMs = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+
+  auto app = factory(platform_);
+  while (!loop_.quitRequested()) {
+    const double wait = std::clamp(loop_.nextDueMs() - nowMs(), 0.0, 10.0);
+    handleSdlEvents(int(wait));
+    mixer_.pump(kPumpAheadFrames);
+    loop_.advanceTo(nowMs());
+    drawIfNewFrame();
+  }
+  app.reset();
+  stores_.flush();
+  return 0;
+}
+
+void RealPlatform::handleSdlEvents(int waitMs) {
+  SDL_Event e;
+  if (!SDL_WaitEventTimeout(&e, waitMs)) return;
+  do {
+    switch (e.type) {
+      case SDL_QUIT:
+        loop_.quit();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          loop_.post([this, x = e.button.x, y = e.button.y] { stage_.pointerDown(x, y); });
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          loop_.post([this, x = e.button.x, y = e.button.y] { stage_.pointerUp(x, y); });
+        break;
+      case SDL_MOUSEMOTION:
+        loop_.post([this, x = e.motion.x, y = e.motion.y] { stage_.pointerMove(x, y); });
+        break;
+      case SDL_KEYDOWN:
+        if (auto key = keyOf(e.key)) loop_.post([this, k = *key] { keys_.keyDown(k); });
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) drawnFrame_ = 0;
+        break;
+      default:
+        break;
+    }
+  } while (SDL_PollEvent(&e));
+}
+
+void RealPlatform::drawIfNewFrame() {
+  if (loop_.frameCount() == drawnFrame_) return;
+  drawnFrame_ = loop_.frameCount();
+  scene_->draw(stage_.root());
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace plat

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the real app, checks that its window opened, asks it to quit the
+# way a desktop does (SIGTERM) and expects a clean exit.
+#   window_smoke.sh APP x11|dummy
+set -u
+app=$1
+mode=$2
+if [ "$mode" = inside-xvfb ]; then  # the x11 case, re-entered under Xvfb
+  work=$3
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
+
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
+run() {
+  "$app" --dataDir="$work/data" 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 50); do
+    grep -q "window open" "$work/err" && break
+    sleep 0.1
+  done
+  sleep 0.5
+  kill -TERM "$pid"
+  wait "$pid"
+  echo "exit code $?" >>"$work/err"
+}
+
+if [ "$mode" = inside-xvfb ]; then
+  run
+  exit 0
+elif [ "$mode" = x11 ]; then
+  command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 77; }
+  SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 600x900x24" "$0" "$app" inside-xvfb "$work"
+else
+  export SDL_VIDEODRIVER=dummy
+  run
+fi
+
+cat "$work/err"
+grep -q "window open (video $mode" "$work/err" || { echo "FAIL: no window"; exit 1; }
+grep -q "exit code 0" "$work/err" || { echo "FAIL: unclean exit"; exit 1; }
+[ -s "$work/audio.raw" ] || { echo "FAIL: the sound card was never drained"; exit 1; }
+echo "ok"

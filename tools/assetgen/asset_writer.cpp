@@ -1,0 +1,91 @@
+#include "asset_writer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <fstream>
+#include <mutex>
+#include <numeric>
+#include <stdexcept>
+#include <thread>
+
+#include "mp3_encoder.h"
+#include "render.h"
+#include "rng.h"
+
+namespace assetgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Written beside the target and renamed over it, so a reader never sees half a file.
+void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  fs::path partial = path;
+  partial += ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + partial.string());
+  }
+  fs::rename(partial, path);
+}
+
+void writeManifest(const std::vector<Asset>& assets, const fs::path& path) {
+  std::vector<std::uint8_t> text;
+  for (const Asset& a : assets) {
+    const std::string line = a.name + '\t' + std::to_string(frameCount(a.recipe)) + '\t' + a.webFile + '\n';
+    text.insert(text.end(), line.begin(), line.end());
+  }
+  writeFile(path, text);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> buildAsset(const Asset& asset) {
+  const std::vector<float> pcm = render(asset.recipe, seedFrom(asset.name));
+  if (std::int64_t(pcm.size()) != frameCount(asset.recipe)) throw std::logic_error("wrong length for " + asset.name);
+  return encodeMp3(pcm);
+}
+
+WriteSummary writeAssets(const std::vector<Asset>& assets, const fs::path& assetDir, const fs::path& webrootDir) {
+  fs::create_directories(assetDir);
+  fs::create_directories(webrootDir / "MP3");
+
+  // Longest first, so the long clips do not all end up on the last thread.
+  std::vector<std::size_t> order(assets.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return frameCount(assets[a].recipe) > frameCount(assets[b].recipe);
+  });
+
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  WriteSummary summary{assets.size(), 0, std::max(1u, std::min(cores, unsigned(assets.size())))};
+  std::atomic<std::size_t> next{0};
+  std::mutex mutex;
+  std::exception_ptr failure;
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < order.size();) {
+      const Asset& asset = assets[order[i]];
+      try {
+        const auto bytes = buildAsset(asset);
+        writeFile(assetDir / (asset.name + ".mp3"), bytes);
+        if (!asset.webFile.empty()) writeFile(webrootDir / "MP3" / (asset.webFile + ".mp3"), bytes);
+        std::lock_guard lock(mutex);
+        summary.bytes += bytes.size();
+      } catch (...) {
+        std::lock_guard lock(mutex);
+        if (!failure) failure = std::current_exception();
+        next = order.size();
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < summary.threads; ++t) threads.emplace_back(work);
+  for (auto& t : threads) t.join();
+  if (failure) std::rethrow_exception(failure);
+
+  writeManifest(assets, assetDir / "manifest.tsv");
+  return summary;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,25 @@
+#pragma once
+// Renders and encodes assets on all cores, writes each MP3 into the asset
+// directory (and its served copy into webroot/MP3), then the manifest.
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "recipe.h"
+
+namespace assetgen {
+
+struct WriteSummary {
+  std::size_t assets = 0;
+  std::uintmax_t bytes = 0;  // the embedded set; the served copies repeat some of it
+  unsigned threads = 0;
+};
+
+// The seed of each asset comes from its name, so a rebuild gives the same bytes.
+std::vector<std::uint8_t> buildAsset(const Asset& asset);
+
+WriteSummary writeAssets(const std::vector<Asset>& assets, const std::filesystem::path& assetDir,
+                         const std::filesystem::path& webrootDir);
+
+}  // namespace assetgen

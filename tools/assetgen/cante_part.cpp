@@ -1,0 +1,52 @@
+#include <algorithm>
+#include <array>
+
+#include "clip_parts.h"
+#include "voice.h"
+
+namespace assetgen {
+namespace {
+
+// E Phrygian from A3 to A4: the cante lives around the mode's E.
+constexpr std::array<int, 9> kScale{57, 59, 60, 62, 64, 65, 67, 69, 72};
+constexpr std::size_t kTonic = 4;  // E4
+
+// A melisma that wanders down from high in the mode and settles on E.
+std::vector<SungNote> phraseFor(double beatSeconds, int beats, int transpose, Rng& rng) {
+  std::vector<SungNote> notes;
+  std::size_t degree = kTonic + 1 + std::size_t(rng.next() % 3);
+  double left = beats * beatSeconds;
+  const double held = 2.5 * beatSeconds;
+  while (left > held + 0.25 * beatSeconds) {
+    const double length = beatSeconds * (rng.unit() < 0.3 ? 1.0 : 0.5);
+    notes.push_back({double(kScale[degree] + transpose), length});
+    left -= length;
+    // Mostly step down, sometimes turn back up a step: the cante's ornament.
+    if (degree > kTonic && rng.unit() < 0.7)
+      --degree;
+    else if (degree + 1 < kScale.size() && rng.unit() < 0.5)
+      ++degree;
+    else if (degree > 0)
+      --degree;
+  }
+  notes.push_back({double(kScale[kTonic] + transpose), left});
+  return notes;
+}
+
+}  // namespace
+
+void addCantePart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng) {
+  const int transpose = variantTranspose(clip.variant) - 12 * (clip.variant % 2);
+  const double beatSeconds = 60.0 / clip.bpm;
+  const int sungBeats = std::max(2, clip.rhythm.beats - 3);  // the rest is for breathing
+  constexpr Vowel kOpen[] = {Vowel::A, Vowel::E, Vowel::O};
+  // The singer enters in the second compás, after the guitar has set it.
+  for (long compas = 1;; ++compas) {
+    const std::int64_t at = beatFrame(clip.bpm, compas * clip.rhythm.beats);
+    if (at >= musicFrames) break;
+    const auto notes = phraseFor(beatSeconds, sungBeats, transpose, rng);
+    track.add(singPhrase(notes, kOpen[rng.next() % 3], Vowel::I, rng), at, 0.9f);
+  }
+}
+
+}  // namespace assetgen

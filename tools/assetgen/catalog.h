@@ -1,0 +1,18 @@
+#pragma once
+// Every asset the app ships, gathered from the app's own tables. A subsystem
+// that brings a table adds its mapping function here and to catalog.cpp.
+
+#include <vector>
+
+#include "recipe.h"
+
+namespace assetgen {
+
+std::vector<Asset> startupAssets();
+
+std::vector<Asset> allAssets();
+
+// The instrument a loop's name carries as a digit.
+Instrument instrumentForDigit(int digit);
+
+}  // namespace assetgen

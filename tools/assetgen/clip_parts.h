@@ -1,0 +1,21 @@
+#pragma once
+// The parts a dance clip is made of, each mixed into the clip's track over
+// its first `musicFrames` frames. The variant picks the key and the pattern.
+
+#include <cstdint>
+
+#include "recipe.h"
+#include "rng.h"
+#include "track.h"
+
+namespace assetgen {
+
+void addGuitarPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
+void addCantePart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
+void addPalmasPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
+void addFootworkPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
+
+// Semitones the variant moves the harmony and the melody by.
+int variantTranspose(int variant);
+
+}  // namespace assetgen

@@ -1,0 +1,25 @@
+#include "recipe.h"
+
+#include <cmath>
+
+#include "sample_rate.h"
+
+namespace assetgen {
+namespace {
+
+std::int64_t msFrames(double ms) { return std::llround(ms * kSampleRate / 1000.0); }
+
+}  // namespace
+
+std::int64_t beatFrame(double bpm, long index) { return std::llround(double(index) * kSampleRate * 60.0 / bpm); }
+
+std::int64_t frameCount(const Recipe& recipe) {
+  struct {
+    std::int64_t operator()(const RhythmLoop& r) const { return beatFrame(r.bpm, long(r.rhythm.beats) * r.compases); }
+    std::int64_t operator()(const DanceClip& c) const { return msFrames(c.lengthMs + c.tailMs); }
+    std::int64_t operator()(const Silence& s) const { return msFrames(s.lengthMs); }
+  } count;
+  return std::visit(count, recipe);
+}
+
+}  // namespace assetgen

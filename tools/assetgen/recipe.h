@@ -1,0 +1,55 @@
+#pragma once
+// What the tool synthesizes: a rhythm loop, a dance clip, or a silence. The
+// app's tables map into these; the frame count each one yields is fixed here,
+// so the app and the tool agree on it without decoding anything.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "palo_rhythm.h"
+
+namespace assetgen {
+
+enum class Instrument { Metronome, Palmas, PalmasSordas, Cajon, PalmasYCajon, Nudillos };
+
+struct RhythmLoop {
+  PaloRhythm rhythm;
+  int openingCount = 1;
+  double bpm = 120;
+  int compases = 1;
+  Instrument instrument = Instrument::Palmas;
+};
+
+enum class TrackKind { Compas, Guitarra, Cante, CanteConGuitarra, Escobilla };
+
+struct DanceClip {
+  TrackKind track = TrackKind::Guitarra;
+  PaloRhythm rhythm;
+  int lengthMs = 0;  // the music; the tail comes on top
+  int tailMs = 0;    // silence after it
+  double bpm = 120;
+  int variant = 0;  // each take sounds its own: another key, another pattern
+};
+
+struct Silence {
+  int lengthMs = 0;
+};
+
+using Recipe = std::variant<RhythmLoop, DanceClip, Silence>;
+
+// Loops: round(beats * 44100 * 60 / bpm) over the whole loop, so every
+// instrument of a palo at one tempo has the same length. Clips and silences:
+// round(ms * 44.1).
+std::int64_t frameCount(const Recipe& recipe);
+
+// Frame on which beat `index` of a loop or clip starts.
+std::int64_t beatFrame(double bpm, long index);
+
+struct Asset {
+  std::string name;     // embedded asset name
+  std::string webFile;  // served copy under MP3/, empty when none
+  Recipe recipe;
+};
+
+}  // namespace assetgen
