@@ -63,12 +63,12 @@ BENCHMARK(WorstCaseMixForTenSeconds)->Arg(512)->Arg(1024)->Unit(benchmark::kMill
 // callback's period lasts (what the device thread spends of its budget).
 void CallbackShareOfPeriod(benchmark::State& state) {
   const std::size_t period = std::size_t(state.range(0));
-  const auto clip = tone(440, 600);
+  const auto clip = tone(440, 10);
   Mixer mixer(period);
   std::vector<float> queued(period * kChannels, 0.01f);
   mixer.playGenerated([&](std::vector<float>& block) { block.insert(block.end(), queued.begin(), queued.end()); },
                       {});
-  for (int i = 0; i < 23; ++i) mixer.playPcm(clip, 0, 0, {0.9, 0.0});
+  for (int i = 0; i < 23; ++i) mixer.playPcm(clip, 0, 1 << 30, {0.9, 0.0});  // never ends during the run
   std::vector<float> out(period * kChannels);
   for (auto _ : state) {
     state.PauseTiming();

@@ -13,6 +13,9 @@ else
 fi
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
+# In a sanitizer build, the X and D-Bus client libraries' own leftovers at
+# exit are not ours to judge; the unit tests check our code for leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 run() {
   "$app" --dataDir="$work/data" 2>"$work/err" &
   pid=$!
