@@ -16,9 +16,10 @@
 
 namespace plat {
 
-// The stage: a portrait phone screen, in the app's own units.
-inline constexpr double kStageWidth = 480;
-inline constexpr double kStageHeight = 800;
+// The stage: a portrait phone screen, in the app's own units (the screens
+// park objects off-stage at x 700 and beyond, and lay lists out 550 wide).
+inline constexpr double kStageWidth = 640;
+inline constexpr double kStageHeight = 1136;
 
 struct Platform {
   EventLoop& loop;

@@ -49,8 +49,9 @@ RealPlatform::RealPlatform(Settings settings)
     return;
   }
   SDL_EnableScreenSaver();  // only a beat clock keeps the screen awake
-  window_ = SDL_CreateWindow("velzora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kStageWidth),
-                             int(kStageHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Opens at a size that fits a laptop screen; the stage scales to any size.
+  window_ = SDL_CreateWindow("velzora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kStageWidth * 0.7),
+                             int(kStageHeight * 0.7), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     std::cerr << "velzora: cannot open a window: " << SDL_GetError() << "\n";
     return;

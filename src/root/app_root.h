@@ -1,0 +1,31 @@
+#pragma once
+// The app's single root: every piece of shared state as a plain field, one
+// field per object of the main screen, and the operations of each part.
+// Each part is a base of its own; its file says which fields it owns.
+
+#include "compas/compas_player.h"
+#include "compas/loop_patterns.h"
+#include "dancelist/dance_list_state.h"
+#include "loopplayer/loop_choice.h"
+#include "loopplayer/loop_player.h"
+#include "platform/platform.h"
+#include "root/shell.h"
+#include "root/shell_screens.h"
+
+namespace velzora {
+
+class AppRoot final : public plat::App,
+                      public Shell,
+                      public ShellScreens,
+                      public LoopPlayer,
+                      public LoopChoice,
+                      public CompasPlayer,
+                      public LoopPatterns,
+                      public DanceListState {
+ public:
+  explicit AppRoot(plat::Platform& platform);
+
+  plat::Platform& platform;
+};
+
+}  // namespace velzora
