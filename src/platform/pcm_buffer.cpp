@@ -7,15 +7,23 @@
 
 namespace plat {
 
-PcmBuffer::PcmBuffer(std::vector<float> interleaved, bool complete)
-    : samples_(std::move(interleaved)), complete_(complete) {
-  samples_.resize(samples_.size() / kChannels * kChannels);
+PcmBuffer::PcmBuffer(const std::vector<float>& interleaved, bool complete) : complete_(complete) {
+  append(interleaved.data(), interleaved.size() / kChannels);
 }
 
 void PcmBuffer::append(const float* interleaved, std::size_t frames) {
   {
     std::lock_guard lock(mutex_);
-    samples_.insert(samples_.end(), interleaved, interleaved + frames * kChannels);
+    while (frames > 0) {
+      const std::size_t at = frames_ % kChunkFrames;
+      if (at == 0 && frames_ / kChunkFrames == chunks_.size())
+        chunks_.push_back(std::make_unique<float[]>(kChunkFrames * kChannels));
+      const std::size_t n = std::min(frames, kChunkFrames - at);
+      std::memcpy(chunks_[frames_ / kChunkFrames].get() + at * kChannels, interleaved, n * kChannels * sizeof(float));
+      frames_ += n;
+      interleaved += n * kChannels;
+      frames -= n;
+    }
   }
   grew_.notify_all();
 }
@@ -39,12 +47,12 @@ void PcmBuffer::markFailed() {
 
 void PcmBuffer::waitForFrames(std::size_t frames) const {
   std::unique_lock lock(mutex_);
-  grew_.wait(lock, [&] { return complete_ || samples_.size() / kChannels >= frames; });
+  grew_.wait(lock, [&] { return complete_ || frames_ >= frames; });
 }
 
 std::size_t PcmBuffer::frames() const {
   std::lock_guard lock(mutex_);
-  return samples_.size() / kChannels;
+  return frames_;
 }
 
 bool PcmBuffer::complete() const {
@@ -57,23 +65,30 @@ bool PcmBuffer::failed() const {
   return failed_;
 }
 
+std::size_t PcmBuffer::copyOut(std::size_t first, std::size_t frames, float* out) const {
+  if (first >= frames_) return 0;
+  const std::size_t total = std::min(frames, frames_ - first);
+  for (std::size_t done = 0; done < total;) {
+    const std::size_t at = (first + done) % kChunkFrames;
+    const std::size_t n = std::min(total - done, kChunkFrames - at);
+    std::memcpy(out + done * kChannels, chunks_[(first + done) / kChunkFrames].get() + at * kChannels,
+                n * kChannels * sizeof(float));
+    done += n;
+  }
+  return total;
+}
+
 std::size_t PcmBuffer::read(std::size_t first, std::size_t frames, float* out) const {
   std::lock_guard lock(mutex_);
-  const std::size_t have = samples_.size() / kChannels;
-  if (first >= have) return 0;
-  const std::size_t n = std::min(frames, have - first);
-  std::memcpy(out, samples_.data() + first * kChannels, n * kChannels * sizeof(float));
-  return n;
+  return copyOut(first, frames, out);
 }
 
 std::size_t PcmBuffer::appendTo(std::vector<float>& out, std::size_t first, std::size_t frames) const {
   std::lock_guard lock(mutex_);
-  const std::size_t have = samples_.size() / kChannels;
-  if (first >= have) return 0;
-  const std::size_t n = std::min(frames, have - first);
-  const float* begin = samples_.data() + first * kChannels;
-  out.insert(out.end(), begin, begin + n * kChannels);
-  return n;
+  if (first >= frames_) return 0;
+  const std::size_t size = out.size();
+  out.resize(size + std::min(frames, frames_ - first) * kChannels);
+  return copyOut(first, frames, out.data() + size);
 }
 
 }  // namespace plat

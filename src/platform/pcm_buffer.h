@@ -1,9 +1,12 @@
 #pragma once
-// Decoded audio that may still be growing (a stream decodes as its bytes
-// arrive) while the mixer reads it. Appends and reads take a short lock.
+// Decoded audio that may still be growing (a stream or an asset decodes on
+// another thread) while the mixer reads it. Frames live in fixed chunks, so
+// growing never moves what is there: appends and reads hold the lock only
+// for a copy, never for a reallocation of the audio.
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -12,7 +15,7 @@ namespace plat {
 class PcmBuffer {
  public:
   PcmBuffer() = default;
-  explicit PcmBuffer(std::vector<float> interleaved, bool complete = true);
+  explicit PcmBuffer(const std::vector<float>& interleaved, bool complete = true);
 
   void append(const float* interleaved, std::size_t frames);
   void markComplete();
@@ -32,9 +35,13 @@ class PcmBuffer {
   std::size_t appendTo(std::vector<float>& out, std::size_t first, std::size_t frames) const;
 
  private:
+  static constexpr std::size_t kChunkFrames = 65536;
+  std::size_t copyOut(std::size_t first, std::size_t frames, float* out) const;  // under the lock
+
   mutable std::mutex mutex_;
   mutable std::condition_variable grew_;
-  std::vector<float> samples_;
+  std::vector<std::unique_ptr<float[]>> chunks_;
+  std::size_t frames_ = 0;
   bool complete_ = false;
   bool failed_ = false;
 };

@@ -329,3 +329,26 @@ TEST(MixerUnderruns, CountsPeriodsAGeneratedSoundLeftShort) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST(PcmBuffer, FramesReadBackExactlyAcrossChunkBoundariesWhileGrowing) {
+  PcmBuffer pcm;
+  const auto frames = rampFrames(150000);
+  for (std::size_t at = 0; at < 150000;) {  // pieces of odd sizes, as a decoder gives them
+    const std::size_t n = std::min<std::size_t>(7919, 150000 - at);
+    pcm.append(frames.data() + at * 2, n);
+    at += n;
+  }
+  EXPECT_EQ(pcm.frames(), 150000u);
+  std::vector<float> out(2 * 3000);
+  ASSERT_EQ(pcm.read(65536 - 1500, 3000, out.data()), 3000u);
+  for (std::size_t i = 0; i < 3000; ++i) ASSERT_FLOAT_EQ(out[2 * i], float(65536 - 1500 + i) / 1e6f) << i;
+  std::vector<float> tail;
+  EXPECT_EQ(pcm.appendTo(tail, 149990, 100), 10u);
+  EXPECT_FLOAT_EQ(tail[0], 149990 / 1e6f);
+}
+
+}  // namespace
+}  // namespace plat
