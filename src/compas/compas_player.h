@@ -1,20 +1,167 @@
 #pragma once
 // The compás player: palo list, accompaniments and metronome accents, play and stop, beat clocks, side menu and further palos.
 
-namespace plat {
-struct Platform;
-}
+#include <array>
+
+#include "compas/beat_clocks.h"
+#include "compas/compas_menu.h"
+#include "compas/further_palos.h"
+#include "compas/nube.h"
+#include "compas/play_stop.h"
+#include "platform/display.h"
 
 namespace velzora {
 
 class AppRoot;
+struct PaloEntry;
 
 struct CompasPlayer {
   // Creates this part's objects on the main screen, in z-order.
   void buildCompasObjects();
 
+  // ---- Shared state (start values come from the start-up stages) ----------
+  int palo = 0;                 // LoopCode: what the player plays, 1000 = nothing chosen yet
+  bool palosactivados = false;  // the palo list, Bulerías submenu or further-palos list shows
+  bool metronomoactivado = false;
+  std::array<bool, 5> Acento{};  // metronome accent patterns, 1-based
+  bool PalmasyCajon = false;     // exactly one accompaniment flag is true
+  bool Palmas = false;
+  bool Cajon = false;
+  bool Nudillos = false;
+  int reloj = 0;        // 1 no beat clock called up, 2 called up
+  int tiemporeloj = 0;  // start switch of the beat-clock clips
+  bool menusube = false;  // the side menu is open or opening
+
+  // ---- Objects of the main screen ------------------------------------------
+  // Title and palo list.
+  plat::TextField* Titulo = nullptr;
+  Nube* NubeNegra = nullptr;
+  plat::Button* BotonPalo = nullptr;
+  plat::Clip* barramenupalo = nullptr;
+  plat::Button* botonsolea = nullptr;
+  plat::Button* botonalegrias = nullptr;
+  plat::Button* botonbulerias = nullptr;
+  plat::Button* botonfandangos = nullptr;
+  plat::Button* botonseguiriya = nullptr;
+  plat::Button* botontientos = nullptr;
+  plat::Button* botonrumba = nullptr;
+  plat::Button* botontangos = nullptr;
+  plat::Button* botonsevillanas = nullptr;
+  plat::Button* botontanguillos = nullptr;
+  plat::Button* botonzapateado = nullptr;
+  plat::Button* botonjaleos = nullptr;
+  plat::Clip* TextoSolea1 = nullptr;
+  plat::Clip* TextoAlegrias1 = nullptr;
+  plat::Clip* TextoBulerias1 = nullptr;
+  plat::Clip* TextoFandangos1 = nullptr;
+  plat::Clip* TextoSeguiriya1 = nullptr;
+  plat::Clip* TextoTientos1 = nullptr;
+  plat::Clip* TextoRumba1 = nullptr;
+  plat::Clip* TextoTangos1 = nullptr;
+  plat::Clip* TextoSevillanas1 = nullptr;
+  plat::Clip* TextoTanguillos1 = nullptr;
+  plat::Clip* TextoZapateado1 = nullptr;
+  plat::Clip* TextoJaleos1 = nullptr;
+  // Bulerías submenu.
+  plat::Button* botonbuleriasal12 = nullptr;
+  plat::Button* botonbuleriasalgolpe = nullptr;
+  plat::Button* botonbuleriasjerez = nullptr;
+  plat::Clip* TextoBuleriasal121 = nullptr;
+  plat::Clip* TextoBuleriasGolpe1 = nullptr;
+  plat::Clip* TextoBuleriasJerez1 = nullptr;
+  // Accompaniment.
+  plat::Button* BotonPalmas = nullptr;
+  plat::Button* BotonCajon = nullptr;
+  plat::Button* BotonNudillos = nullptr;
+  plat::Button* BotonPalmasyCajon = nullptr;
+  plat::Clip* IconoPalmass = nullptr;
+  plat::Clip* IconoPalmass2 = nullptr;
+  plat::Clip* IconoCajons = nullptr;
+  plat::Clip* IconoNudilloss = nullptr;
+  plat::Clip* IconoPalmasyCajons = nullptr;
+  plat::TextField* textocajon = nullptr;
+  std::array<plat::TextField*, 4> textovelzora{};  // 1-based captions of the other buttons
+  // Metronome accents, 1-based.
+  std::array<plat::Button*, 5> BotonAcento{};
+  std::array<plat::Clip*, 5> Imagen2Acento{};
+  plat::Clip* TextoAcento2 = nullptr;
+  // Play and stop.
+  Play* movieplay = nullptr;
+  Stop* moviestop = nullptr;
+  // Beat clocks.
+  Reloj12* Relojitode12 = nullptr;
+  Reloj3* Relojitode3 = nullptr;
+  Reloj4* Relojitode4 = nullptr;
+  Reloj5* Relojitode5 = nullptr;
+  // Side menu; its entries stand on the root over its body.
+  plat::Button* botonmenu = nullptr;
+  plat::Button* botonquitarmenu = nullptr;
+  Menu* instanciamenu = nullptr;
+  plat::Clip* menu1 = nullptr;
+  plat::Button* BotonMetronomo = nullptr;
+  plat::Button* BotonReloj = nullptr;
+  plat::Button* Botonmaspalos = nullptr;
+  plat::Button* BotonHome1 = nullptr;
+  // Further palos.
+  MasPalos_190* maspalos = nullptr;
+
+  // ---- Palo list (handlers of a press unless said otherwise) --------------
+  void mostrarpalo();   // shows the palo list
+  void mostrarpalos();  // press on BotonPalo
+  void ocultarpalos();
+  void iramenubulerias();  // press on botonbulerias
+  void ocultarbulerias();
+  void iramaspalos();  // press on Botonmaspalos
+  void ocultarloops();
+  void ocultarmetronomo();
+  void ocultarreloj();
+  // The palo handlers, one per entry.
+  void irasolea();               // botonsolea
+  void irareproductorss();       // botonalegrias
+  void irafandangos();           // botonfandangos
+  void iraseguiriya();           // botonseguiriya
+  void iratientos();             // botontientos
+  void irasevillanas();          // botonsevillanas
+  void rumba1();                 // botonrumba
+  void iratangos();              // botontangos
+  void iratanguillos();          // botontanguillos
+  void irazapateado();           // botonzapateado
+  void irajaleos();              // botonjaleos
+  void irareproductor234g();     // botonbuleriasal12
+  void irareproductor234gf();    // botonbuleriasalgolpe
+  void irareproductord234gf();   // botonbuleriasjerez
+
+  // ---- Accompaniment and metronome ----------------------------------------
+  void palmas();        // click on BotonPalmas
+  void cajon();         // click on BotonCajon
+  void nudillos();      // click on BotonNudillos
+  void palmasycajon();  // click on BotonPalmasyCajon; release over BotonPalo
+  void mostrarmetronomo();  // press on BotonMetronomo
+  void acento(int n);       // press on BotonAcento[n], n 1..4
+  void playdesdeacento();   // release over any BotonAcento
+
+  // ---- Play, stop and beat clocks -----------------------------------------
+  void playaction();    // click on movieplay's button (wired by Play itself)
+  void stopaction();    // click on moviestop's button (wired by Stop itself)
+  void mostrarreloj();  // press on BotonReloj
+  void cambiarreloj();  // click on a clock's button (wired by the clocks)
+
+  // ---- Side menu and screen refresher -------------------------------------
+  void mostrarmenu();   // press on botonmenu
+  void quitarmenu();    // click on botonquitarmenu
+  void animatemenu();   // every display frame, first of the root's loops
+  void siemprehome();   // every display frame, second of the root's loops
+
  private:
   AppRoot& root();
+  void cargarpalo(const PaloEntry& entry);
+  void elegirinstrumento(bool CompasPlayer::*flag);
+  void pararsonido();
+  void buildPaloList(plat::Container& stage);
+  void buildAccompaniment(plat::Container& stage);
+  void buildAccents(plat::Container& stage);
+  void buildPlayerControls(plat::Container& stage);
+  void buildSideMenu(plat::Container& stage);
 };
 
 }  // namespace velzora

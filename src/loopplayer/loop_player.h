@@ -1,20 +1,80 @@
 #pragma once
-// The loop player engine: the varispeed player, its block sizes, the speed fader and the beat-clock drive.
+// The loop player engine: the varispeed player, its block sizes, the speed
+// fader and the beat-clock drive.
 
-namespace plat {
-struct Platform;
-}
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "loopplayer/speed_fader.h"
+#include "platform/display.h"
+#include "platform/event_loop.h"
+#include "platform/sound.h"
 
 namespace velzora {
 
 class AppRoot;
 
 struct LoopPlayer {
-  // Creates this part's objects on the main screen, in z-order.
+  // Creates this part's objects on the main screen, in z-order: the speed
+  // fader `fader1` and the three tempo texts.
   void buildSpeedFader();
+
+  // The loop sample that plays, and its recorded tempo (bpm).
+  std::shared_ptr<plat::Sound> _mp3;
+  int velocidadinicial = 0;
+  // The speed fader's tempo range and the tempo on its knob (bpm).
+  int velocidadmaxima = 0;
+  int velocidadminima = 0;
+  int velocidadactual = 0;
+  // The copy of velocidadactual that the speed ratio is taken from.
+  int velocidadactualhome = 0;
+  // Source frames per output frame.
+  double _playbackSpeed = std::numeric_limits<double>::quiet_NaN();
+  // Frames (not bytes) per block of the generated sound.
+  int BYTES_PER_CALLBACK = 0;
+  // Scratch for the frames extracted for one block (interleaved stereo).
+  std::vector<float> loadedSamples;
+  // Read position in source frames, with a fraction.
+  double comienzo = std::numeric_limits<double>::quiet_NaN();
+  // Loop length in source frames, taken at each start.
+  std::int32_t _numSamples1 = 0;
+  // The generated sound of the latest start.
+  std::shared_ptr<plat::Sound> _dynamicSound1;
+
+  // (Re)starts the loop: stop-all now, the speed ratio after 200 ms, another
+  // stop-all after 499 ms and the new sound after 500 ms.
+  void playy();
+  // _playbackSpeed = velocidadactualhome / velocidadinicial.
+  void calcular_newspeed();
+  // The start proper; only playy's last step calls it.
+  void playy_2();
+  // Block handler of the generated sound: appends up to BYTES_PER_CALLBACK
+  // frames of _mp3, read at the integer part of a position moving by the
+  // speed ratio; a short or empty block means more to come.
+  void compresor(std::vector<float>& block);
+  // Sets BYTES_PER_CALLBACK for palo, velocidadactual and the accent flags.
+  void corregirbytes();
+  // Withdraws every start that playy has scheduled and not yet run. Every
+  // stop of all sound but playy's own calls it.
+  void cancelPendingStart();
+
+  // The speed fader (hidden at start) with its knob fader1->slider.
+  FaderVelocidad_83* fader1 = nullptr;
+  // Tempo texts of the beat clocks; nothing writes them.
+  plat::TextField* tiempoen12texto = nullptr;
+  plat::TextField* tiempoen8texto = nullptr;
+  plat::TextField* tiemporeloj_txt = nullptr;
+
+  // Sends the beat clock of palo's group to the frame for how far canal1 has
+  // played; the speed fader runs it on every frame after its texts.
+  void driveBeatClock();
 
  private:
   AppRoot& root();
+  // Timers of playy's steps not yet run, across overlapping calls.
+  std::vector<plat::TimerId> pendingStart_;
 };
 
 }  // namespace velzora

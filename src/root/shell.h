@@ -1,22 +1,130 @@
 #pragma once
-// The app's shell: the root's shared state of start-up, launch messages, main-screen wiring and colour states.
+// The app's shell: the root's shared state of start-up, launch messages,
+// main-screen wiring and colour states.
 
-namespace plat {
-struct Platform;
-}
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/connectivity.h"
+#include "platform/display.h"
+#include "platform/event_loop.h"
+#include "platform/local_store.h"
+#include "platform/sound.h"
+#include "root/launch_messages.h"
 
 namespace velzora {
 
 class AppRoot;
 
 struct Shell {
+  // ---- Shared state -------------------------------------------------------
+  std::string version;
+  std::shared_ptr<plat::LocalStore> so;  // main store: `abierto`, `aviso01mostrado`
+  int palocantes = 0;                    // TablaoPalo: 0 Soleá, 1 Alegrías, 1000 none
+  bool isOnline = false;
+  std::string connectivityProbeUrl;
+  std::unique_ptr<plat::ConnectivityMonitor> monitor;
+  bool menusubeVantal = false;
+
+  // Colour states: selected, not selected, unavailable.
+  plat::ColorTransform ponercolor;
+  plat::ColorTransform quitarcolor;
+  plat::ColorTransform quitarcolordeltodo;
+
+  // Dance list's tempo level (1..3) and guitar switch (1 = cante with guitar).
+  int tempo = 0;
+  int guitar = 0;
+  // Saved dances of Alegrías and of Soleá.
+  std::shared_ptr<plat::LocalStore> mibailealegrias;
+  std::shared_ptr<plat::LocalStore> mibailesolea;
+  // The style preview's sound.
+  std::shared_ptr<plat::Sound> _mp3_tablao;
+  // Karaoke stems' channels and the chosen song.
+  std::shared_ptr<plat::Channel> canalpalmas;
+  std::shared_ptr<plat::Channel> canalcante;
+  std::shared_ptr<plat::Channel> canalguitarra;
+  std::shared_ptr<plat::Channel> canalcantekaraokesolea;
+  std::string infokaraoke;
+
+  // ---- Start-up sequence --------------------------------------------------
+  static constexpr int kLastStartupStep = 73;
+  int startupStep = 0;        // 0 before the first frame, then 1..73
+  bool startupHeld = false;   // held on a launch message at step 72
+
+  // ---- Objects of the dance builder and the shared displays ---------------
+  // Style lists and their windows (Mascara[1..8], index 0 unused).
+  plat::Clip* AlegriasCante = nullptr;
+  plat::Clip* AlegriasGuitarra = nullptr;
+  plat::Clip* AlegriasCompas = nullptr;
+  plat::Clip* AlegriasBaile = nullptr;
+  plat::Clip* SoleaCante = nullptr;
+  plat::Clip* SoleaGuitarra = nullptr;
+  plat::Clip* SoleaBaile = nullptr;
+  plat::Clip* SoleaCompas = nullptr;
+  std::array<plat::Clip*, 9> Mascara{};
+  plat::Clip* probando2 = nullptr;
+  plat::Clip* InfoCantes = nullptr;
+  // Dance list.
+  plat::Clip* listadobailes = nullptr;
+  plat::Clip* MascaraListadoBaile = nullptr;
+  plat::Clip* Iconoplaylistado = nullptr;
+  plat::Button* botonplay = nullptr;
+  plat::Button* botondeletelistado = nullptr;
+  plat::Button* botonsavelistado = nullptr;
+  plat::Clip* iconodelete = nullptr;
+  plat::Clip* iconodisquito = nullptr;
+  plat::Clip* iconomenu = nullptr;
+  plat::Clip* FolderImage = nullptr;
+  plat::Clip* comienzos = nullptr;
+  plat::Clip* marcomovil = nullptr;
+  plat::Clip* sombraarribacuandotoca = nullptr;
+  // Tempo level and guitar switch.
+  plat::Clip* botonspeed = nullptr;
+  plat::Clip* botonguitarra = nullptr;
+  plat::Clip* MiBaile = nullptr;
+  plat::Clip* karaokealegrias = nullptr;
+  plat::Clip* karaokesolea = nullptr;
+  // Placed clips named after three of the tracks.
+  plat::Clip* cante = nullptr;
+  plat::Clip* Guitarra = nullptr;
+  plat::Clip* Baile = nullptr;
+  // Shared by both modes: volume fader and loading display.
+  plat::Clip* fader2 = nullptr;
+  plat::Clip* loading = nullptr;
+  plat::Clip* loading2 = nullptr;
+  plat::TextField* txtload = nullptr;
+  // What start-up shows until the main screen is set up.
+  plat::Clip* splash = nullptr;
+  // Launch messages.
+  Mensaje01_1* Mensaje01 = nullptr;
+  Mensaje03_5* Mensaje03 = nullptr;
+  Mensaje04_4* Mensaje04 = nullptr;
+
+  // ---- Operations ---------------------------------------------------------
   // Creates this part's objects on the main screen, in z-order.
   void buildShellObjects();
   // Runs the start-up sequence, one step per display frame.
   void startUp();
 
+  // Start-up stages, each run once, on its step.
+  void openStores();
+  void initListState();
+  void initPlayerState();
+  void countLaunch();
+  void setUpMainScreen();
+  // A launch message was dismissed: start-up goes on to the main screen.
+  void continueToMainScreen();
+
  private:
   AppRoot& root();
+  void runStartupStep();
+  void buildDanceBuilderObjects();
+  void buildSharedDisplays();
+  void buildLaunchMessages();
+  void showLaunchMessage(LaunchMessage& message);
+
+  plat::ListenerId startupListener_ = 0;
 };
 
 }  // namespace velzora

@@ -1,11 +1,121 @@
 #include "root/shell_screens.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "root/app_root.h"
 
 namespace velzora {
 
+namespace {
+
+template <class T>
+T* place(plat::Container& stage, std::unique_ptr<T> object, double x, double y, double width, double height) {
+  object->setX(x);
+  object->setY(y);
+  object->setWidth(width);
+  object->setHeight(height);
+  return &stage.addChild(std::move(object));
+}
+
+plat::Button* placeButton(plat::Container& stage, std::string name, std::string label, double x, double y,
+                          double width, double height, std::uint32_t fill) {
+  auto* button =
+      place(stage, std::make_unique<plat::Button>(std::move(name), std::move(label)), x, y, width, height);
+  button->setFill(fill);
+  return button;
+}
+
+constexpr std::uint32_t kEntryColour = 0x8A1C1CFF;
+
+}  // namespace
+
 AppRoot& ShellScreens::root() { return static_cast<AppRoot&>(*this); }
 
-void ShellScreens::buildShellScreens() {}
+void ShellScreens::buildShellScreens() {
+  plat::Container& stage = root().platform.stage.root();
+  buildHomeObjects(stage);
+  buildSideMenuObjects(stage);
+  buildOnlineObjects(stage);
+}
+
+void ShellScreens::buildHomeObjects(plat::Container& stage) {
+  // The cover lies at the bottom, so that the compás player stands over it
+  // and the dance builder, laid under it, stays hidden and untouchable.
+  auto cover = std::make_unique<plat::Clip>("tapatablao", 1);
+  cover->setWidth(640);
+  cover->setHeight(1136);
+  cover->setFill(0x14100CFF);
+  tapatablao = &stage.addChildAt(std::move(cover), 0);
+
+  // The dance builder's own title and menu opener lie under the cover too.
+  auto title = std::make_unique<plat::TextField>("titulotablao");
+  title->setX(160);
+  title->setY(30);
+  title->setWidth(320);
+  title->setHeight(60);
+  title->setFontSize(40);
+  titulotablao = &stage.addChildAt(std::move(title), 0);
+  auto opener = std::make_unique<plat::Button>("botonmenu2", "≡");
+  opener->setX(10);
+  opener->setY(20);
+  opener->setWidth(70);
+  opener->setHeight(70);
+  opener->setFill(kEntryColour);
+  botonmenu2 = &stage.addChildAt(std::move(opener), 0);
+
+  logo = place(stage, std::make_unique<plat::Clip>("logo", 1), 250, 1070, 140, 50);
+  logo->setFill(0xC8A04AFF);
+  auto& logoText = logo->addChild(std::make_unique<plat::TextField>("textologo"));
+  logoText.setText("Velzora");
+  logoText.setFontSize(28);
+  logoText.setWidth(140);
+  logoText.setHeight(50);
+}
+
+void ShellScreens::buildSideMenuObjects(plat::Container& stage) {
+  // The closer lies under the menu and takes a tap anywhere else while open.
+  botonquitarmenu2 = placeButton(stage, "botonquitarmenu2", "", -1500, 0, 640, 1136, 0x00000060);
+  instanciamenuVantal = &stage.addChild(std::make_unique<MenuVantal>(std::string(root().platform.device.appVersion())));
+
+  struct Entry {
+    plat::Button** field;
+    const char* name;
+    const char* label;
+  };
+  const Entry entries[] = {
+      {&BotonSoloCompas, "BotonSoloCompas", "Solo compás"}, {&BotonReproductor, "BotonReproductor", "Mi baile"},
+      {&BotonKaraoke, "BotonKaraoke", "Karaoke"},           {&BotonTutorial, "BotonTutorial", "Tutorial"},
+      {&BotonHome, "BotonHome", "Inicio"},                  {&BotonVelzora, "BotonVelzora", "Compás"},
+  };
+  double y = 140;
+  for (const Entry& entry : entries) {
+    // Off-stage until the menu first opens.
+    *entry.field = placeButton(stage, entry.name, entry.label, 2000, y, 340, 100, kEntryColour);
+    y += 130;
+  }
+
+  tutoriales = &stage.addChild(std::make_unique<Tutorial_78>());
+  tutoriales->setVisible(false);
+
+  homemovieclip = &stage.addChild(std::make_unique<HomeScreen>(HomeScreen::Entries{
+      .compas = [this] { iravelzora(); },
+      .solea = [this] { irapalosolea(); },
+      .alegrias = [this] { irapaloalegrias(); },
+  }));
+}
+
+void ShellScreens::buildOnlineObjects(plat::Container& stage) {
+  visorconexion = &stage.addChild(std::make_unique<VisorOnline>());
+  gooffline = placeButton(stage, "gooffline", "Offline", 470, 20, 100, 40, 0x3A4A5AFF);
+
+  const std::string& language = root().platform.device.languageCode();
+  aviso01 = &stage.addChild(std::make_unique<AvisoEncuentraMasLoops_191>(language, [this] { quitaraviso(); }));
+  aviso01->setVisible(false);
+  aviso04online = &stage.addChild(std::make_unique<AvisoOffline_77>(language));
+  aviso04online->setVisible(false);
+}
 
 }  // namespace velzora

@@ -1,9 +1,18 @@
 #pragma once
-// The shell's screens: home and the two modes, online state, the dance builder's side menu, tutorial and credits, the back key, the loops hint and drag scrolling.
+// The shell's screens: home and the two modes, online state, the dance
+// builder's side menu, tutorial and credits, the back key, the loops hint and
+// drag scrolling of the lists.
 
-namespace plat {
-struct Platform;
-}
+#include <array>
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/keys.h"
+#include "root/home_screen.h"
+#include "root/loops_hint.h"
+#include "root/menu_vantal.h"
+#include "root/online_notice.h"
+#include "root/tutorial.h"
 
 namespace velzora {
 
@@ -13,8 +22,90 @@ struct ShellScreens {
   // Creates this part's objects on the main screen, in z-order.
   void buildShellScreens();
 
+  // Home screen and the two modes. The mode is logo's visibility: shown in
+  // the compás player, hidden in the dance builder.
+  HomeScreen* homemovieclip = nullptr;
+  plat::Clip* logo = nullptr;
+  plat::Clip* tapatablao = nullptr;
+  plat::TextField* titulotablao = nullptr;
+  void iravelzora();
+  void irapalosolea();
+  void irapaloalegrias();
+  void preparartablao();
+  void irahome();
+
+  // Online state (isOnline and monitor live on the shell).
+  VisorOnline* visorconexion = nullptr;  // frame 1 online, frame 2 offline
+  plat::Button* gooffline = nullptr;
+  AvisoOffline_77* aviso04online = nullptr;
+  void chequearconexion();
+  void announceStatus();
+  void desconectar();  // a press on gooffline
+
+  // The dance builder's side menu; its entries stand on the root over it.
+  plat::Button* botonmenu2 = nullptr;
+  plat::Button* botonquitarmenu2 = nullptr;
+  MenuVantal* instanciamenuVantal = nullptr;
+  plat::Button* BotonSoloCompas = nullptr;
+  plat::Button* BotonReproductor = nullptr;
+  plat::Button* BotonKaraoke = nullptr;
+  plat::Button* BotonTutorial = nullptr;
+  plat::Button* BotonHome = nullptr;
+  plat::Button* BotonVelzora = nullptr;
+  Tutorial_78* tutoriales = nullptr;
+  void mostrarmenuVantal();  // press on botonmenu2
+  void quitarmenuVantal();   // click on botonquitarmenu2
+  void animatemenuVantal();  // every display frame
+  void irasolocompas();
+  void reproduccion();
+  void irakaraoke();
+  void iratutorial();
+  void iravelzora0();
+
+  // The dance list back to idle, and emptied (its first step is the return
+  // to idle). They stand here until the dance list brings its own.
+  void finreproduccion();
+  void deletelistado();
+
+  // The back key: registered for every key-down; consumes the presses it acts on.
+  void handleBack(plat::KeyEvent& event);
+
+  // The loops hint.
+  AvisoEncuentraMasLoops_191* aviso01 = nullptr;
+  void funcionaviso();
+  void quitaraviso();
+
+  // Drag scrolling of the nine lists. Lists are numbered as their release
+  // handlers: 2 the dance-list view, 5..12 the style lists (AlegriasCante,
+  // AlegriasGuitarra, AlegriasBaile, AlegriasCompas, SoleaCante,
+  // SoleaGuitarra, SoleaBaile, SoleaCompas). The dance list's press handler
+  // is desplazar3, so desplazar takes 3 for it.
+  static constexpr int kDanceListDrag = 2;
+  static constexpr int kFirstStyleListDrag = 5;
+  static constexpr int kLastStyleListDrag = 12;
+  // 1 while that list is dragged; unset until its first press (counts as 0).
+  std::array<std::optional<int>, kLastStyleListDrag + 1> buttonflag{};
+  // Pointer y minus the dragged list's y at the press; unset until a press.
+  std::optional<double> extra;
+  // 1 from a press on a list until the next release anywhere; unset until a press.
+  std::optional<int> presstageamplitude1;
+  void desplazar(int n);  // press on a list: n is 3 or 5..12
+  void frenar(int n);     // release on a list: n is 2 or 5..12
+  void upstage(int n);    // release anywhere on the stage: n is 2 or 5..12
+  // The list object a drag number stands for (2, 3 or 5..12).
+  plat::DisplayObject* listaArrastrable(int n);
+
  private:
   AppRoot& root();
+  void buildHomeObjects(plat::Container& stage);
+  void buildOnlineObjects(plat::Container& stage);
+  void buildSideMenuObjects(plat::Container& stage);
+  void showCompasWidgets(bool shown);
+  void showCompasPlayer();
+  void handleBackInCompasPlayer(plat::KeyEvent& event);
+  // Every stop of all sound also withdraws the players' pending starts.
+  void stopAllSound();
+  int draggedList_ = 0;
 };
 
 }  // namespace velzora

@@ -59,7 +59,8 @@ std::vector<float> decoded(const std::vector<std::uint8_t>& bytes) {
 
 TEST(SoundAssets, DecodeToExactlyTheFramesTheyWereMadeWith) {
   const auto manifest = readManifest();
-  ASSERT_EQ(manifest.size(), 3u);
+  // The start-up sounds and every loop of the compás player and the solo-compás panel.
+  ASSERT_EQ(manifest.size(), 470u);
   for (const auto& entry : manifest) {
     const auto pcm = decoded(readAsset(entry.name));
     EXPECT_EQ(pcm.size() / kChannels, entry.frames) << entry.name;
@@ -81,24 +82,55 @@ TEST(SoundAssets, ServedCopiesAreTheEmbeddedBytes) {
   EXPECT_EQ(served, 2);
 }
 
-TEST(SoundAssets, AlegriasLoopIsLoudestOnItsAccents) {
-  const auto pcm = decoded(readAsset("AudioAlegrias11401"));
-  ASSERT_EQ(pcm.size() / kChannels, 226800u);
-  // The loop opens on count 12, so beat i is count (11 + i) % 12 + 1.
-  const std::size_t beatFrames = 18900, window = 80 * 441 / 10;
-  double quietestAccent = 1e9, loudestPlain = 0;
-  for (std::size_t beat = 0; beat < 12; ++beat) {
+// Energy of the first 30 ms of each beat, from just before it (hands are
+// never exactly on the grid).
+std::vector<double> beatEnergies(const std::vector<float>& pcm, double bpm, int beats) {
+  std::vector<double> energies;
+  const std::size_t frames = pcm.size() / kChannels, early = 441 / 10 * 3, window = 441 / 10 * 30;
+  for (int beat = 0; beat < beats; ++beat) {
+    const auto at = std::size_t(std::llround(beat * 44100.0 * 60.0 / bpm));
     double energy = 0;
-    for (std::size_t f = beat * beatFrames; f < beat * beatFrames + window; ++f)
-      energy += double(pcm[f * kChannels]) * pcm[f * kChannels];
-    const int count = int((11 + beat) % 12) + 1;
-    const bool accented = count == 3 || count == 6 || count == 8 || count == 10 || count == 12;
-    if (accented)
-      quietestAccent = std::min(quietestAccent, energy);
-    else
-      loudestPlain = std::max(loudestPlain, energy);
+    for (std::size_t f = at + frames - early; f < at + frames + window; ++f) {
+      const float sample = pcm[(f % frames) * kChannels];
+      energy += double(sample) * sample;
+    }
+    energies.push_back(energy);
   }
-  EXPECT_GT(quietestAccent, 3.0 * loudestPlain);
+  return energies;
+}
+
+TEST(SoundAssets, LoopsAreLoudestOnTheirPalosAccents) {
+  struct Case {
+    const char* name;
+    double bpm;
+    int beats;
+    std::vector<int> accentedBeats;  // 0-based beats of the loop, from its opening count on
+    double margin;
+  };
+  const Case cases[] = {
+      // Opens on 12, so beat i is count (11 + i) % 12 + 1: 12, 3, 6, 8, 10.
+      {"AudioAlegrias11401", 140, 12, {0, 3, 6, 8, 10}, 3.0},
+      {"AudioSolea10601", 60, 12, {0, 3, 6, 8, 10}, 2.0},
+      {"AudioBulerias32403", 240, 12, {0, 3, 6, 8, 10}, 3.0},
+      // Opens on pulse 2 of 2+2+3+3+2: pulses 3, 5, 8, 11 and 1.
+      {"AudioSeguiriya11801", 180, 12, {1, 3, 6, 9, 11}, 3.0},
+      // Opens on the last count of two bars of four: counts 1 and 5.
+      {"AudioTangos11401", 140, 8, {1, 5}, 3.0},
+      {"AudioSevillanas11601", 160, 6, {0, 3}, 3.0},
+      {"AudioMetronomo3120", 120, 12, {0, 3, 6, 9}, 2.0},
+  };
+  for (const auto& c : cases) {
+    const auto energies = beatEnergies(decoded(readAsset(c.name)), c.bpm, c.beats);
+    double quietestAccent = 1e9, loudestPlain = 0;
+    for (int beat = 0; beat < c.beats; ++beat) {
+      const bool accented = std::find(c.accentedBeats.begin(), c.accentedBeats.end(), beat) != c.accentedBeats.end();
+      if (accented)
+        quietestAccent = std::min(quietestAccent, energies[std::size_t(beat)]);
+      else
+        loudestPlain = std::max(loudestPlain, energies[std::size_t(beat)]);
+    }
+    EXPECT_GT(quietestAccent, c.margin * loudestPlain) << c.name;
+  }
 }
 
 TEST(SoundAssets, DamagedCopiesFailWithAnError) {

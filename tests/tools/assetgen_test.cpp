@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "asset_writer.h"
@@ -37,7 +40,7 @@ TEST(FrameCount, FollowsBeatsAndTempoForLoopsAndMillisecondsForClips) {
   for (const auto& c : cases) EXPECT_EQ(frameCount(c.recipe), c.frames);
 }
 
-TEST(StartupAssets, AreTheThreeTheAppOpensWith) {
+TEST(StartupAssets, OpenTheCatalogue) {
   struct Expected {
     std::string name, webFile;
     std::int64_t frames;
@@ -45,12 +48,94 @@ TEST(StartupAssets, AreTheThreeTheAppOpensWith) {
   const Expected expected[] = {
       {"AudioAlegrias11401", "", 226800}, {"LDalgu00", "algu00", 3442005}, {"espera", "espera", 46305}};
   const auto assets = allAssets();
-  ASSERT_EQ(assets.size(), std::size(expected));
-  for (std::size_t i = 0; i < assets.size(); ++i) {
+  ASSERT_GT(assets.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(assets[i].name, expected[i].name);
     EXPECT_EQ(assets[i].webFile, expected[i].webFile);
     EXPECT_EQ(frameCount(assets[i].recipe), expected[i].frames) << assets[i].name;
   }
+}
+
+const RhythmLoop& loopNamed(const std::vector<Asset>& assets, const std::string& name) {
+  const auto found = std::find_if(assets.begin(), assets.end(), [&](const Asset& a) { return a.name == name; });
+  if (found == assets.end()) throw std::invalid_argument("no asset " + name);
+  return std::get<RhythmLoop>(found->recipe);
+}
+
+TEST(LoopAssets, AreTheTableSamplesThePatternsFirstLoopsAndTheSoloCompasLoops) {
+  const auto assets = allAssets();
+  // 403 table samples, 22 first loops outside any ladder, 43 solo-compás
+  // loops, and the two start-up sounds that are no loops.
+  EXPECT_EQ(assets.size(), 403u + 22u + 43u + 2u);
+  std::set<std::string> names;
+  for (const auto& a : assets) EXPECT_TRUE(names.insert(a.name).second) << a.name;
+}
+
+TEST(LoopAssets, CarryTheirPalosCompasInstrumentAndTempo) {
+  struct Case {
+    std::string name;
+    Instrument instrument;
+    double bpm;
+    int beats, openingCount, compases;
+    std::vector<int> accents;
+  };
+  const Case cases[] = {
+      {"AudioSolea10601", Instrument::Palmas, 60, 12, 12, 1, {3, 6, 8, 10, 12}},
+      {"AudioSolea10903", Instrument::PalmasSordas, 90, 12, 12, 1, {3, 6, 8, 10, 12}},
+      {"AudioAlegrias11002", Instrument::Palmas, 100, 12, 12, 1, {3, 6, 8, 10, 12}},
+      {"AudioJaleos12404", Instrument::Nudillos, 240, 12, 12, 1, {3, 6, 8, 10, 12}},
+      {"AudioSeguiriya11203", Instrument::Cajon, 120, 12, 2, 1, {1, 3, 5, 8, 11}},
+      {"AudioTientos10904", Instrument::Nudillos, 90, 8, 8, 1, {1, 5}},
+      {"AudioTanguillos11401", Instrument::PalmasYCajon, 140, 8, 8, 1, {1, 3, 5, 7}},
+      {"AudioSevillanas12001", Instrument::PalmasYCajon, 200, 3, 1, 2, {1}},
+      {"Audiobuleriasen120200", Instrument::PalmasYCajon, 200, 12, 12, 1, {3, 6, 8, 10, 12}},
+      {"AudioSeguiriya3257", Instrument::PalmasYCajon, 257, 12, 2, 1, {1, 3, 5, 8, 11}},
+      {"AudioSolea70", Instrument::PalmasYCajon, 70, 12, 12, 1, {3, 6, 8, 10, 12}},
+      {"AudioTientos4094", Instrument::PalmasYCajon, 94, 8, 8, 1, {1, 5}},
+      {"AudioMetronomo1060", Instrument::Metronome, 60, 12, 1, 1, {}},
+      {"AudioMetronomo3150", Instrument::Metronome, 150, 12, 1, 1, {1, 4, 7, 10}},
+      {"AudioMetronomo4260", Instrument::Metronome, 260, 12, 1, 1, {1, 5, 9}},
+      {"Alsc120", Instrument::GuitarYPalmas, 120, 12, 1, 1, {3, 6, 8, 10, 12}},
+      {"Sosc240", Instrument::GuitarYPalmas, 240, 12, 1, 1, {3, 6, 8, 10, 12}},
+      {"PalmasBulerias240", Instrument::Palmas, 240, 12, 1, 1, {3, 6, 8, 10, 12}},
+  };
+  const auto assets = allAssets();
+  for (const auto& c : cases) {
+    const RhythmLoop& loop = loopNamed(assets, c.name);
+    EXPECT_EQ(loop.instrument, c.instrument) << c.name;
+    EXPECT_EQ(loop.bpm, c.bpm) << c.name;
+    EXPECT_EQ(loop.rhythm.beats, c.beats) << c.name;
+    EXPECT_EQ(loop.openingCount, c.openingCount) << c.name;
+    EXPECT_EQ(loop.compases, c.compases) << c.name;
+    EXPECT_EQ(loop.rhythm.accents, c.accents) << c.name;
+  }
+}
+
+TEST(LoopAssets, EveryInstrumentOfAPaloAtOneTempoHasOneLength) {
+  const auto assets = allAssets();
+  const char* families[][4] = {
+      {"AudioAlegrias11201", "AudioAlegrias11202", "AudioAlegrias11203", "AudioAlegrias11204"},
+      {"AudioSolea10801", "AudioSolea10803", "AudioSolea10804", "AudioSolea10804"},
+      {"Audiobuleriasen120200", "AudioBulerias12002", "AudioBulerias12003", "AudioBulerias12004"},
+      {"AudioTientos10801", "AudioTientos10802", "AudioTientos10803", "AudioTientos10804"},
+  };
+  for (const auto& family : families)
+    for (const char* name : family)
+      EXPECT_EQ(frameCount(loopNamed(assets, name)), frameCount(loopNamed(assets, family[0]))) << name;
+}
+
+TEST(Loops, SixEightPalosPlayThreePulsesToTheCount) {
+  // Cajón alone: the soft tones between the counts come at thirds.
+  const RhythmLoop loop{{8, {1, 3, 5, 7}, {2, 2, 2, 2}, 3}, 1, 120, 1, Instrument::Cajon};
+  const auto pcm = renderLoop(loop, 3);
+  const std::int64_t beat = beatFrame(120, 1);
+  auto energyAround = [&](std::int64_t at) {
+    double e = 0;
+    for (std::int64_t f = at - 200; f < at + 600; ++f) e += double(pcm[std::size_t(f)]) * pcm[std::size_t(f)];
+    return e;
+  };
+  const double third = energyAround(beat + beat / 3), half = energyAround(beat + beat / 2);
+  EXPECT_GT(third, 10 * half);
 }
 
 TEST(Track, LoopWrapsATailIntoItsStartAndAClipCutsIt) {

@@ -1,6 +1,6 @@
 #include "catalog.h"
 
-#include <set>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +10,12 @@ Instrument instrumentForDigit(int digit) {
   switch (digit) {
     case 1:
       return Instrument::PalmasYCajon;
+    case 2:
+      return Instrument::Palmas;
+    case 3:
+      return Instrument::Cajon;
+    case 4:
+      return Instrument::Nudillos;
     default:
       throw std::invalid_argument("no instrument for loop digit " + std::to_string(digit));
   }
@@ -17,9 +23,19 @@ Instrument instrumentForDigit(int digit) {
 
 std::vector<Asset> allAssets() {
   std::vector<Asset> all = startupAssets();
-  std::set<std::string> names;
+  std::map<std::string, std::int64_t> frames;
   for (const Asset& a : all)
-    if (!names.insert(a.name).second) throw std::invalid_argument("asset named twice: " + a.name);
+    if (!frames.emplace(a.name, frameCount(a.recipe)).second) throw std::invalid_argument("asset named twice: " + a.name);
+  // The start-up set already holds the first loop the app offers.
+  for (Asset& loop : loopAssets()) {
+    const auto known = frames.find(loop.name);
+    if (known == frames.end()) {
+      frames.emplace(loop.name, frameCount(loop.recipe));
+      all.push_back(std::move(loop));
+    } else if (known->second != frameCount(loop.recipe)) {
+      throw std::invalid_argument("asset named twice with two lengths: " + loop.name);
+    }
+  }
   return all;
 }
 

@@ -10,6 +10,9 @@ namespace assetgen {
 
 std::vector<Asset> startupAssets();
 
+// Every loop the compás player and the solo-compás panel name.
+std::vector<Asset> loopAssets();
+
 std::vector<Asset> allAssets();
 
 // The instrument a loop's name carries as a digit.

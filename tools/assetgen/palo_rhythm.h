@@ -11,6 +11,7 @@ struct PaloRhythm {
   int beats = 12;
   std::vector<int> accents;   // 1-based counts
   std::vector<int> grouping;  // group lengths, summing to `beats`; empty means one group
+  int subdivision = 2;        // pulses per count: 2 for binary palos, 3 for the 6/8 ones
 
   bool isAccent(int count) const { return std::find(accents.begin(), accents.end(), count) != accents.end(); }
 

@@ -11,7 +11,8 @@
 
 namespace assetgen {
 
-enum class Instrument { Metronome, Palmas, PalmasSordas, Cajon, PalmasYCajon, Nudillos };
+// GuitarYPalmas: a guitar accompaniment over open palmas.
+enum class Instrument { Metronome, Palmas, PalmasSordas, Cajon, PalmasYCajon, Nudillos, GuitarYPalmas };
 
 struct RhythmLoop {
   PaloRhythm rhythm;

@@ -25,13 +25,16 @@ DisplayObject* findDepthFirst(DisplayObject& from, std::string_view name) {
 }  // namespace
 
 TestDriver::TestDriver(AppFactory factory, std::shared_ptr<const AssetSource> assets)
-    : factory_(std::move(factory)), assets_(std::move(assets)) {
-  settings_.dataDir = ownedDataDir_ = makeTempDataDir();
-}
+    : TestDriver(std::move(factory), Settings{}, std::move(assets)) {}
 
+// Tests run on a fresh data directory and, unless told otherwise, on the
+// assets of the build.
 TestDriver::TestDriver(AppFactory factory, Settings settings, std::shared_ptr<const AssetSource> assets)
     : factory_(std::move(factory)), settings_(std::move(settings)), assets_(std::move(assets)) {
   if (settings_.dataDir.empty()) settings_.dataDir = ownedDataDir_ = makeTempDataDir();
+#ifdef VELZORA_DEFAULT_ASSET_DIR
+  if (settings_.assetDir.empty()) settings_.assetDir = VELZORA_DEFAULT_ASSET_DIR;
+#endif
 }
 
 TestDriver::~TestDriver() {

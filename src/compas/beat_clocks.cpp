@@ -1,0 +1,57 @@
+#include "compas/beat_clocks.h"
+
+#include <memory>
+#include <string>
+
+#include "root/app_root.h"
+
+namespace velzora {
+namespace {
+
+constexpr double kSide = 160;
+
+int countOf12(int frame) { return frame <= 12 ? frame : 0; }
+int countOf4(int frame) { return frame % 2 == 1 ? (frame + 1) / 2 : 0; }
+int countOf5(int frame) { return frame; }
+int countOf3(int frame) { return frame % 4 == 0 ? frame / 4 : 0; }
+
+}  // namespace
+
+BeatClock::BeatClock(AppRoot& root, std::string name, int totalFrames, int (*countOfFrame)(int frame))
+    : plat::Clip(std::move(name), totalFrames) {
+  setWidth(kSide);
+  setHeight(kSide);
+  setFill(0xF4E9D8FF);
+  botonreloj = &addChild(std::make_unique<plat::Button>("botonreloj"));
+  botonreloj->setWidth(kSide);
+  botonreloj->setHeight(kSide);
+  botonreloj->on(plat::MouseEventType::Click, [&root](plat::MouseEvent&) { root.cambiarreloj(); });
+  cuenta = &addChild(std::make_unique<plat::TextField>("cuenta"));
+  cuenta->setX(40);
+  cuenta->setY(40);
+  cuenta->setWidth(80);
+  cuenta->setHeight(80);
+  cuenta->setFontSize(64);
+  cuenta->setTextColor(0x8B0000FF);
+  cuenta->setMouseEnabled(false);
+
+  auto showFace = [this, countOfFrame](int frame) {
+    const int count = countOfFrame(frame);
+    cuenta->setText(count > 0 ? std::to_string(count) : "·");
+  };
+  showFace(1);
+  for (int frame = 2; frame <= totalFrames; ++frame) addFrameScript(frame, [showFace, frame] { showFace(frame); });
+  // The first frame holds the clip, then lets it run on while the start switch is 1.
+  addFrameScript(1, [this, &root, showFace] {
+    showFace(1);
+    stop();
+    if (root.tiemporeloj == 1) play();
+  });
+}
+
+Reloj12::Reloj12(AppRoot& root) : BeatClock(root, "Relojitode12", 21, countOf12) {}
+Reloj3::Reloj3(AppRoot& root) : BeatClock(root, "Relojitode3", 12, countOf3) {}
+Reloj4::Reloj4(AppRoot& root) : BeatClock(root, "Relojitode4", 8, countOf4) {}
+Reloj5::Reloj5(AppRoot& root) : BeatClock(root, "Relojitode5", 12, countOf5) {}
+
+}  // namespace velzora

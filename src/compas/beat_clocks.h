@@ -1,0 +1,43 @@
+#pragma once
+// The four beat clocks: dials whose frames show the hand at one count. The
+// beat-clock drive puts them on their frame; a tap on one hides it.
+
+#include <string>
+
+#include "platform/display.h"
+
+namespace velzora {
+
+class AppRoot;
+
+class BeatClock : public plat::Clip {
+ public:
+  plat::Button* botonreloj = nullptr;
+  plat::TextField* cuenta = nullptr;  // the count the hand points at
+
+ protected:
+  // `countOfFrame` gives the count a frame shows, 0 for a face between counts.
+  BeatClock(AppRoot& root, std::string name, int totalFrames, int (*countOfFrame)(int frame));
+};
+
+class Reloj12 : public BeatClock {
+ public:
+  explicit Reloj12(AppRoot& root);
+};
+
+class Reloj3 : public BeatClock {
+ public:
+  explicit Reloj3(AppRoot& root);
+};
+
+class Reloj4 : public BeatClock {
+ public:
+  explicit Reloj4(AppRoot& root);
+};
+
+class Reloj5 : public BeatClock {
+ public:
+  explicit Reloj5(AppRoot& root);
+};
+
+}  // namespace velzora

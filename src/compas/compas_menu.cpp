@@ -1,0 +1,71 @@
+#include "compas/compas_menu.h"
+
+#include <memory>
+
+#include "root/app_root.h"
+
+namespace velzora {
+namespace {
+
+constexpr double kBodyWidth = 260;
+
+}  // namespace
+
+Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
+  setWidth(kBodyWidth);
+  setHeight(plat::kStageHeight);
+  setFill(0x2B2B3BF0);
+  // The markers peep out at the right edge of the metronome and clock entries.
+  nubemetronomo = &addChild(std::make_unique<Nube>("nubemetronomo", 30, 80));
+  nubemetronomo->setX(225);
+  nubemetronomo->setY(150);
+  nubemetronomo->setFill(0xFFD700FF);
+  nubereloj = &addChild(std::make_unique<Nube>("nubereloj", 30, 80));
+  nubereloj->setX(225);
+  nubereloj->setY(250);
+  nubereloj->setFill(0xFFD700FF);
+
+  bexta = &addChild(std::make_unique<plat::Clip>("bexta", 1));
+  bexta->setX(20);
+  bexta->setY(600);
+  bexta->setWidth(220);
+  bexta->setHeight(300);
+  bexta->setFill(0x000000CC);
+  auto& credits = bexta->addChild(std::make_unique<plat::TextField>("creditos"));
+  credits.setWidth(220);
+  credits.setHeight(300);
+  credits.setFontSize(20);
+  credits.setText("Velzora\nRitmo flamenco\npara practicar");
+
+  textoversion = &addChild(std::make_unique<plat::TextField>("textoversion"));
+  textoversion->setX(20);
+  textoversion->setY(960);
+  textoversion->setWidth(220);
+  textoversion->setHeight(40);
+  textoversion->setFontSize(22);
+  textoversion->setMouseEnabled(false);
+
+  copyright = &addChild(std::make_unique<plat::Button>("copyright", "©"));
+  copyright->setX(20);
+  copyright->setY(1020);
+  copyright->setWidth(220);
+  copyright->setHeight(70);
+
+  // The first frame's script.
+  root.platform.loop.onFrame([this] { siempremenu(); });
+  bexta->setVisible(false);
+  copyright->setDoubleClickEnabled(true);
+  copyright->on(plat::MouseEventType::DoubleClick, [this](plat::MouseEvent&) { mostrarverdad(); });
+}
+
+void Menu::siempremenu() {
+  // The version is read at the first start-up step, after the menu exists;
+  // it never changes, so copying it every frame writes it once in effect.
+  textoversion->setText(root_.version);
+  nubemetronomo->setVisible(root_.metronomoactivado);
+  nubereloj->setVisible(root_.metronomoactivado || root_.palosactivados);
+}
+
+void Menu::mostrarverdad() { bexta->setVisible(true); }
+
+}  // namespace velzora

@@ -1,0 +1,172 @@
+// The compás player's objects on the main screen, bottom to top.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "compas/compas_layout.h"
+#include "compas/compas_player.h"
+#include "root/app_root.h"
+
+namespace velzora {
+namespace {
+
+struct Box {
+  double x, y, width, height;
+};
+
+template <class T>
+T& place(T& object, Box box) {
+  object.setX(box.x);
+  object.setY(box.y);
+  object.setWidth(box.width);
+  object.setHeight(box.height);
+  return object;
+}
+
+plat::Button* addButton(plat::Container& stage, std::string_view name, std::string_view label, Box box,
+                        std::uint32_t fill) {
+  auto& button = place(stage.addChild(std::make_unique<plat::Button>(std::string(name), std::string(label))), box);
+  button.setFill(fill);
+  return &button;
+}
+
+plat::TextField* addText(plat::Container& parent, std::string_view name, std::string_view text, Box box,
+                         double fontSize) {
+  auto& field = place(parent.addChild(std::make_unique<plat::TextField>(std::string(name))), box);
+  field.setText(std::string(text));
+  field.setFontSize(fontSize);
+  field.setMouseEnabled(false);
+  return &field;
+}
+
+// A drawn picture laid over a control; taps go through it to the control.
+plat::Clip* addPicture(plat::Container& stage, std::string_view name, std::string_view text, Box box,
+                       std::uint32_t fill) {
+  auto& clip = place(stage.addChild(std::make_unique<plat::Clip>(std::string(name), 1)), box);
+  clip.setFill(fill);
+  clip.setMouseEnabled(false);
+  if (!text.empty()) addText(clip, "texto", text, {10, 8, box.width - 20, box.height - 16}, 28);
+  return &clip;
+}
+
+constexpr double kListTop = 120;
+constexpr double kListStep = 49;
+constexpr double kEntryWidth = 300;
+constexpr double kEntryHeight = 45;
+constexpr double kSubmenuTop = 200;
+constexpr double kSubmenuStep = 80;
+constexpr std::uint32_t kEntryFill = 0x7A2E1FFF;
+constexpr std::uint32_t kNoFill = 0;
+
+constexpr double kInstrumentTop = 750;
+constexpr double kInstrumentWidth = 140;
+constexpr double kInstrumentHeight = 112;
+constexpr std::array<double, 4> kInstrumentX{12, 170, 328, 486};  // palmas, cajón, nudillos, palmas y cajón
+
+constexpr std::array<double, 5> kAccentX{0, 20, 175, 330, 485};
+constexpr double kAccentSide = 135;
+
+constexpr double kMenuEntryTop = 150;
+constexpr double kMenuEntryStep = 100;
+
+}  // namespace
+
+void CompasPlayer::buildPaloList(plat::Container& stage) {
+  NubeNegra = &stage.addChild(std::make_unique<Nube>("NubeNegra", 520, 750));
+  NubeNegra->setX(kNubeOverList);
+  NubeNegra->setY(105);
+  barramenupalo = addPicture(stage, "barramenupalo", "", {0, 0, plat::kStageWidth, 100}, 0x3A1F14FF);
+  Titulo = addText(stage, "Titulo", "Palos", {150, 25, 310, 50}, 34);
+  BotonPalo = addButton(stage, "BotonPalo", "Palos", {20, 20, 120, 60}, 0xA0522DFF);
+
+  for (std::size_t i = 0; i < kPaloListEntries.size(); ++i) {
+    const PaloListEntry& entry = kPaloListEntries[i];
+    const Box box{kPaloListShownX, kListTop + kListStep * double(i), kEntryWidth, kEntryHeight};
+    this->*entry.button = addButton(stage, entry.buttonName, "", box, kEntryFill);
+    this->*entry.label = addPicture(stage, entry.labelName, entry.text, box, kNoFill);
+  }
+  for (std::size_t i = 0; i < kBuleriasEntries.size(); ++i) {
+    const PaloListEntry& entry = kBuleriasEntries[i];
+    const double y = kSubmenuTop + kSubmenuStep * double(i);
+    this->*entry.button = addButton(stage, entry.buttonName, "", {kBuleriasParkedX, y, 340, 64}, kEntryFill);
+    this->*entry.label = addPicture(stage, entry.labelName, entry.text, {kBuleriasParkedX, y, 340, 64}, kNoFill);
+  }
+}
+
+void CompasPlayer::buildAccompaniment(plat::Container& stage) {
+  auto buttonBox = [](std::size_t i) { return Box{kInstrumentX[i], kInstrumentTop, kInstrumentWidth, kInstrumentHeight}; };
+  auto iconBox = [](std::size_t i) { return Box{kInstrumentX[i] + 30, kInstrumentTop + 8, 80, 70}; };
+  auto captionBox = [](std::size_t i) { return Box{kInstrumentX[i], kInstrumentTop + 82, kInstrumentWidth, 28}; };
+  constexpr std::uint32_t kButtonFill = 0x4A2A1AFF;
+
+  BotonPalmas = addButton(stage, "BotonPalmas", "", buttonBox(0), kButtonFill);
+  BotonCajon = addButton(stage, "BotonCajon", "", buttonBox(1), kButtonFill);
+  BotonNudillos = addButton(stage, "BotonNudillos", "", buttonBox(2), kButtonFill);
+  BotonPalmasyCajon = addButton(stage, "BotonPalmasyCajon", "", buttonBox(3), kButtonFill);
+
+  // The palmas icon's colour transform as placed is the source of the colour states.
+  IconoPalmass = addPicture(stage, "IconoPalmass", "P", iconBox(0), 0xE8B04BFF);
+  IconoPalmass->setColorTransform(plat::ColorTransform{});
+  IconoCajons = addPicture(stage, "IconoCajons", "C", iconBox(1), 0xC0703AFF);
+  IconoPalmass2 = addPicture(stage, "IconoPalmass2", "P", iconBox(1), 0xE8B04BFF);
+  IconoNudilloss = addPicture(stage, "IconoNudilloss", "N", iconBox(2), 0x9C8B7AFF);
+  IconoPalmasyCajons = addPicture(stage, "IconoPalmasyCajons", "P+C", iconBox(3), 0xD4883FFF);
+
+  textovelzora[1] = addText(stage, "textovelzora1", "Palmas", captionBox(0), 20);
+  textocajon = addText(stage, "textocajon", "Cajón", captionBox(1), 20);
+  textovelzora[2] = addText(stage, "textovelzora2", "Nudillos", captionBox(2), 20);
+  textovelzora[3] = addText(stage, "textovelzora3", "Palmas y cajón", captionBox(3), 18);
+}
+
+void CompasPlayer::buildAccents(plat::Container& stage) {
+  for (int n = 1; n <= 4; ++n) {
+    const Box box{kAccentX[std::size_t(n)], kAccentsParkedY, kAccentSide, kAccentSide};
+    const std::string number = std::to_string(n);
+    BotonAcento[std::size_t(n)] = addButton(stage, "BotonAcento" + number, "", box, 0x4A2A1AFF);
+    Imagen2Acento[std::size_t(n)] = addPicture(stage, "Imagen2Acento" + number, number, box, 0xE8B04BFF);
+  }
+  TextoAcento2 = addPicture(stage, "TextoAcento2", "Acentos", {20, 540, 600, 36}, kNoFill);
+}
+
+void CompasPlayer::buildPlayerControls(plat::Container& stage) {
+  AppRoot& app = root();
+  movieplay = &stage.addChild(std::make_unique<Play>(app));
+  moviestop = &stage.addChild(std::make_unique<Stop>(app));
+  for (plat::Clip* control : {static_cast<plat::Clip*>(movieplay), static_cast<plat::Clip*>(moviestop)}) {
+    control->setX(60);
+    control->setY(580);
+  }
+  Relojitode12 = &stage.addChild(std::make_unique<Reloj12>(app));
+  Relojitode3 = &stage.addChild(std::make_unique<Reloj3>(app));
+  Relojitode4 = &stage.addChild(std::make_unique<Reloj4>(app));
+  Relojitode5 = &stage.addChild(std::make_unique<Reloj5>(app));
+  for (BeatClock* clock : std::array<BeatClock*, 4>{Relojitode12, Relojitode3, Relojitode4, Relojitode5}) {
+    clock->setX(kClocksParkedX);
+    clock->setY(kClockShownY);
+  }
+  maspalos = &stage.addChild(std::make_unique<MasPalos_190>(app));
+}
+
+void CompasPlayer::buildSideMenu(plat::Container& stage) {
+  // Below the top bar, whose right end holds the online indicator and switch.
+  menu1 = addPicture(stage, "menu1", "", {525, 105, 100, 70}, 0x5A3A22FF);
+  botonmenu = addButton(stage, "botonmenu", "Menú", {530, 110, 90, 60}, 0xA0522DFF);
+  botonquitarmenu = addButton(stage, "botonquitarmenu", "", {kCloserStartX, 0, plat::kStageWidth, plat::kStageHeight},
+                              0x00000055);
+  instanciamenu = &stage.addChild(std::make_unique<Menu>(root()));
+  instanciamenu->setX(kMenuClosedX);
+  const std::array<std::pair<plat::Button* CompasPlayer::*, std::string_view>, 4> entries{{
+      {&CompasPlayer::BotonMetronomo, "Metrónomo"},
+      {&CompasPlayer::BotonReloj, "Reloj"},
+      {&CompasPlayer::Botonmaspalos, "Más palos"},
+      {&CompasPlayer::BotonHome1, "Inicio"},
+  }};
+  const std::array<std::string_view, 4> names{"BotonMetronomo", "BotonReloj", "Botonmaspalos", "BotonHome1"};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Box box{kMenuEntriesParkedX, kMenuEntryTop + kMenuEntryStep * double(i), 340, 80};
+    this->*entries[i].first = addButton(stage, names[i], entries[i].second, box, 0x7A2E1FFF);
+  }
+}
+
+}  // namespace velzora

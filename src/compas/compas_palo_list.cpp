@@ -1,0 +1,147 @@
+// The palo list, the Bulerías submenu, the palo handlers and the hide
+// operations that the other screens share.
+
+#include <array>
+
+#include "compas/compas_player.h"
+#include "compas/compas_layout.h"
+#include "compas/palo_table.h"
+#include "root/app_root.h"
+
+namespace velzora {
+
+void CompasPlayer::mostrarpalo() {
+  root().mas->setVisible(false);
+  ocultarbulerias();
+  ocultarloops();
+  ocultarmetronomo();
+  ocultarreloj();
+  metronomoactivado = false;
+  palosactivados = true;
+  NubeNegra->setX(kNubeOverList);
+  for (auto entry : kPaloListEntries) {
+    (this->*entry.button)->setX(kPaloListShownX);
+    (this->*entry.label)->setX(kPaloListShownX);
+  }
+  movieplay->setVisible(false);
+  moviestop->setVisible(false);
+  root().fader1->setVisible(false);
+  Titulo->setText("Palos");
+  pararsonido();
+}
+
+void CompasPlayer::mostrarpalos() {
+  mostrarpalo();
+  IconoPalmasyCajons->setColorTransform(root().ponercolor);
+}
+
+void CompasPlayer::ocultarpalos() {
+  for (auto entry : kPaloListEntries) {
+    (this->*entry.button)->setX(kPaloListParkedX);
+    (this->*entry.label)->setX(kPaloListParkedX);
+  }
+  IconoCajons->setVisible(true);
+  BotonPalmasyCajon->setVisible(true);
+  palosactivados = false;
+}
+
+void CompasPlayer::iramenubulerias() {
+  ocultarpalos();
+  Titulo->setText("Bulerías");
+  for (auto entry : kBuleriasEntries) {
+    (this->*entry.button)->setX(kBuleriasButtonShownX);
+    (this->*entry.label)->setX(kBuleriasLabelShownX);
+  }
+  palosactivados = true;
+}
+
+void CompasPlayer::ocultarbulerias() {
+  for (auto entry : kBuleriasEntries) {
+    (this->*entry.button)->setX(kBuleriasParkedX);
+    (this->*entry.label)->setX(kBuleriasParkedX);
+  }
+  ocultarpalos();
+}
+
+void CompasPlayer::iramaspalos() {
+  pararsonido();
+  root().mas->setVisible(false);
+  root().fader1->setVisible(false);
+  movieplay->setVisible(false);
+  moviestop->setVisible(false);
+  ocultarloops();
+  ocultarbulerias();
+  metronomoactivado = false;
+  palosactivados = true;
+  ocultarmetronomo();
+  ocultarreloj();
+  maspalos->setVisible(true);
+  menusube = false;
+  Titulo->setText("Palos");
+}
+
+void CompasPlayer::cargarpalo(const PaloEntry& entry) {
+  palo = entry.loopCode;
+  if (&entry == &kPaloTable[kSolea]) {
+    // Soleá's cajón button plays sordas, under a second palmas icon.
+    IconoPalmass->setColorTransform(root().ponercolor);
+    IconoPalmass2->setColorTransform(root().quitarcolor);
+    textocajon->setText("Sordas");
+  } else {
+    IconoPalmasyCajons->setColorTransform(root().ponercolor);
+  }
+  root().velocidadmaxima = entry.maximum;
+  root().velocidadminima = entry.minimum;
+  root().velocidadinicial = entry.initial;
+  root().velocidadactual = entry.initial;
+  root()._mp3 = root().platform.audio.asset(std::string(entry.firstLoop));
+  Titulo->setText(std::string(entry.title));
+  root().fader1->slider->setX(entry.knobX);
+  NubeNegra->setX(kNubeAside);
+  if (entry.route == PaloRoute::Submenu) {
+    ocultarbulerias();
+    pararsonido();
+  } else {
+    ocultarpalos();
+  }
+  root().fader1->setVisible(true);
+  movieplay->setVisible(true);
+  if (entry.showsLoopsButton) root().mas->setVisible(true);
+  if (entry.showsHint) root().funcionaviso();
+}
+
+void CompasPlayer::irasolea() { cargarpalo(kPaloTable[kSolea]); }
+void CompasPlayer::irareproductorss() { cargarpalo(kPaloTable[kAlegrias]); }
+void CompasPlayer::irafandangos() { cargarpalo(kPaloTable[kFandangos]); }
+void CompasPlayer::iraseguiriya() { cargarpalo(kPaloTable[kSeguiriya]); }
+void CompasPlayer::iratientos() { cargarpalo(kPaloTable[kTientos]); }
+void CompasPlayer::irasevillanas() { cargarpalo(kPaloTable[kSevillanas]); }
+void CompasPlayer::rumba1() { cargarpalo(kPaloTable[kRumba]); }
+void CompasPlayer::iratangos() { cargarpalo(kPaloTable[kTangos]); }
+void CompasPlayer::iratanguillos() { cargarpalo(kPaloTable[kTanguillos]); }
+void CompasPlayer::irazapateado() { cargarpalo(kPaloTable[kZapateado]); }
+void CompasPlayer::irajaleos() { cargarpalo(kPaloTable[kJaleos]); }
+void CompasPlayer::irareproductor234g() { cargarpalo(kPaloTable[kBuleriasAl12]); }
+void CompasPlayer::irareproductor234gf() { cargarpalo(kPaloTable[kBuleriasAlGolpe]); }
+void CompasPlayer::irareproductord234gf() { cargarpalo(kPaloTable[kBuleriasDeJerez]); }
+
+void CompasPlayer::ocultarloops() {
+  for (auto* panel : root().loopPanels()) panel->setVisible(false);
+  root().loopactivado = false;
+}
+
+void CompasPlayer::ocultarmetronomo() {
+  for (int n = 1; n <= 4; ++n) {
+    BotonAcento[std::size_t(n)]->setY(kAccentsParkedY);
+    Imagen2Acento[std::size_t(n)]->setY(kAccentsParkedY);
+  }
+}
+
+void CompasPlayer::ocultarreloj() {
+  reloj = 1;
+  for (BeatClock* clock : std::array<BeatClock*, 4>{Relojitode3, Relojitode4, Relojitode12, Relojitode5})
+    clock->setX(kClocksParkedX);
+  root().platform.device.setKeepAwake(false);
+}
+
+}  // namespace velzora

@@ -1,0 +1,76 @@
+#include "compas/further_palos.h"
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "root/app_root.h"
+
+namespace velzora {
+namespace {
+
+struct FurtherPalo {
+  std::string_view name;
+  void (CompasPlayer::*basePalo)();
+};
+
+// In alphabetical order, as the buttons stand.
+constexpr std::array<FurtherPalo, MasPalos_190::kNames> kFurtherPalos{{
+    {"Abandolao", &CompasPlayer::irareproductor234gf},
+    {"Alborea", &CompasPlayer::irareproductor234g},
+    {"Bamberas", &CompasPlayer::irareproductorss},
+    {"Cabales", &CompasPlayer::iraseguiriya},
+    {"Caña", &CompasPlayer::irareproductorss},
+    {"Cantiñas", &CompasPlayer::irareproductorss},
+    {"Caracoles", &CompasPlayer::irareproductorss},
+    {"Colombiana", &CompasPlayer::rumba1},
+    {"Farruca", &CompasPlayer::iratientos},
+    {"Garrotín", &CompasPlayer::iratientos},
+    {"Mariana", &CompasPlayer::iratientos},
+    {"Martinete", &CompasPlayer::iraseguiriya},
+    {"Mirabrás", &CompasPlayer::irareproductorss},
+    {"Polo", &CompasPlayer::irareproductorss},
+    {"Romance", &CompasPlayer::irareproductorss},
+    {"Solea x Bulería", &CompasPlayer::irareproductorss},
+    {"Taranto", &CompasPlayer::iratientos},
+    {"Zambra", &CompasPlayer::iratientos},
+}};
+
+// The base palo's title shows until this delay has passed.
+constexpr double kRenameDelayMs = 10;
+
+// Two columns of nine, read down the left column first.
+constexpr int kRows = 9;
+constexpr double kRowTop = 120;
+constexpr double kRowStep = 64;
+constexpr double kColumnWidth = 290;
+constexpr std::array<double, 2> kColumnX{20, 330};
+
+}  // namespace
+
+MasPalos_190::MasPalos_190(AppRoot& root) : plat::Clip("maspalos", 1), root_(root) {
+  for (int n = 1; n <= kNames; ++n) {
+    const FurtherPalo& palo = kFurtherPalos[std::size_t(n - 1)];
+    char name[8];
+    std::snprintf(name, sizeof name, "boton%02d", n);
+    auto& button = addChild(std::make_unique<plat::Button>(name, std::string(palo.name)));
+    button.setX(kColumnX[std::size_t((n - 1) / kRows)]);
+    button.setY(kRowTop + kRowStep * ((n - 1) % kRows));
+    button.setWidth(kColumnWidth);
+    button.setHeight(kRowStep - 6);
+    button.setFill(0x5A3A22FF);
+    button.on(plat::MouseEventType::Press, [this, n](plat::MouseEvent&) { maspalos(n); });
+    button.on(plat::MouseEventType::Press, [&root, basePalo = palo.basePalo](plat::MouseEvent&) { (root.*basePalo)(); });
+    boton[std::size_t(n)] = &button;
+  }
+}
+
+void MasPalos_190::maspalos(int n) {
+  setVisible(false);
+  renombre = std::string(kFurtherPalos[std::size_t(n - 1)].name);
+  root_.platform.loop.after(kRenameDelayMs, [this] { renombrar(); });
+}
+
+void MasPalos_190::renombrar() { root_.Titulo->setText(renombre); }
+
+}  // namespace velzora

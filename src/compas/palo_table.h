@@ -1,0 +1,72 @@
+#pragma once
+// What each entry of the palo list loads into the player.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace velzora {
+
+enum class PaloRoute {
+  List,     // an entry of the palo list
+  Submenu,  // an entry of the Bulerías submenu: parks it and stops all sound
+};
+
+struct PaloEntry {
+  int loopCode;                // into palo
+  std::string_view title;      // into Titulo
+  int minimum;                 // into velocidadminima
+  int maximum;                 // into velocidadmaxima
+  int initial;                 // into velocidadinicial and velocidadactual
+  std::string_view firstLoop;  // asset into _mp3
+  double knobX;                // preset of the speed knob, giving the initial tempo
+  bool showsLoopsButton;       // shows mas; otherwise leaves it as it is
+  bool showsHint;              // runs the loops hint
+  PaloRoute route;
+};
+
+// Indices into kPaloTable, one per palo handler.
+enum PaloIndex : std::size_t {
+  kSolea,
+  kAlegrias,
+  kFandangos,
+  kSeguiriya,
+  kTientos,
+  kSevillanas,
+  kRumba,
+  kTangos,
+  kTanguillos,
+  kZapateado,
+  kJaleos,
+  kBuleriasAl12,
+  kBuleriasAlGolpe,
+  kBuleriasDeJerez,
+  kPaloCount,
+};
+
+inline constexpr std::array<PaloEntry, kPaloCount> kPaloTable{{
+    {0, "Soleá", 60, 100, 80, "AudioSolea10801", 75, true, true, PaloRoute::List},
+    {1, "Alegrías", 100, 180, 140, "AudioAlegrias11401", 75, true, true, PaloRoute::List},
+    {3, "Fandangos", 120, 160, 140, "AudioFandangos11401", 75, true, true, PaloRoute::List},
+    {5, "Seguiriya", 120, 240, 180, "AudioSeguiriya11801", 75, true, true, PaloRoute::List},
+    {6, "Tientos", 60, 100, 70, "AudioTientos10701", 36, true, true, PaloRoute::List},
+    {7, "Sevillanas", 120, 200, 160, "AudioSevillanas11601", 75, true, true, PaloRoute::List},
+    {8, "Rumba", 160, 240, 200, "AudioRumba12001", 75, true, true, PaloRoute::List},
+    {9, "Tangos", 100, 180, 140, "AudioTangos11401", 75, true, true, PaloRoute::List},
+    {10, "Tanguillos", 120, 160, 140, "AudioTanguillos11401", 75, false, false, PaloRoute::List},
+    {11, "Zapateado", 120, 160, 140, "AudioZapateado11401", 75, false, false, PaloRoute::List},
+    {4, "Jaleos", 160, 240, 200, "AudioJaleos12001", 75, false, false, PaloRoute::List},
+    {21, "Bulerías al 12", 140, 260, 200, "AudioBulerias12001", 75, true, false, PaloRoute::Submenu},
+    {4, "Bulerías al Golpe", 160, 260, 200, "AudioJaleos12001", 60, true, false, PaloRoute::Submenu},
+    {23, "Bulerías de Jerez", 160, 260, 200, "AudioBulerias32001", 60, true, false, PaloRoute::Submenu},
+}};
+
+// The metronome as the side menu loads it.
+inline constexpr int kMetronomeCode = 20;
+inline constexpr int kMetronomeMinimum = 60;
+inline constexpr int kMetronomeMaximum = 260;
+inline constexpr int kMetronomeInitial = 160;
+inline constexpr std::string_view kMetronomeFirstLoop = "AudioMetronomo1160";
+inline constexpr double kMetronomeKnobX = 75;
+
+}  // namespace velzora

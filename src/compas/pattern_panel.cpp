@@ -1,0 +1,98 @@
+#include "compas/pattern_panel.h"
+
+#include <memory>
+#include <string>
+
+#include "root/app_root.h"
+
+namespace velzora {
+
+namespace {
+
+// Two columns of three rows; each row a pattern button with its icon at the right.
+constexpr double kPanelWidth = 600;
+constexpr double kTitleHeight = 50;
+constexpr double kRowHeight = 84;
+constexpr double kColumnWidth = 300;
+constexpr double kButtonWidth = 210;
+constexpr double kButtonHeight = 70;
+constexpr double kIconSize = 60;
+
+}  // namespace
+
+LoopsPanel::LoopsPanel(AppRoot& root, int panelIndex)
+    : plat::Clip(std::string(kPatternPanels.at(static_cast<std::size_t>(panelIndex)).object), 1),
+      root_(root),
+      panelIndex_(panelIndex) {
+  const PatternPanel& panel = kPatternPanels.at(static_cast<std::size_t>(panelIndex));
+  setWidth(kPanelWidth);
+  setHeight(kTitleHeight + 3 * kRowHeight + 10);
+  setFill(0x1E1410E6);
+
+  auto title = std::make_unique<plat::TextField>("titulo");
+  title->setText(std::string("Loops · ") + std::string(panel.title));
+  title->setFontSize(26);
+  title->setX(16);
+  title->setY(10);
+  title->setWidth(kPanelWidth - 32);
+  title->setHeight(36);
+  title->setMouseEnabled(false);
+  addChild(std::move(title));
+
+  for (int n = 1; n <= panel.patterns; ++n) {
+    const double x = 10 + ((n - 1) % 2) * kColumnWidth;
+    const double y = kTitleHeight + ((n - 1) / 2) * kRowHeight;
+
+    auto button = std::make_unique<plat::Button>("patron" + std::to_string(n), "Loop " + std::to_string(n));
+    button->setX(x);
+    button->setY(y);
+    button->setWidth(kButtonWidth);
+    button->setHeight(kButtonHeight);
+    button->setFill(0x8A3B1FFF);
+    patron_.at(static_cast<std::size_t>(n)) = &addChild(std::move(button));
+
+    auto icon = std::make_unique<plat::Clip>("Loop" + std::to_string(n), 1);
+    icon->setX(x + kButtonWidth + 12);
+    icon->setY(y + (kButtonHeight - kIconSize) / 2);
+    icon->setWidth(kIconSize);
+    icon->setHeight(kIconSize);
+    icon->setFill(0xF2B233FF);
+    icon->setMouseEnabled(false);
+    loop_.at(static_cast<std::size_t>(n)) = &addChild(std::move(icon));
+  }
+
+  quitarcolores();
+  for (int n = 1; n <= panel.patterns; ++n) {
+    patron(n)->on(plat::MouseEventType::Press, [this, n](plat::MouseEvent&) { accionpatron(n); });
+  }
+}
+
+int LoopsPanel::patternCount() const { return kPatternPanels.at(static_cast<std::size_t>(panelIndex_)).patterns; }
+
+void LoopsPanel::quitarcolores() {
+  for (int n = 1; n <= patternCount(); ++n) Loop(n)->setColorTransform(root_.quitarcolor);
+}
+
+void LoopsPanel::darlealplay() {
+  root_.moviestop->setVisible(true);
+  root_.movieplay->setVisible(false);
+  root_.loadedSamples.clear();
+  root_.playy();
+}
+
+void LoopsPanel::accionpatron(int n) {
+  const PatternRow* row = patternRow(panelIndex_, n);
+  if (row == nullptr) return;
+  root_.palo = row->loopCode;
+  root_.velocidadmaxima = row->maximum;
+  root_.velocidadminima = row->minimum;
+  root_.velocidadinicial = row->baseTempo;
+  root_.velocidadactual = row->baseTempo;
+  root_._mp3 = root_.platform.audio.asset(std::string(row->firstLoop));
+  root_.fader1->slider->setX(row->knobX);
+  quitarcolores();
+  Loop(n)->setColorTransform(root_.ponercolor);
+  darlealplay();
+}
+
+}  // namespace velzora

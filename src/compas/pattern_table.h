@@ -1,0 +1,150 @@
+#pragma once
+// The rhythmic patterns of the eleven loop panels, as plain data: the asset
+// tool reads this header to know which loops to synthesize, the app to load
+// a pattern into the player. No app headers here on purpose.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace velzora {
+
+struct PatternPanel {
+  std::string_view object;     // root object name of the panel clip
+  std::string_view className;  // the drawn symbol the panel stands for
+  std::string_view title;      // palo shown on the panel
+  int patterns;                // buttons patron1..patronN
+};
+
+inline constexpr int kPatternPanelCount = 11;
+inline constexpr int kMaxPatternsPerPanel = 6;
+
+// Panel indices, in the order of kPatternPanels.
+enum PatternPanelIndex : int {
+  kPanelAlegrias,
+  kPanelBuleriasAlGolpe,
+  kPanelBuleriasDeJerez,
+  kPanelBuleriasEn12,
+  kPanelFandangos,
+  kPanelRumba,
+  kPanelSeguiriya,
+  kPanelSevillanas,
+  kPanelSolea,
+  kPanelTangos,
+  kPanelTientos,
+};
+
+inline constexpr std::array<PatternPanel, kPatternPanelCount> kPatternPanels{{
+    {"Loopsalegrias", "loopsalegrias_161", "Alegrías", 6},
+    {"Loopsbuleriasalgolpe", "loopsbuleriasalgolpe_157", "Bulerías al golpe", 4},
+    {"Loopsbuleriasdejerez", "loopsbuleriasdejerez_138", "Bulerías de Jerez", 5},
+    {"Loopsbuleriasen12", "loopsbuleriasen12_160", "Bulerías al 12", 4},
+    {"Loopsfandangos", "loopsfandangos_150", "Fandangos", 4},
+    {"Loopsrumba", "loopsrumba_155", "Rumba", 3},
+    {"Loopsseguiriya", "loopsseguiriya_158", "Seguiriya", 3},
+    {"Loopssevillanas", "loopssevillanas_147", "Sevillanas", 1},
+    {"Loopssolea", "loopssolea_154", "Soleá", 3},
+    {"Loopstangos", "loopstangos_149", "Tangos", 5},
+    {"Loopstientos", "loopstientos_159", "Tientos", 3},
+}};
+
+// One pattern button: what a press writes into the player.
+struct PatternRow {
+  int panel;                   // PatternPanelIndex
+  int number;                  // N of patronN / accionpatronN / LoopN
+  int loopCode;                // into palo
+  int minimum;                 // into velocidadminima
+  int maximum;                 // into velocidadmaxima (below minimum for one row)
+  int baseTempo;               // into velocidadinicial and velocidadactual
+  std::string_view firstLoop;  // asset into _mp3
+  int knobX;                   // preset of the speed knob, 0..150
+  int tempoAtPreset;           // what the knob mapping gives at knobX
+};
+
+inline constexpr int kPatternCount = 41;
+
+inline constexpr std::array<PatternRow, kPatternCount> kPatternRows{{
+    {kPanelAlegrias, 1, 111, 110, 170, 140, "AudioAlegrias1140", 75, 140},
+    {kPanelAlegrias, 2, 12, 120, 160, 140, "AudioAlegrias2140", 75, 140},
+    {kPanelAlegrias, 3, 13, 105, 165, 140, "AudioAlegrias3145", 75, 135},
+    {kPanelAlegrias, 4, 14, 130, 180, 153, "AudioAlegrias4153", 75, 155},
+    {kPanelAlegrias, 5, 15, 145, 185, 165, "AudioAlegrias5165", 65, 162},
+    {kPanelAlegrias, 6, 16, 160, 200, 180, "AudioAlegrias6180", 70, 179},
+    {kPanelBuleriasAlGolpe, 1, 44, 200, 160, 180, "AudioBuleriasalgolpe1180", 75, 180},
+    {kPanelBuleriasAlGolpe, 2, 42, 190, 230, 210, "AudioBuleriasalgolpe2210", 75, 210},
+    {kPanelBuleriasAlGolpe, 3, 43, 180, 210, 197, "AudioBuleriasalgolpe4197", 84, 197},
+    {kPanelBuleriasAlGolpe, 4, 41, 160, 190, 178, "AudioBuleriasalgolpe3178", 76, 175},
+    {kPanelBuleriasDeJerez, 1, 231, 180, 250, 220, "AudioBuleriasJerez1220", 85, 220},
+    {kPanelBuleriasDeJerez, 2, 233, 190, 230, 210, "AudioBuleriasJerez3210", 75, 210},
+    {kPanelBuleriasDeJerez, 3, 234, 210, 250, 240, "AudioBuleriasJerez4240", 75, 230},
+    {kPanelBuleriasDeJerez, 4, 235, 210, 270, 250, "AudioBuleriasJerez6250", 90, 246},
+    {kPanelBuleriasDeJerez, 5, 236, 180, 240, 210, "AudioBuleriasJerez5210", 75, 210},
+    {kPanelBuleriasEn12, 1, 2, 160, 260, 200, "Audiobuleriasen120200", 60, 200},
+    {kPanelBuleriasEn12, 2, 211, 180, 250, 220, "Audiobuleriasen121220", 65, 210},
+    {kPanelBuleriasEn12, 3, 212, 160, 240, 190, "Audiobuleriasen122190", 65, 195},
+    {kPanelBuleriasEn12, 4, 213, 230, 260, 250, "Audiobuleriasen123250", 98, 250},
+    {kPanelFandangos, 1, 31, 110, 170, 140, "AudioFandangos2140", 75, 140},
+    {kPanelFandangos, 2, 32, 120, 170, 155, "AudioFandangos3155", 75, 145},
+    {kPanelFandangos, 3, 33, 120, 160, 140, "AudioFandangos4140", 75, 140},
+    {kPanelFandangos, 4, 34, 135, 175, 155, "AudioFandangos5155", 75, 155},
+    {kPanelRumba, 1, 81, 180, 230, 190, "AudioRumba1190", 30, 190},
+    {kPanelRumba, 2, 82, 150, 190, 170, "AudioRumba2170", 75, 170},
+    {kPanelRumba, 3, 83, 170, 230, 200, "AudioRumba3200", 75, 200},
+    {kPanelSeguiriya, 1, 51, 200, 230, 214, "AudioSeguiriya1214", 75, 215},
+    {kPanelSeguiriya, 2, 52, 150, 190, 170, "AudioSeguiriya2170", 75, 170},
+    {kPanelSeguiriya, 3, 53, 230, 290, 257, "AudioSeguiriya3257", 75, 260},
+    {kPanelSevillanas, 1, 71, 120, 180, 140, "AudioSevillanas140", 57, 143},
+    {kPanelSolea, 1, 100, 60, 90, 70, "AudioSolea70", 50, 70},
+    {kPanelSolea, 2, 102, 90, 150, 100, "AudioSolea2100", 25, 100},
+    {kPanelSolea, 3, 13, 90, 170, 130, "AudioAlegrias3130", 38, 110},
+    {kPanelTangos, 1, 91, 120, 200, 160, "AudioTangos1160", 75, 160},
+    {kPanelTangos, 2, 92, 120, 160, 140, "AudioTangos2140", 75, 140},
+    {kPanelTangos, 3, 95, 140, 180, 160, "AudioTangos5160", 75, 160},
+    {kPanelTangos, 4, 94, 145, 185, 165, "AudioTangos4165", 75, 165},
+    {kPanelTangos, 5, 93, 165, 185, 175, "AudioTangos3175", 75, 175},
+    {kPanelTientos, 1, 61, 60, 100, 70, "AudioTientos2070", 38, 70},
+    {kPanelTientos, 2, 62, 55, 75, 65, "AudioTientos3065", 75, 65},
+    {kPanelTientos, 3, 63, 80, 100, 94, "AudioTientos4094", 110, 95},
+}};
+
+// The LoopCode families of the loops button: a base palo's code with the
+// codes its panel writes. Code 13 is Alegrías' alone, also when Soleá wrote it.
+struct PatternFamily {
+  int panel;  // PatternPanelIndex opened by the loops button
+  std::array<int, 7> codes;
+  int codeCount;
+};
+
+inline constexpr std::array<PatternFamily, kPatternPanelCount> kPatternFamilies{{
+    {kPanelAlegrias, {1, 111, 12, 13, 14, 15, 16}, 7},
+    {kPanelBuleriasDeJerez, {23, 231, 233, 234, 235, 236}, 6},
+    {kPanelBuleriasAlGolpe, {4, 41, 42, 43, 44}, 5},
+    {kPanelBuleriasEn12, {21, 2, 211, 212, 213}, 5},
+    {kPanelTangos, {9, 91, 92, 93, 94, 95}, 6},
+    {kPanelTientos, {6, 61, 62, 63}, 4},
+    {kPanelFandangos, {3, 31, 32, 33, 34}, 5},
+    {kPanelSevillanas, {7, 71}, 2},
+    {kPanelSolea, {0, 100, 102}, 3},
+    {kPanelSeguiriya, {5, 51, 52, 53}, 4},
+    {kPanelRumba, {8, 81, 82, 83}, 4},
+}};
+
+// The panel whose family holds `loopCode`, or -1 for a code of no family.
+constexpr int patternFamilyPanel(int loopCode) {
+  for (const auto& family : kPatternFamilies) {
+    for (int i = 0; i < family.codeCount; ++i) {
+      if (family.codes[static_cast<std::size_t>(i)] == loopCode) return family.panel;
+    }
+  }
+  return -1;
+}
+
+// The row of pattern `number` (1-based) of `panel`, or nullptr.
+constexpr const PatternRow* patternRow(int panel, int number) {
+  for (const auto& row : kPatternRows) {
+    if (row.panel == panel && row.number == number) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace velzora

@@ -1,0 +1,34 @@
+#include "compas/play_stop.h"
+
+#include <memory>
+
+#include "root/app_root.h"
+
+namespace velzora {
+namespace {
+
+constexpr double kSide = 140;
+
+plat::Button& addRoundButton(plat::Clip& clip, const char* name, const char* label, std::uint32_t fill) {
+  clip.setWidth(kSide);
+  clip.setHeight(kSide);
+  auto& button = clip.addChild(std::make_unique<plat::Button>(name, label));
+  button.setWidth(kSide);
+  button.setHeight(kSide);
+  button.setFill(fill);
+  return button;
+}
+
+}  // namespace
+
+Play::Play(AppRoot& root) : plat::Clip("movieplay", 1) {
+  botonplay = &addRoundButton(*this, "botonplay", "Play", 0x2E8B57FF);
+  botonplay->on(plat::MouseEventType::Click, [&root](plat::MouseEvent&) { root.playaction(); });
+}
+
+Stop::Stop(AppRoot& root) : plat::Clip("moviestop", 1) {
+  botonstop = &addRoundButton(*this, "botonstop", "Stop", 0xB22222FF);
+  botonstop->on(plat::MouseEventType::Click, [&root](plat::MouseEvent&) { root.stopaction(); });
+}
+
+}  // namespace velzora

@@ -1,0 +1,227 @@
+#include "compas/solo_compas_panel.h"
+
+#include <memory>
+#include <string>
+
+#include "compas/solo_compas_loops.h"
+#include "compas/solo_compas_tempo.h"
+#include "loopplayer/fader_knob.h"
+#include "root/app_root.h"
+
+namespace velzora {
+
+namespace {
+
+constexpr double kStartDelayMs = 300;
+constexpr int kLoopForever = 9999999;
+constexpr double kKnobMax = 150;
+
+// The panel is stretched three times along x, so the knob's 0..150 spans
+// stage x 0..450, where the track tap formula lands it under the finger.
+constexpr double kStretch = 3;
+constexpr double kLocalWidth = plat::kStageWidth / kStretch;
+
+template <class T>
+T& place(plat::Container& parent, std::unique_ptr<T> object, double x, double y, double width, double height) {
+  object->setX(x);
+  object->setY(y);
+  object->setWidth(width);
+  object->setHeight(height);
+  return parent.addChild(std::move(object));
+}
+
+plat::TextField& text(plat::Container& parent, const char* name, double x, double y, double size) {
+  auto field = std::make_unique<plat::TextField>(name);
+  field->setFontSize(size);
+  field->setMouseEnabled(false);
+  return place(parent, std::move(field), x, y, 60, size * 1.4);
+}
+
+plat::DisplayObject& shade(plat::Container& parent, const char* name) {
+  auto shape = std::make_unique<plat::Clip>(name, 1);
+  shape->setFill(0xF2B23366);
+  shape->setMouseEnabled(false);
+  return place(parent, std::move(shape), 0, 232, 50, 12);
+}
+
+}  // namespace
+
+// The knob-to-tempo clip the panel holds without a name.
+class ScriptAudiossolocompas_39 : public plat::Clip {
+ public:
+  ScriptAudiossolocompas_39(AppRoot& root, const slideramplitude_85& knob) : plat::Clip("", 1) {
+    root.platform.loop.onFrame([&root, &knob] {
+      root.velocidadactualsolocompas =
+          soloCompasTempo(knob.x(), root.velocidadminimasolocompas, root.velocidadmaximasolocompas);
+    });
+  }
+};
+
+FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : plat::Clip("fader", 1), root_(root) {
+  setScaleX(kStretch);
+  setWidth(kLocalWidth);
+  setHeight(440);
+  setFill(0x241A14F0);
+
+  auto title = std::make_unique<plat::TextField>("titulosolocompas");
+  title->setText("Solo compás");
+  title->setFontSize(28);
+  title->setMouseEnabled(false);
+  place(*this, std::move(title), 8, 12, 120, 40);
+
+  displayvelocidadsolocompas = &text(*this, "displayvelocidadsolocompas", 60, 70, 56);
+  minima = &text(*this, "minima", 0, 250, 24);
+  maxima = &text(*this, "maxima", 150, 250, 24);
+
+  auto track = std::make_unique<plat::Button>("botonspeed");
+  track->setFill(0x5A4636FF);
+  botonspeed = &place(*this, std::move(track), 0, 180, kKnobMax + 10, 50);
+  sombraslider2 = &shade(*this, "sombraslider2");
+  sombrasliderder2 = &shade(*this, "sombrasliderder2");
+  sombrasliderizq2 = &shade(*this, "sombrasliderizq2");
+
+  auto knob = std::make_unique<slideramplitude_85>(root, extra);
+  knob->setFill(0xF2B233FF);
+  slider = &place(*this, std::move(knob), 0, 165, 10, 80);
+
+  auto playStop = std::make_unique<plat::Button>("botonstopsolocompas", "Stop");
+  playStop->setFill(0x8A3B1FFF);
+  botonstopsolocompas = &place(*this, std::move(playStop), 8, 310, 80, 100);
+  auto playIcon = std::make_unique<plat::Clip>("playsolocompas", 1);
+  playIcon->setFill(0x2E7D32FF);
+  playIcon->setMouseEnabled(false);
+  playsolocompas = &place(*this, std::move(playIcon), 8, 310, 80, 100);
+  auto playLabel = std::make_unique<plat::TextField>("textoplaysolocompas");
+  playLabel->setText("Play");
+  playLabel->setFontSize(30);
+  playLabel->setMouseEnabled(false);
+  place(*playsolocompas, std::move(playLabel), 20, 30, 40, 40);
+
+  auto guitar = std::make_unique<plat::Button>("botonguitaroff", "Guitarra");
+  guitar->setFill(0x3A4A5AFF);
+  botonguitaroff = &place(*this, std::move(guitar), 110, 310, 95, 100);
+  auto cover = std::make_unique<plat::Clip>("guitaroff", 1);
+  cover->setFill(0x000000B0);
+  cover->setMouseEnabled(false);
+  guitaroff = &place(*this, std::move(cover), 110, 310, 95, 100);
+  auto coverLabel = std::make_unique<plat::TextField>("textoguitaroff");
+  coverLabel->setText("Solo palmas");
+  coverLabel->setFontSize(22);
+  coverLabel->setMouseEnabled(false);
+  place(*guitaroff, std::move(coverLabel), 6, 70, 80, 28);
+
+  addChild(std::make_unique<ScriptAudiossolocompas_39>(root, *slider));
+
+  // Set-up of the first frame.
+  stopAllSound();
+  canalsolocompas = root.platform.audio.idleChannel();
+  chosen_ = "PalmasBulerias240";
+  SonidoSoloCompas = root.platform.audio.asset(chosen_);
+  guitaroff->setVisible(false);
+  slider->setX(0);
+
+  botonstopsolocompas->on(plat::MouseEventType::Click, [this](plat::MouseEvent&) { playactionsolocompas(); });
+  botonguitaroff->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { mutearguitarra(); });
+  slider->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { desplazar(); });
+  slider->on(plat::MouseEventType::Release, [this](plat::MouseEvent&) { frenar(); });
+  root.platform.stage.onStage(plat::MouseEventType::Release, [this](plat::MouseEvent&) { upstage(); });
+  botonspeed->on(plat::MouseEventType::Press, [this](plat::MouseEvent& event) { cambiarspeedrapido(event.stageX); });
+  root.platform.loop.onFrame([this] { siempre2(); });
+}
+
+void FaderSoloCompas_38::playactionsolocompas() {
+  if (playsolocompas->visible()) {
+    playsolocompas->setVisible(false);
+    scheduleStart();
+  } else {
+    stopAllSound();
+    playsolocompas->setVisible(true);
+  }
+}
+
+void FaderSoloCompas_38::reproducidesdefuera() {
+  playsolocompas->setVisible(false);
+  playFromStart();
+}
+
+void FaderSoloCompas_38::mutearguitarra() {
+  guitaroff->setVisible(!guitaroff->visible());
+  stopAllSound();
+  if (!playsolocompas->visible()) scheduleStart();
+}
+
+void FaderSoloCompas_38::desplazar() {
+  stopAllSound();
+  slider->buttonflag = 1;
+  extra = mouseX() - slider->x();
+  presstageamplitude1 = 1;
+}
+
+void FaderSoloCompas_38::frenar() {
+  if (!playsolocompas->visible()) playFromStart();
+  slider->buttonflag = 0;
+}
+
+void FaderSoloCompas_38::upstage() {
+  if (presstageamplitude1 != 1) return;
+  slider->buttonflag = 0;
+  presstageamplitude1 = 0;
+}
+
+void FaderSoloCompas_38::cambiarspeedrapido(double stageX) {
+  slider->setX(knobXForTrackTap(stageX));
+  stopAllSound();
+}
+
+void FaderSoloCompas_38::siempre2() {
+  const double knobX = slider->x();
+  sombraslider2->setVisible(knobX > 20 && knobX < 130);
+  sombrasliderder2->setVisible(knobX <= 20);
+  sombrasliderizq2->setVisible(knobX >= 130);
+  for (plat::DisplayObject* shape : {sombraslider2, sombrasliderder2, sombrasliderizq2}) {
+    if (shape->visible()) shape->setX(knobX - 20);
+  }
+
+  int& top = root_.velocidadmaximasolocompas;
+  int& bottom = root_.velocidadminimasolocompas;
+  const int palo = root_.palocantes;
+  if (palo == kSoloCompasAlegrias || palo == kSoloCompasSolea) {
+    top = kSoloCompasTop;
+    bottom = palo == kSoloCompasAlegrias ? 120 : 100;
+    const int band = soloCompasBand(root_.velocidadactualsolocompas, bottom);
+    const bool guitar = !guitaroff->visible();
+    const std::string name(soloCompasLoop(palo, guitar, band));
+    if (name != chosen_) {
+      chosen_ = name;
+      SonidoSoloCompas = root_.platform.audio.asset(name);
+    }
+    displayvelocidadsolocompas->setText(std::to_string(band));
+  }
+  maxima->setText(std::to_string(top));
+  minima->setText(std::to_string(bottom));
+}
+
+void FaderSoloCompas_38::cancelPendingStarts() {
+  for (plat::TimerId id : pendingStarts_) root_.platform.loop.cancel(id);
+  pendingStarts_.clear();
+}
+
+void FaderSoloCompas_38::scheduleStart() {
+  pendingStarts_.push_back(root_.platform.loop.after(kStartDelayMs, [this] { reproducidesdefuera(); }));
+}
+
+// One loop at a time: a start withdraws what is pending and ends what plays.
+void FaderSoloCompas_38::playFromStart() {
+  cancelPendingStarts();
+  canalsolocompas->stop();
+  canalsolocompas = SonidoSoloCompas->play(0, kLoopForever);
+}
+
+// A stop of all sound withdraws every pending start, this panel's and the loop player's.
+void FaderSoloCompas_38::stopAllSound() {
+  root_.platform.audio.stopAll();
+  root_.cancelPendingStart();
+  cancelPendingStarts();
+}
+
+}  // namespace velzora

@@ -1,0 +1,91 @@
+// The back key: closes the top layer of the current mode, and leads to the
+// home screen when nothing is open.
+#include "root/app_root.h"
+
+namespace velzora {
+
+namespace {
+
+// The palo list stands here while it shows; elsewhere it is off-stage.
+constexpr double kPaloListX = 170;
+
+void consume(plat::KeyEvent& event) {
+  event.preventDefault();
+  event.stopImmediatePropagation();
+}
+
+}  // namespace
+
+void ShellScreens::handleBack(plat::KeyEvent& event) {
+  AppRoot& r = root();
+  if (logo->visible()) {
+    handleBackInCompasPlayer(event);
+    return;
+  }
+
+  bool acted = false;
+  if (!r.MiBaile->visible() && !r.InfoCantes->visible() && !r.fader->visible() && !r.karaokealegrias->visible() &&
+      !r.karaokesolea->visible() && !tutoriales->visible() && !r.menusubeVantal && r.botonspeed->visible()) {
+    homemovieclip->setVisible(true);
+    acted = true;
+  }
+  // Every press ends the dance list's playback, whether it acts or not.
+  r.finreproduccion();
+  r.fader->playsolocompas->setVisible(true);
+  if (r.MiBaile->visible()) {
+    r.MiBaile->setVisible(false);
+    acted = true;
+  }
+  if (tutoriales->visible()) {
+    tutoriales->setVisible(false);
+    acted = true;
+  }
+  if (r.InfoCantes->visible()) {
+    r.InfoCantes->setVisible(false);
+    acted = true;
+  }
+  if (r.menusubeVantal && r.fader->visible()) {
+    r.menusubeVantal = false;
+    acted = true;
+  } else if (r.fader->visible()) {
+    r.fader->setVisible(false);
+    (r.palocantes == 0 ? r.SoleaCompas : r.AlegriasCompas)->setVisible(true);
+    stopAllSound();
+    acted = true;
+  }
+  if (r.menusubeVantal && !r.fader->visible()) {
+    r.menusubeVantal = false;
+    acted = true;
+  }
+  if (acted) consume(event);
+}
+
+void ShellScreens::handleBackInCompasPlayer(plat::KeyEvent& event) {
+  AppRoot& r = root();
+  // Some check always acts in this mode, so the press never leaves the app.
+  consume(event);
+  if (r.reloj == 1 && !r.menusube && !r.loopactivado && !r.metronomoactivado && r.botonalegrias->x() == kPaloListX) {
+    homemovieclip->setVisible(true);
+    tapatablao->setVisible(true);
+  }
+  if (r.reloj == 1 && !r.menusube && !r.loopactivado) {
+    stopAllSound();
+    r.ocultarmetronomo();
+    r.mostrarpalo();
+  }
+  if (r.reloj == 1 && !r.menusube && r.loopactivado) {
+    stopAllSound();
+    r.ocultarloops();
+    r.loopactivado = false;
+    r.mas->setVisible(true);
+  }
+  if (r.menusube && r.reloj == 2) {
+    r.menusube = false;
+    return;
+  }
+  if (r.menusube) r.menusube = false;
+  if (r.reloj == 2) r.ocultarreloj();
+  if (r.maspalos->visible()) r.maspalos->setVisible(false);
+}
+
+}  // namespace velzora

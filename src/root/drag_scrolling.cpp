@@ -1,0 +1,55 @@
+// The root's side of dragging the nine lists: a press starts a list's drag,
+// the list follows the pointer on its own frames, a release ends it.
+#include <stdexcept>
+#include <string>
+
+#include "root/app_root.h"
+
+namespace velzora {
+
+namespace {
+
+// The dance list's press handler is desplazar3; its other two carry 2.
+int listOf(int handlerNumber) { return handlerNumber == 3 ? ShellScreens::kDanceListDrag : handlerNumber; }
+
+}  // namespace
+
+plat::DisplayObject* ShellScreens::listaArrastrable(int n) {
+  AppRoot& r = root();
+  switch (listOf(n)) {
+    case 2: return r.listadobailes;
+    case 5: return r.AlegriasCante;
+    case 6: return r.AlegriasGuitarra;
+    case 7: return r.AlegriasBaile;
+    case 8: return r.AlegriasCompas;
+    case 9: return r.SoleaCante;
+    case 10: return r.SoleaGuitarra;
+    case 11: return r.SoleaBaile;
+    case 12: return r.SoleaCompas;
+    default: throw std::out_of_range("no dragged list " + std::to_string(n));
+  }
+}
+
+void ShellScreens::desplazar(int n) {
+  const int list = listOf(n);
+  plat::DisplayObject* dragged = listaArrastrable(list);
+  const plat::Container& stage = root().platform.stage.root();
+  buttonflag[std::size_t(list)] = 1;
+  extra = stage.mouseY() - stage.globalToLocal(dragged->localToGlobal({0, 0})).y;
+  presstageamplitude1 = 1;
+  draggedList_ = list;
+}
+
+void ShellScreens::frenar(int n) {
+  buttonflag.at(std::size_t(listOf(n))) = 0;
+}
+
+// Whichever release handler runs first ends the drag of the list that was
+// pressed, so the order of the nine stage handlers does not matter.
+void ShellScreens::upstage(int) {
+  if (presstageamplitude1 != 1) return;
+  buttonflag[std::size_t(draggedList_)] = 0;
+  presstageamplitude1 = 0;
+}
+
+}  // namespace velzora

@@ -1,0 +1,41 @@
+#include "root/home_screen.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace velzora {
+
+namespace {
+
+plat::Button* addEntry(plat::Container& home, std::string name, std::string label, double y,
+                       std::function<void()> action) {
+  auto& entry = home.addChild(std::make_unique<plat::Button>(std::move(name), std::move(label)));
+  entry.setX(120);
+  entry.setY(y);
+  entry.setWidth(400);
+  entry.setHeight(140);
+  entry.setFill(0x8A1C1CFF);
+  entry.on(plat::MouseEventType::Press, [action = std::move(action)](plat::MouseEvent&) { action(); });
+  return &entry;
+}
+
+}  // namespace
+
+HomeScreen::HomeScreen(Entries entries) : plat::Clip("homemovieclip", 1) {
+  setWidth(640);
+  setHeight(1136);
+  setFill(0x1A1410FF);
+  auto& title = addChild(std::make_unique<plat::TextField>("titulohome"));
+  title.setText("Velzora");
+  title.setFontSize(64);
+  title.setX(120);
+  title.setY(160);
+  title.setWidth(400);
+  title.setHeight(100);
+  botonvelzora = addEntry(*this, "botonvelzora", "Compás", 400, std::move(entries.compas));
+  botonsolea = addEntry(*this, "botonsolea", "Soleá", 600, std::move(entries.solea));
+  botonalegrias = addEntry(*this, "botonalegrias", "Alegrías", 800, std::move(entries.alegrias));
+}
+
+}  // namespace velzora

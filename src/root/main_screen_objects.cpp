@@ -1,0 +1,167 @@
+// The shell's own objects of the main screen: the dance builder's lists,
+// panels and controls (their behaviour comes with the dance builder), the
+// displays both modes share, the splash and the launch messages.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "root/app_root.h"
+#include "root/shell.h"
+
+namespace velzora {
+namespace {
+
+// Adds objects one above the other from a given depth of the stage.
+class Placer {
+ public:
+  Placer(plat::Container& stage, std::size_t depth) : stage_(stage), depth_(depth) {}
+
+  template <class T>
+  T* add(std::unique_ptr<T> object, plat::Rect at, std::uint32_t fill) {
+    object->setX(at.x);
+    object->setY(at.y);
+    object->setWidth(at.width);
+    object->setHeight(at.height);
+    object->setFill(fill);
+    return &stage_.addChildAt(std::move(object), depth_++);
+  }
+  plat::Clip* clip(std::string name, plat::Rect at, std::uint32_t fill) {
+    return add(std::make_unique<plat::Clip>(std::move(name), 1), at, fill);
+  }
+  // Drawn only: presses go through it to what lies under it.
+  plat::Clip* decoration(std::string name, plat::Rect at, std::uint32_t fill) {
+    plat::Clip* clip = this->clip(std::move(name), at, fill);
+    clip->setMouseEnabled(false);
+    return clip;
+  }
+  plat::Button* button(std::string name, std::string label, plat::Rect at, std::uint32_t fill) {
+    return add(std::make_unique<plat::Button>(std::move(name), std::move(label)), at, fill);
+  }
+  plat::TextField* text(std::string name, plat::Rect at, double fontSize) {
+    auto field = std::make_unique<plat::TextField>(std::move(name));
+    field->setFontSize(fontSize);
+    return add(std::move(field), at, 0);
+  }
+
+ private:
+  plat::Container& stage_;
+  std::size_t depth_;
+};
+
+void caption(plat::Clip& clip, std::string text, double fontSize) {
+  auto& field = clip.addChild(std::make_unique<plat::TextField>("rotulo"));
+  field.setText(std::move(text));
+  field.setFontSize(fontSize);
+  field.setX(16);
+  field.setY(12);
+  field.setWidth(clip.width() - 32);
+  field.setHeight(fontSize * 1.6);
+  field.setMouseEnabled(false);
+}
+
+// The dance builder lies under the cover that hides it in the compás player.
+std::size_t depthUnderCover(const plat::Container& stage) {
+  for (std::size_t i = 0; i < stage.numChildren(); ++i)
+    if (stage.childAt(i)->name() == "tapatablao") return i;
+  return stage.numChildren();
+}
+
+constexpr std::uint32_t kAlegriasColour = 0x2f5d8aFF;
+constexpr std::uint32_t kSoleaColour = 0x7a3434FF;
+constexpr std::uint32_t kPanelColour = 0x1d2430F4;
+constexpr std::uint32_t kControlColour = 0xd98c1fFF;
+constexpr std::uint32_t kIconColour = 0xf2e6d0C0;
+
+// Style lists scroll behind a window that starts at y 209.
+constexpr plat::Rect kStyleList{20, 209, 600, 900};
+constexpr plat::Rect kStyleWindow{20, 209, 600, 400};
+// The dance list rests at x 76, y 633, 550 by 837.
+constexpr plat::Rect kDanceList{76, 633, 550, 837};
+constexpr plat::Rect kDanceListWindow{76, 633, 550, 420};
+constexpr double kControlRowY = 1066;
+constexpr double kControlHeight = 60;
+constexpr double kPreviewParkedX = 5000;
+
+}  // namespace
+
+void Shell::buildDanceBuilderObjects() {
+  plat::Container& stage = root().platform.stage.root();
+  Placer place(stage, depthUnderCover(stage));
+
+  cante = place.decoration("cante", {20, 140, 190, 56}, kIconColour);
+  Guitarra = place.decoration("Guitarra", {225, 140, 190, 56}, kIconColour);
+  Baile = place.decoration("Baile", {430, 140, 190, 56}, kIconColour);
+  caption(*cante, "Cante", 22);
+  caption(*Guitarra, "Guitarra", 22);
+  caption(*Baile, "Baile", 22);
+
+  const auto styleList = [&](const char* name, const char* title, std::uint32_t colour) {
+    plat::Clip* list = place.clip(name, kStyleList, colour);
+    caption(*list, title, 26);
+    return list;
+  };
+  AlegriasCante = styleList("AlegriasCante", "Alegrías · Cante", kAlegriasColour);
+  AlegriasGuitarra = styleList("AlegriasGuitarra", "Alegrías · Guitarra", kAlegriasColour);
+  AlegriasCompas = styleList("AlegriasCompas", "Alegrías · Compás", kAlegriasColour);
+  AlegriasBaile = styleList("AlegriasBaile", "Alegrías · Baile", kAlegriasColour);
+  SoleaCante = styleList("SoleaCante", "Soleá · Cante", kSoleaColour);
+  SoleaGuitarra = styleList("SoleaGuitarra", "Soleá · Guitarra", kSoleaColour);
+  SoleaBaile = styleList("SoleaBaile", "Soleá · Baile", kSoleaColour);
+  SoleaCompas = styleList("SoleaCompas", "Soleá · Compás", kSoleaColour);
+  for (int n = 1; n <= 8; ++n) Mascara[std::size_t(n)] = place.clip("Mascara" + std::to_string(n), kStyleWindow, 0xFFFFFFFF);
+
+  probando2 = place.clip("probando2", {kPreviewParkedX, 620, 600, 100}, kPanelColour);
+
+  listadobailes = place.clip("listadobailes", kDanceList, 0x2b2b2bFF);
+  caption(*listadobailes, "Mi baile", 26);
+  MascaraListadoBaile = place.clip("MascaraListadoBaile", kDanceListWindow, 0xFFFFFFFF);
+  FolderImage = place.decoration("FolderImage", {280, 720, 140, 110}, kIconColour);
+  comienzos = place.decoration("comienzos", {126, 850, 450, 60}, kIconColour);
+  caption(*comienzos, "Añade tu primer estilo", 22);
+  marcomovil = place.clip("marcomovil", {76, 560, 550, 64}, 0xffffff40);
+  sombraarribacuandotoca = place.decoration("sombraarribacuandotoca", {0, 0, 640, 90}, 0x00000080);
+
+  botonplay = place.button("botonplay", "Play", {14, kControlRowY, 110, kControlHeight}, kControlColour);
+  Iconoplaylistado = place.decoration("Iconoplaylistado", {14, kControlRowY - 10, 110, 8}, kIconColour);
+  botondeletelistado = place.button("botondeletelistado", "Borrar", {134, kControlRowY, 110, kControlHeight}, kControlColour);
+  iconodelete = place.decoration("iconodelete", {134, kControlRowY - 10, 110, 8}, kIconColour);
+  botonsavelistado = place.button("botonsavelistado", "Guardar", {254, kControlRowY, 110, kControlHeight}, kControlColour);
+  iconodisquito = place.decoration("iconodisquito", {254, kControlRowY - 10, 110, 8}, kIconColour);
+  botonspeed = place.clip("botonspeed", {374, kControlRowY, 120, kControlHeight}, kControlColour);
+  caption(*botonspeed, "Tempo", 20);
+  botonguitarra = place.clip("botonguitarra", {504, kControlRowY, 122, kControlHeight}, kControlColour);
+  caption(*botonguitarra, "Guitarra", 20);
+  iconomenu = place.decoration("iconomenu", {14, 20, 60, 60}, kIconColour);
+
+  InfoCantes = place.clip("InfoCantes", {40, 200, 560, 700}, kPanelColour);
+  MiBaile = place.clip("MiBaile", {40, 150, 560, 800}, kPanelColour);
+  caption(*MiBaile, "Mis bailes", 28);
+  karaokealegrias = place.clip("karaokealegrias", {0, 0, plat::kStageWidth, plat::kStageHeight}, kPanelColour);
+  caption(*karaokealegrias, "Karaoke · Alegrías", 30);
+  karaokesolea = place.clip("karaokesolea", {0, 0, plat::kStageWidth, plat::kStageHeight}, kPanelColour);
+  caption(*karaokesolea, "Karaoke · Soleá", 30);
+}
+
+void Shell::buildSharedDisplays() {
+  plat::Container& stage = root().platform.stage.root();
+  Placer place(stage, stage.numChildren());
+  fader2 = place.clip("fader2", {60, 980, 520, 70}, 0x3a3a3aE0);
+  caption(*fader2, "Volumen", 20);
+  loading = place.clip("loading", {120, 560, 400, 24}, 0x9a9a9aFF);
+  loading2 = place.clip("loading2", {120, 560, 400, 24}, kControlColour);
+  txtload = place.text("txtload", {120, 510, 400, 40}, 24);
+  splash = place.clip("splash", {0, 0, plat::kStageWidth, plat::kStageHeight}, 0x120c0aFF);
+  caption(*splash, "Velzora", 48);
+}
+
+void Shell::buildLaunchMessages() {
+  plat::Container& stage = root().platform.stage.root();
+  const std::string& language = root().platform.device.languageCode();
+  const auto onDismiss = [this] { continueToMainScreen(); };
+  Mensaje01 = &stage.addChild(std::make_unique<Mensaje01_1>(language, onDismiss));
+  Mensaje03 = &stage.addChild(std::make_unique<Mensaje03_5>(language, onDismiss));
+  Mensaje04 = &stage.addChild(std::make_unique<Mensaje04_4>(language, onDismiss));
+}
+
+}  // namespace velzora

@@ -1,0 +1,52 @@
+#include "root/menu_vantal.h"
+
+#include <memory>
+#include <utility>
+
+namespace velzora {
+
+MenuVantal::MenuVantal(std::string version) : plat::Clip("instanciamenuVantal", 1) {
+  setX(700);
+  setWidth(300);
+  setHeight(1136);
+  setFill(0x2B211AF8);
+
+  auto& versionText = addChild(std::make_unique<plat::TextField>("textoversion"));
+  versionText.setText(std::move(version));
+  versionText.setFontSize(18);
+  versionText.setX(20);
+  versionText.setY(1040);
+  versionText.setWidth(120);
+  versionText.setHeight(30);
+  textoversion = &versionText;
+
+  auto& credits = addChild(std::make_unique<plat::Button>("copyright", "©"));
+  credits.setX(200);
+  credits.setY(1030);
+  credits.setWidth(60);
+  credits.setHeight(60);
+  credits.setDoubleClickEnabled(true);
+  credits.on(plat::MouseEventType::DoubleClick, [this](plat::MouseEvent&) { mostrarverdad(); });
+  copyright = &credits;
+
+  auto& panel = addChild(std::make_unique<plat::Clip>("bexta", 1));
+  panel.setX(20);
+  panel.setY(760);
+  panel.setWidth(260);
+  panel.setHeight(250);
+  panel.setFill(0x000000E0);
+  auto& names = panel.addChild(std::make_unique<plat::TextField>("creditos"));
+  names.setText("Velzora\nRitmo flamenco para practicar");
+  names.setFontSize(18);
+  names.setX(10);
+  names.setY(10);
+  names.setWidth(240);
+  names.setHeight(230);
+  panel.setVisible(false);
+  bexta = &panel;
+}
+
+// Once shown, the credits stay for the rest of the run.
+void MenuVantal::mostrarverdad() { bexta->setVisible(true); }
+
+}  // namespace velzora

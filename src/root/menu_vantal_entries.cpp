@@ -1,0 +1,119 @@
+// The dance builder's side menu: opening, closing, the slide and its entries.
+#include <string>
+
+#include "root/app_root.h"
+
+namespace velzora {
+
+namespace {
+
+constexpr double kMenuOpenX = 370;
+constexpr double kMenuClosedX = 700;
+constexpr double kSlideStep = 40;
+constexpr double kEntriesX = 260;
+constexpr double kParkedX = 2000;
+
+}  // namespace
+
+void ShellScreens::mostrarmenuVantal() {
+  root().menusubeVantal = true;
+  botonquitarmenu2->setX(0);
+}
+
+void ShellScreens::quitarmenuVantal() {
+  root().menusubeVantal = false;
+  botonquitarmenu2->setX(-2000);
+}
+
+void ShellScreens::animatemenuVantal() {
+  AppRoot& r = root();
+  plat::DisplayObject* const entries[] = {BotonSoloCompas, BotonReproductor, BotonKaraoke,
+                                          BotonTutorial,   BotonHome,        BotonVelzora};
+  if (r.menusubeVantal && instanciamenuVantal->x() > kMenuOpenX) {
+    instanciamenuVantal->setX(instanciamenuVantal->x() - kSlideStep);
+    for (plat::DisplayObject* entry : entries) entry->setX(kEntriesX);
+  }
+  if (!r.menusubeVantal && instanciamenuVantal->x() < kMenuClosedX) {
+    instanciamenuVantal->setX(instanciamenuVantal->x() + kSlideStep);
+    botonquitarmenu2->setX(kParkedX);
+    for (plat::DisplayObject* entry : entries) entry->setX(kParkedX);
+    r.fader2->setVisible(false);
+  }
+}
+
+void ShellScreens::irasolocompas() {
+  AppRoot& r = root();
+  r.menusubeVantal = false;
+  stopAllSound();
+  r.fader->setVisible(true);
+  r.InfoCantes->setVisible(false);
+  r.karaokealegrias->setVisible(false);
+  r.karaokesolea->setVisible(false);
+  tutoriales->setVisible(false);
+}
+
+void ShellScreens::reproduccion() {
+  AppRoot& r = root();
+  r.menusubeVantal = false;
+  stopAllSound();
+  r.fader->setVisible(false);
+  r.InfoCantes->setVisible(false);
+  r.Iconoplaylistado->setVisible(true);
+  r.karaokealegrias->setVisible(false);
+  r.karaokesolea->setVisible(false);
+  tutoriales->setVisible(false);
+}
+
+namespace {
+
+// The karaoke players' lyric layers and song menus come with the players;
+// a layer a player does not have is left alone.
+void setChildVisible(plat::Container& player, const std::string& name, bool shown) {
+  if (plat::DisplayObject* layer = player.getChildByName(name)) layer->setVisible(shown);
+}
+
+void hideLyrics(plat::Container& player, int layers) {
+  for (int n = 1; n <= layers; ++n) {
+    setChildVisible(player, "letraenrojokaraoke0" + std::to_string(n), false);
+    setChildVisible(player, "letraenblancokaraoke0" + std::to_string(n), false);
+  }
+}
+
+}  // namespace
+
+void ShellScreens::irakaraoke() {
+  AppRoot& r = root();
+  r.menusubeVantal = false;
+  stopAllSound();
+  r.fader->setVisible(false);
+  tutoriales->setVisible(false);
+  r.InfoCantes->setVisible(false);
+  hideLyrics(*r.karaokealegrias, 4);
+  hideLyrics(*r.karaokesolea, 2);
+  if (r.palocantes == 0) {
+    r.karaokesolea->setVisible(true);
+    setChildVisible(*r.karaokesolea, "menukaraokesolea", true);
+  } else if (r.palocantes == 1) {
+    r.karaokealegrias->setVisible(true);
+    setChildVisible(*r.karaokealegrias, "menukaraoke", true);
+  }
+}
+
+void ShellScreens::iratutorial() {
+  AppRoot& r = root();
+  r.menusubeVantal = false;
+  stopAllSound();
+  tutoriales->setVisible(true);
+  r.fader->setVisible(false);
+  r.InfoCantes->setVisible(false);
+  r.karaokealegrias->setVisible(false);
+  r.karaokesolea->setVisible(false);
+}
+
+void ShellScreens::iravelzora0() {
+  homemovieclip->setVisible(false);
+  root().menusubeVantal = false;
+  showCompasPlayer();
+}
+
+}  // namespace velzora

@@ -1,0 +1,71 @@
+// The start-up stages that fill the shared state with its first values.
+
+#include "root/app_root.h"
+#include "root/shell.h"
+
+namespace velzora {
+
+void Shell::openStores() {
+  AppRoot& app = root();
+  plat::Platform& platform = app.platform;
+  version = std::string(platform.device.appVersion());
+  so = platform.stores.open("VelzoraData-00013");
+  mibailealegrias = platform.stores.open("AlegriasData-03");
+  mibailesolea = platform.stores.open("SoleaData-03");
+  // Valid before the first song, so a stop or a mute never meets nothing.
+  canalpalmas = platform.audio.idleChannel();
+  canalcante = platform.audio.idleChannel();
+  canalguitarra = platform.audio.idleChannel();
+  canalcantekaraokesolea = platform.audio.idleChannel();
+}
+
+void Shell::initListState() {
+  AppRoot& app = root();
+  app.metronomoactivado = false;
+  app.palosactivados = true;
+  for (int n = 1; n <= 4; ++n) app.Acento[n] = false;
+  app.reloj = 1;
+  app.PalmasyCajon = true;
+  app.Palmas = false;
+  app.Cajon = false;
+  app.Nudillos = false;
+  palocantes = 1000;
+  tempo = 1;
+  guitar = 1;
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.cambiodeaudio[slot] = 1000;
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.repetiraudio[slot] = 1;
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.repeticioneshechas[slot] = 1;
+  // Slot 1's channel is shared with the loop player; the next stage gives it.
+  for (int slot = 2; slot <= DanceListState::kSlots; ++slot) app.canal[slot] = app.platform.audio.idleChannel();
+  app.silenciar = false;
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.done[slot] = false;
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.audioinfo[slot] = "vacio";
+}
+
+void Shell::initPlayerState() {
+  AppRoot& app = root();
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.sonando[slot] = false;
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.textodescriptivo[slot] = "...";
+  app.listadobailedesplegado = false;
+  app.velocidadmaxima = 180;
+  app.velocidadminima = 120;
+  app.velocidadinicial = 140;
+  app.velocidadactual = 140;
+  app.loadedSamples = {};
+  app.loopactivado = false;
+  app.menusube = false;
+  app.palo = 1000;
+  app.velocidadactualhome = 100;
+  app.tiemporeloj = 1;
+  app.volumeBooster = plat::VolumeTransform{};
+  app.volumeBoosterNumeral = 100;
+  app._mp3 = app.platform.audio.asset("AudioAlegrias11401");
+  _mp3_tablao = app.platform.audio.asset("AudioAlegrias11401");
+  app.canal[1] = app.platform.audio.idleChannel();
+  app.volumeAdjust = plat::VolumeTransform{};
+  app.BYTES_PER_CALLBACK = 8192;
+  app._playbackSpeed = 1;
+  app.comienzo = 0;
+}
+
+}  // namespace velzora

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "compas_test_app.h"
+
+namespace velzora {
+namespace {
+
+using compas_testing::CompasApp;
+
+struct InstrumentCase {
+  std::string button;
+  bool AppRoot::*flag;
+  std::vector<plat::Clip* AppRoot::*> selected;
+};
+
+void PrintTo(const InstrumentCase& c, std::ostream* os) { *os << c.button; }
+
+class InstrumentTest : public ::testing::TestWithParam<InstrumentCase> {};
+
+std::vector<plat::Clip* AppRoot::*> allIcons() {
+  return {&AppRoot::IconoPalmass, &AppRoot::IconoPalmass2, &AppRoot::IconoCajons, &AppRoot::IconoNudilloss,
+          &AppRoot::IconoPalmasyCajons};
+}
+
+TEST_P(InstrumentTest, WhileStoppedSelectsAndStartsThePlayer) {
+  const InstrumentCase& c = GetParam();
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botontangos");
+  t.driver.tap(c.button);
+
+  for (bool AppRoot::*flag : {&AppRoot::PalmasyCajon, &AppRoot::Palmas, &AppRoot::Cajon, &AppRoot::Nudillos})
+    EXPECT_EQ(app.*flag, flag == c.flag);
+  for (plat::Clip* AppRoot::*icon : allIcons()) {
+    const bool selected = std::find(c.selected.begin(), c.selected.end(), icon) != c.selected.end();
+    EXPECT_EQ((app.*icon)->colorTransform(), selected ? app.ponercolor : app.quitarcolor) << (app.*icon)->name();
+  }
+  EXPECT_TRUE(app.moviestop->visible());
+  EXPECT_FALSE(app.movieplay->visible());
+  EXPECT_TRUE(t.silentFor(400));
+  EXPECT_TRUE(t.soundsFor(400));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryInstrument, InstrumentTest,
+    ::testing::Values(InstrumentCase{"BotonPalmas", &AppRoot::Palmas, {&AppRoot::IconoPalmass}},
+                      InstrumentCase{"BotonCajon", &AppRoot::Cajon, {&AppRoot::IconoCajons, &AppRoot::IconoPalmass2}},
+                      InstrumentCase{"BotonNudillos", &AppRoot::Nudillos, {&AppRoot::IconoNudilloss}},
+                      InstrumentCase{"BotonPalmasyCajon", &AppRoot::PalmasyCajon, {&AppRoot::IconoPalmasyCajons}}),
+    [](const ::testing::TestParamInfo<InstrumentCase>& param) { return param.param.button; });
+
+TEST(Accompaniment, WhilePlayingSwitchesWithoutARestart) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botonalegrias");
+  t.driver.tap("movieplay/botonplay");
+  t.driver.runMs(600);
+  auto channel = app.canal[1];
+  t.driver.tap("BotonNudillos");
+  EXPECT_TRUE(app.Nudillos);
+  // The same channel keeps sounding: no stop and no new start.
+  EXPECT_EQ(app.canal[1], channel);
+  EXPECT_TRUE(t.soundsFor(200));
+}
+
+TEST(Accompaniment, OnThePaloListOnlyChangesTheChoice) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("BotonPalmas");
+  EXPECT_TRUE(app.Palmas);
+  EXPECT_FALSE(app.moviestop->visible());
+  EXPECT_TRUE(t.silentFor(1000));
+}
+
+TEST(Accompaniment, OpeningThePaloListReturnsToPalmasYCajon) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botonalegrias");
+  t.driver.tap("BotonNudillos");
+  t.driver.tap("BotonPalo");
+  EXPECT_TRUE(app.PalmasyCajon);
+  EXPECT_FALSE(app.Nudillos);
+  EXPECT_EQ(app.IconoPalmasyCajons->colorTransform(), app.ponercolor);
+  EXPECT_TRUE(t.silentFor(1000));
+}
+
+TEST(Accompaniment, SoleaHasItsOwnSet) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botonsolea");
+  t.driver.runFrames(1);
+  EXPECT_FALSE(app.BotonPalmasyCajon->visible());
+  EXPECT_FALSE(app.IconoCajons->visible());
+  EXPECT_TRUE(app.IconoPalmass2->visible());
+  EXPECT_EQ(app.IconoPalmasyCajons->colorTransform(), app.quitarcolordeltodo);
+  EXPECT_EQ(app.IconoPalmass->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.textocajon->text(), "Sordas");
+  // The release of the palo button was not part of this path: the start flag stands.
+  EXPECT_TRUE(app.PalmasyCajon);
+
+  t.driver.tap("BotonPalo");
+  t.driver.tap("botontientos");
+  t.driver.runFrames(1);
+  EXPECT_TRUE(app.BotonPalmasyCajon->visible());
+  EXPECT_FALSE(app.IconoPalmass2->visible());
+  EXPECT_EQ(app.textocajon->text(), "Cajón");
+}
+
+TEST(Metronome, FirstEntryLoadsAccentOneStopped) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botonalegrias");
+  t.driver.tap("movieplay/botonplay");
+  t.driver.tap("botonmenu");
+  t.driver.runFrames(10);
+  t.driver.press("BotonMetronomo");
+
+  EXPECT_EQ(app.palo, 20);
+  EXPECT_EQ(t.sampleName(), "AudioMetronomo1160");
+  EXPECT_EQ(app.Titulo->text(), "Metrónomo");
+  EXPECT_EQ(app.velocidadminima, 60);
+  EXPECT_EQ(app.velocidadmaxima, 260);
+  EXPECT_EQ(app.velocidadinicial, 160);
+  EXPECT_DOUBLE_EQ(app.fader1->slider->x(), 75);
+  EXPECT_TRUE(app.Acento[1]);
+  EXPECT_FALSE(app.Acento[2] || app.Acento[3] || app.Acento[4]);
+  EXPECT_TRUE(app.metronomoactivado);
+  EXPECT_FALSE(app.menusube);
+  EXPECT_EQ(app.botonquitarmenu->x(), -500);
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(app.BotonAcento[std::size_t(n)]->y(), 400);
+    EXPECT_EQ(app.Imagen2Acento[std::size_t(n)]->y(), 400);
+  }
+  EXPECT_TRUE(app.movieplay->visible());
+  EXPECT_FALSE(app.moviestop->visible());
+  t.driver.release("BotonMetronomo");
+  EXPECT_TRUE(t.silentFor(1000));
+  EXPECT_TRUE(app.TextoAcento2->visible());
+}
+
+TEST(Metronome, AnAccentPressSilencesAndItsReleaseRestarts) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  app.mostrarmetronomo();
+  t.driver.runFrames(1);
+  t.driver.press("BotonAcento3");
+  EXPECT_TRUE(app.Acento[3]);
+  EXPECT_FALSE(app.Acento[1]);
+  EXPECT_EQ(app.Imagen2Acento[3]->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.Imagen2Acento[1]->colorTransform(), app.quitarcolor);
+  EXPECT_TRUE(app.moviestop->visible());
+  EXPECT_TRUE(t.silentFor(300));
+  t.driver.release("BotonAcento3");
+  EXPECT_TRUE(t.silentFor(450));
+  EXPECT_TRUE(t.soundsFor(300));
+
+  // Pressed again while playing: silent at once.
+  t.driver.press("BotonAcento2");
+  EXPECT_TRUE(t.silentFor(300));
+  t.driver.release("BotonAcento2");
+}
+
+TEST(Metronome, ReentryKeepsTheLastAccentBesideAccentOne) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  app.mostrarmetronomo();
+  app.acento(3);
+  app.mostrarpalo();
+  app.mostrarmetronomo();
+  EXPECT_TRUE(app.Acento[1]);
+  EXPECT_TRUE(app.Acento[3]);
+  EXPECT_EQ(app.Imagen2Acento[3]->colorTransform(), app.ponercolor);
+}
+
+TEST(Metronome, EntryWhileOnKeepsTitleTempoAndSound) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  app.mostrarmetronomo();
+  app.playaction();
+  t.driver.runMs(700);
+  app.mostrarreloj();
+  app.fader1->slider->setX(150);
+  t.driver.runFrames(1);
+  app.mostrarmetronomo();
+  EXPECT_EQ(app.reloj, 1);
+  EXPECT_EQ(app.Titulo->text(), "Metrónomo");
+  EXPECT_EQ(app.velocidadactual, 260);
+  EXPECT_TRUE(t.soundsFor(200));
+}
+
+}  // namespace
+}  // namespace velzora

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "compas_test_app.h"
+
+namespace velzora {
+namespace {
+
+using compas_testing::CompasApp;
+
+struct PaloCase {
+  std::string entry;
+  bool fromSubmenu;
+  int loopCode;
+  std::string title;
+  int minimum, maximum, initial;
+  std::string firstLoop;
+  double knobX;
+  bool showsLoopsButton;
+};
+
+void PrintTo(const PaloCase& c, std::ostream* os) { *os << c.entry; }
+
+class PaloEntryTest : public ::testing::TestWithParam<PaloCase> {};
+
+TEST_P(PaloEntryTest, LoadsItsPaloWithoutSound) {
+  const PaloCase& c = GetParam();
+  CompasApp t;
+  AppRoot& app = t.app();
+  if (c.fromSubmenu) t.driver.tap("botonbulerias");
+  t.driver.press(c.entry);
+
+  // Before the loop choice's next frame, the chooser's own sample stands.
+  EXPECT_EQ(t.sampleName(), c.firstLoop);
+  EXPECT_EQ(app.palo, c.loopCode);
+  EXPECT_EQ(app.Titulo->text(), c.title);
+  EXPECT_EQ(app.velocidadminima, c.minimum);
+  EXPECT_EQ(app.velocidadmaxima, c.maximum);
+  EXPECT_EQ(app.velocidadinicial, c.initial);
+  EXPECT_DOUBLE_EQ(app.fader1->slider->x(), c.knobX);
+  EXPECT_EQ(app.NubeNegra->x(), 500);
+  EXPECT_EQ(app.botonalegrias->x(), 1500);
+  EXPECT_EQ(app.botonbuleriasal12->x(), 1000);
+  EXPECT_FALSE(app.palosactivados);
+  EXPECT_TRUE(app.fader1->visible());
+  EXPECT_TRUE(app.movieplay->visible());
+  EXPECT_FALSE(app.moviestop->visible());
+  EXPECT_EQ(app.mas->visible(), c.showsLoopsButton);
+
+  t.driver.release(c.entry);
+  // The knob preset gives back the initial tempo, and nothing plays.
+  EXPECT_TRUE(t.silentFor(1000));
+  EXPECT_EQ(app.velocidadactual, c.initial);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEntry, PaloEntryTest,
+    ::testing::Values(
+        PaloCase{"botonsolea", false, 0, "Soleá", 60, 100, 80, "AudioSolea10801", 75, true},
+        PaloCase{"botonalegrias", false, 1, "Alegrías", 100, 180, 140, "AudioAlegrias11401", 75, true},
+        PaloCase{"botonfandangos", false, 3, "Fandangos", 120, 160, 140, "AudioFandangos11401", 75, true},
+        PaloCase{"botonseguiriya", false, 5, "Seguiriya", 120, 240, 180, "AudioSeguiriya11801", 75, true},
+        PaloCase{"botontientos", false, 6, "Tientos", 60, 100, 70, "AudioTientos10701", 36, true},
+        PaloCase{"botonsevillanas", false, 7, "Sevillanas", 120, 200, 160, "AudioSevillanas11601", 75, true},
+        PaloCase{"botonrumba", false, 8, "Rumba", 160, 240, 200, "AudioRumba12001", 75, true},
+        PaloCase{"botontangos", false, 9, "Tangos", 100, 180, 140, "AudioTangos11401", 75, true},
+        PaloCase{"botontanguillos", false, 10, "Tanguillos", 120, 160, 140, "AudioTanguillos11401", 75, false},
+        PaloCase{"botonzapateado", false, 11, "Zapateado", 120, 160, 140, "AudioZapateado11401", 75, false},
+        PaloCase{"botonjaleos", false, 4, "Jaleos", 160, 240, 200, "AudioJaleos12001", 75, false},
+        PaloCase{"botonbuleriasal12", true, 21, "Bulerías al 12", 140, 260, 200, "AudioBulerias12001", 75, true},
+        PaloCase{"botonbuleriasalgolpe", true, 4, "Bulerías al Golpe", 160, 260, 200, "AudioJaleos12001", 60, true},
+        PaloCase{"botonbuleriasjerez", true, 23, "Bulerías de Jerez", 160, 260, 200, "AudioBulerias32001", 60, true}),
+    [](const ::testing::TestParamInfo<PaloCase>& param) { return param.param.entry; });
+
+TEST(PaloList, TheBuleriasEntryOpensTheSubmenuAndThePaloButtonReturns) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botonbulerias");
+  EXPECT_EQ(app.Titulo->text(), "Bulerías");
+  EXPECT_EQ(app.botonalegrias->x(), 1500);
+  EXPECT_EQ(app.botonbuleriasjerez->x(), 150);
+  EXPECT_EQ(app.TextoBuleriasJerez1->x(), 145);
+  EXPECT_TRUE(app.palosactivados);
+
+  t.driver.tap("BotonPalo");
+  EXPECT_EQ(app.Titulo->text(), "Palos");
+  EXPECT_EQ(app.botonalegrias->x(), 170);
+  EXPECT_EQ(app.botonbuleriasjerez->x(), 1000);
+  EXPECT_EQ(app.NubeNegra->x(), 60);
+}
+
+TEST(PaloList, ThePaloButtonStopsTheLoopAndKeepsTheLastCode) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botonalegrias");
+  t.driver.tap("movieplay/botonplay");
+  ASSERT_TRUE(t.soundsFor(1000));
+
+  t.driver.tap("BotonPalo");
+  EXPECT_TRUE(t.silentFor(1000));
+  EXPECT_EQ(app.palo, 1);
+  EXPECT_FALSE(app.movieplay->visible());
+  EXPECT_FALSE(app.moviestop->visible());
+  EXPECT_FALSE(app.fader1->visible());
+  EXPECT_FALSE(app.mas->visible());
+}
+
+TEST(PaloList, AChoiceAfterPlayingLeavesThePlayerStopped) {
+  CompasApp t;
+  t.driver.tap("botontangos");
+  t.driver.tap("movieplay/botonplay");
+  t.driver.tap("BotonPalo");
+  t.driver.tap("botonrumba");
+  EXPECT_TRUE(t.silentFor(1500));
+  EXPECT_TRUE(t.app().movieplay->visible());
+}
+
+}  // namespace
+}  // namespace velzora

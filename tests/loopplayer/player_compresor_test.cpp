@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "player_fakes.h"
+
+namespace velzora {
+namespace {
+
+using player_test::NumberedLoop;
+using player_test::sourceFrames;
+
+// One block request: what was extracted, how many frames it holds, the read
+// position it starts from (frame k is at that position moved on k times by
+// s), and where it leaves the position.
+struct Block {
+  int extracted;
+  int held;
+  double from;
+  double after;
+};
+
+struct Case {
+  const char* name;
+  int loopFrames;
+  double speed;
+  std::vector<Block> blocks;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Compresor : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Compresor, FillsEachBlockFromTheIntegerPartOfTheReadPosition) {
+  const Case& c = GetParam();
+  auto driver = player_test::makeDriver();
+  driver->start();
+  AppRoot& app = driver->appAs<AppRoot>();
+  auto loop = std::make_shared<NumberedLoop>(c.loopFrames);
+  app._mp3 = loop;
+  app.BYTES_PER_CALLBACK = 64;
+  app._playbackSpeed = c.speed;
+  app._numSamples1 = c.loopFrames;
+  app.comienzo = 0;
+
+  for (std::size_t b = 0; b < c.blocks.size(); ++b) {
+    SCOPED_TRACE(testing::Message() << "block " << b + 1);
+    const Block& want = c.blocks[b];
+    EXPECT_NEAR(app.comienzo, want.from, 1e-9);
+    double position = app.comienzo;  // moves on by s from frame to frame
+    std::vector<float> block;
+    app.compresor(block);
+    EXPECT_EQ(loop->lastExtracted, want.extracted);
+    const std::vector<int> frames = sourceFrames(block);
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(want.held));
+    for (int k = 0; k < want.held; ++k, position += c.speed)
+      EXPECT_EQ(frames[static_cast<std::size_t>(k)], static_cast<int>(std::floor(position))) << "frame " << k;
+    EXPECT_NEAR(app.comienzo, want.after, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Compresor,
+    ::testing::Values(
+        // Frames 63 and 99 are never played; the third block equals the first.
+        Case{"Loop100AtSpeed1", 100, 1, {{64, 63, 0, 64}, {36, 35, 64, 0}, {64, 63, 0, 64}}},
+        // Every frame twice; the fourth block ends short of the end, the fifth
+        // holds nothing and wraps.
+        Case{"Loop100AtHalfSpeed",
+             100,
+             0.5,
+             {{32, 62, 0, 31.5}, {32, 61, 31.5, 62.5}, {32, 61, 62.5, 93.5}, {7, 11, 93.5, 99.5}, {1, 0, 99.5, 0},
+              {32, 62, 0, 31.5}}},
+        Case{"Loop200AtSpeed2", 200, 2, {{128, 64, 0, 130}, {70, 35, 130, 0}, {128, 64, 0, 130}}},
+        // The fraction carries across the wrap.
+        Case{"Loop100AtSpeed09",
+             100,
+             0.9,
+             {{57, 63, 0, 57.6}, {43, 46, 57.6, 99.9}, {1, 0, 99.9, 0.8}, {57, 62, 0.8, 57.5}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CompresorSwap, ReadsANewSampleAtTheOldPositionWithTheOldLengthAndSpeed) {
+  auto driver = player_test::makeDriver();
+  driver->start();
+  AppRoot& app = driver->appAs<AppRoot>();
+  app._mp3 = std::make_shared<NumberedLoop>(100);
+  app.BYTES_PER_CALLBACK = 64;
+  app._playbackSpeed = 1;
+  app._numSamples1 = 100;
+  app.comienzo = 0;
+  std::vector<float> block;
+  app.compresor(block);
+
+  app._mp3 = std::make_shared<NumberedLoop>(300);
+  block.clear();
+  app.compresor(block);
+  const std::vector<int> frames = sourceFrames(block);
+  ASSERT_EQ(frames.size(), 36u) << "still wraps at the old length of 100";
+  EXPECT_EQ(frames.front(), 64);
+  EXPECT_EQ(frames.back(), 99);
+  EXPECT_DOUBLE_EQ(app.comienzo, 0);
+}
+
+TEST(CompresorSwap, AShorterSampleSwappedInStartsOverInsteadOfFallingSilent) {
+  auto driver = player_test::makeDriver();
+  driver->start();
+  AppRoot& app = driver->appAs<AppRoot>();
+  app._mp3 = std::make_shared<NumberedLoop>(50);
+  app.BYTES_PER_CALLBACK = 64;
+  app._playbackSpeed = 1;
+  app._numSamples1 = 100;  // taken from a longer loop at the start
+  app.comienzo = 70;
+
+  std::vector<float> block;
+  app.compresor(block);
+  EXPECT_TRUE(block.empty());
+  EXPECT_DOUBLE_EQ(app.comienzo, 0);
+
+  app.compresor(block);
+  const std::vector<int> frames = sourceFrames(block);
+  ASSERT_EQ(frames.size(), 49u);
+  EXPECT_EQ(frames.front(), 0);
+  EXPECT_EQ(frames.back(), 48);
+}
+
+TEST(CompresorScratch, KeepsItsBufferAcrossRequests) {
+  auto driver = player_test::makeDriver();
+  driver->start();
+  AppRoot& app = driver->appAs<AppRoot>();
+  app._mp3 = std::make_shared<NumberedLoop>(100000);
+  app.BYTES_PER_CALLBACK = 8192;
+  app._playbackSpeed = 1.5;
+  app._numSamples1 = 100000;
+  app.comienzo = 0;
+  std::vector<float> block;
+  app.compresor(block);
+  const float* scratch = app.loadedSamples.data();
+  for (int request = 0; request < 5; ++request) {
+    block.clear();
+    app.compresor(block);
+    EXPECT_EQ(app.loadedSamples.data(), scratch);
+  }
+}
+
+}  // namespace
+}  // namespace velzora

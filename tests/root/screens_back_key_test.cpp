@@ -1,0 +1,141 @@
+#include "screens_app.h"
+
+namespace velzora::screens_test {
+namespace {
+
+// In the compás player the palo list shows at start; the home screen lies over it.
+TEST(ScreensBackKey, CompasPaloListGoesHomeAndIsAlwaysConsumed) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonvelzora");
+  ASSERT_EQ(app.botonalegrias->x(), 170);
+  EXPECT_FALSE(s.driver.back());
+  EXPECT_TRUE(app.homemovieclip->visible());
+  EXPECT_TRUE(app.tapatablao->visible());
+  EXPECT_EQ(app.botonalegrias->x(), 170) << "the palo list stays";
+  EXPECT_FALSE(s.driver.back()) << "on the home screen too";
+}
+
+TEST(ScreensBackKey, CompasMetronomeFirstReturnsToThePaloListThenHome) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonvelzora");
+  app.mostrarmetronomo();
+  ASSERT_TRUE(app.metronomoactivado);
+  EXPECT_FALSE(s.driver.back());
+  EXPECT_FALSE(app.homemovieclip->visible());
+  EXPECT_EQ(app.botonalegrias->x(), 170);
+  app.metronomoactivado = false;  // the palo list's own reset leaves it to the next choice
+  EXPECT_FALSE(s.driver.back());
+  EXPECT_TRUE(app.homemovieclip->visible());
+}
+
+TEST(ScreensBackKey, CompasLoopPanelsCloseAndTheLoopsButtonShows) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonvelzora");
+  app.loopactivado = true;
+  app.Loopsalegrias->setVisible(true);
+  app.mas->setVisible(false);
+  app.botonalegrias->setX(3000);
+  EXPECT_FALSE(s.driver.back());
+  EXPECT_FALSE(app.loopactivado);
+  EXPECT_FALSE(app.Loopsalegrias->visible());
+  EXPECT_TRUE(app.mas->visible());
+  EXPECT_FALSE(app.homemovieclip->visible());
+}
+
+TEST(ScreensBackKey, CompasMenuOverAClockClosesOnlyTheMenuFirst) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonvelzora");
+  app.menusube = true;
+  app.reloj = 2;
+  app.maspalos->setVisible(true);
+  EXPECT_FALSE(s.driver.back());
+  EXPECT_FALSE(app.menusube);
+  EXPECT_EQ(app.reloj, 2);
+  EXPECT_TRUE(app.maspalos->visible()) << "the rest waits for the next press";
+  EXPECT_FALSE(s.driver.back());
+  EXPECT_EQ(app.reloj, 1);
+  EXPECT_FALSE(app.maspalos->visible());
+}
+
+TEST(ScreensBackKey, CompasMenuAndFurtherPalosCloseTogether) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonvelzora");
+  app.menusube = true;
+  app.maspalos->setVisible(true);
+  EXPECT_FALSE(s.driver.back());
+  EXPECT_FALSE(app.menusube);
+  EXPECT_FALSE(app.maspalos->visible());
+}
+
+TEST(ScreensBackKey, TablaoIdleWithNothingOpenGoesHome) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonalegrias");
+  EXPECT_FALSE(s.driver.back());
+  EXPECT_TRUE(app.homemovieclip->visible());
+  EXPECT_FALSE(app.tapatablao->visible()) << "the cover is left alone";
+  EXPECT_FALSE(s.driver.back()) << "the home screen over the dance builder consumes too";
+}
+
+TEST(ScreensBackKey, TablaoPlayingDanceStopsAndLeavesThePress) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonalegrias");
+  app.botonspeed->setVisible(false);  // a dance is playing
+  app.done[3] = true;
+  EXPECT_TRUE(s.driver.back()) << "not consumed: the platform's default runs";
+  EXPECT_FALSE(app.homemovieclip->visible());
+  EXPECT_TRUE(app.botonspeed->visible());
+  EXPECT_FALSE(app.done[3]);
+  EXPECT_TRUE(app.fader->playsolocompas->visible());
+}
+
+TEST(ScreensBackKey, TablaoClosesSavedDancesAndClipInfoInOnePress) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonsolea");
+  app.MiBaile->setVisible(true);
+  app.InfoCantes->setVisible(true);
+  app.tutoriales->setVisible(true);
+  EXPECT_FALSE(s.driver.back());
+  EXPECT_FALSE(app.MiBaile->visible());
+  EXPECT_FALSE(app.InfoCantes->visible());
+  EXPECT_FALSE(app.tutoriales->visible());
+  EXPECT_FALSE(app.homemovieclip->visible());
+}
+
+TEST(ScreensBackKey, TablaoMenuOverSoloCompasClosesTheMenuThenThePanel) {
+  for (int palo : {0, 1}) {
+    SCOPED_TRACE(palo);
+    ScreensApp s;
+    AppRoot& app = s.app();
+    s.tapHome(palo == 0 ? "botonsolea" : "botonalegrias");
+    app.irasolocompas();
+    app.mostrarmenuVantal();
+    EXPECT_FALSE(s.driver.back());
+    EXPECT_FALSE(app.menusubeVantal);
+    EXPECT_TRUE(app.fader->visible());
+    EXPECT_FALSE(s.driver.back());
+    EXPECT_FALSE(app.fader->visible());
+    EXPECT_TRUE((palo == 0 ? app.SoleaCompas : app.AlegriasCompas)->visible());
+    EXPECT_FALSE(app.homemovieclip->visible());
+  }
+}
+
+TEST(ScreensBackKey, TablaoKaraokeAloneIsLeftToItsPlayer) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonalegrias");
+  app.karaokealegrias->setVisible(true);
+  EXPECT_TRUE(s.driver.back());
+  EXPECT_TRUE(app.karaokealegrias->visible());
+  EXPECT_FALSE(app.homemovieclip->visible());
+}
+
+}  // namespace
+}  // namespace velzora::screens_test

@@ -1,0 +1,80 @@
+#include "screens_app.h"
+
+namespace velzora::screens_test {
+namespace {
+
+// The wiring the start-up gives the lists once they are on the main screen:
+// press and release on the list, then the stage's nine release handlers.
+void wireDrags(AppRoot& app) {
+  auto wire = [&app](plat::DisplayObject* list, int pressNumber, int releaseNumber) {
+    list->on(plat::MouseEventType::Press, [&app, pressNumber](plat::MouseEvent&) { app.desplazar(pressNumber); });
+    list->on(plat::MouseEventType::Release, [&app, releaseNumber](plat::MouseEvent&) { app.frenar(releaseNumber); });
+  };
+  wire(app.listadobailes, 3, 2);
+  for (int n = AppRoot::kFirstStyleListDrag; n <= AppRoot::kLastStyleListDrag; ++n) wire(app.listaArrastrable(n), n, n);
+  plat::Stage& stage = app.platform.stage;
+  stage.onStage(plat::MouseEventType::Release, [&app](plat::MouseEvent&) { app.upstage(2); });
+  for (int n = AppRoot::kFirstStyleListDrag; n <= AppRoot::kLastStyleListDrag; ++n)
+    stage.onStage(plat::MouseEventType::Release, [&app, n](plat::MouseEvent&) { app.upstage(n); });
+}
+
+TEST(ScreensDrag, ReleaseBeforeAnyPressLeavesEverythingUnset) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  wireDrags(app);
+  s.driver.tapAt({320, 1100});
+  EXPECT_FALSE(app.extra.has_value());
+  EXPECT_FALSE(app.presstageamplitude1.has_value());
+  for (const auto& flag : app.buttonflag) EXPECT_FALSE(flag.has_value());
+}
+
+TEST(ScreensDrag, PressGrabsTheListAtThePointer) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  wireDrags(app);
+  s.tapHome("botonsolea");
+  const plat::Point grab{300, app.listadobailes->y() + 40};
+  s.driver.pressAt(grab);
+  EXPECT_EQ(app.buttonflag[AppRoot::kDanceListDrag], 1);
+  EXPECT_EQ(app.extra, 40);
+  EXPECT_EQ(app.presstageamplitude1, 1);
+  s.driver.releaseAt(grab);
+  EXPECT_EQ(app.buttonflag[AppRoot::kDanceListDrag], 0) << "a tap starts and ends a drag";
+  EXPECT_EQ(app.presstageamplitude1, 0);
+}
+
+TEST(ScreensDrag, ReleaseOffTheListEndsTheDragOfEveryList) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  wireDrags(app);
+  s.tapHome("botonsolea");  // SoleaCante shows
+  for (int list : {AppRoot::kFirstStyleListDrag + 4, AppRoot::kDanceListDrag}) {
+    SCOPED_TRACE(list);
+    plat::DisplayObject* dragged = app.listaArrastrable(list);
+    s.driver.pressAt({300, dragged->globalBounds().y + 20});
+    ASSERT_EQ(app.buttonflag[std::size_t(list)], 1);
+    s.driver.moveTo({300, 5});
+    s.driver.releaseAt({300, 5});  // over the title, far off the list
+    EXPECT_EQ(app.buttonflag[std::size_t(list)], 0);
+    EXPECT_EQ(app.presstageamplitude1, 0);
+  }
+}
+
+TEST(ScreensDrag, StageReleaseAloneEndsAPressedListsDrag) {
+  // Whichever of the nine release handlers runs first ends the drag.
+  for (int handler : {2, 5, 12}) {
+    SCOPED_TRACE(handler);
+    ScreensApp s;
+    AppRoot& app = s.app();
+    app.desplazar(11);
+    app.upstage(handler);
+    EXPECT_EQ(app.buttonflag[11], 0);
+    EXPECT_EQ(app.presstageamplitude1, 0);
+    app.buttonflag[11] = 1;  // a later release without a press changes nothing
+    app.upstage(handler);
+    EXPECT_EQ(app.buttonflag[11], 1);
+  }
+}
+
+}  // namespace
+}  // namespace velzora::screens_test

@@ -1,0 +1,118 @@
+#include <initializer_list>
+#include <string>
+
+#include "screens_app.h"
+
+namespace velzora::screens_test {
+namespace {
+
+TEST(ScreensHome, StartsOverTheCompasPlayer) {
+  ScreensApp s;
+  EXPECT_TRUE(s.app().homemovieclip->visible());
+  EXPECT_TRUE(s.app().logo->visible());
+  EXPECT_TRUE(s.app().tapatablao->visible());
+}
+
+struct Entry {
+  const char* button;
+  int palocantes;
+  const char* title;
+  const char* shownList;
+};
+
+TEST(ScreensHome, PaloEntriesSwitchToTheDanceBuilder) {
+  for (const Entry& entry : {Entry{"botonsolea", 0, "Solea", "SoleaCante"},
+                             Entry{"botonalegrias", 1, "Alegrías", "AlegriasCompas"}}) {
+    SCOPED_TRACE(entry.button);
+    ScreensApp s;
+    AppRoot& app = s.app();
+    s.tapHome(entry.button);
+    EXPECT_FALSE(app.homemovieclip->visible());
+    EXPECT_FALSE(app.logo->visible()) << "Tablao mode";
+    EXPECT_FALSE(app.tapatablao->visible());
+    EXPECT_FALSE(app.BotonPalo->visible());
+    EXPECT_FALSE(app.movieplay->visible());
+    EXPECT_EQ(app.palocantes, entry.palocantes);
+    EXPECT_EQ(app.titulotablao->text(), entry.title);
+    for (const char* list : {"SoleaCante", "SoleaBaile", "SoleaGuitarra", "SoleaCompas", "AlegriasCante",
+                             "AlegriasCompas", "AlegriasBaile", "AlegriasGuitarra"})
+      EXPECT_EQ(s.driver.get(list).visible(), std::string(list) == entry.shownList) << list;
+  }
+}
+
+TEST(ScreensHome, CompasEntryShowsThePaloListWithoutPlayOrStop) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonalegrias");
+  app.irahome();
+  s.tapHome("botonvelzora");
+  EXPECT_FALSE(app.homemovieclip->visible());
+  EXPECT_TRUE(app.logo->visible());
+  EXPECT_TRUE(app.tapatablao->visible());
+  EXPECT_FALSE(app.movieplay->visible());
+  EXPECT_FALSE(app.moviestop->visible());
+  for (plat::DisplayObject* widget : std::initializer_list<plat::DisplayObject*>{app.BotonPalo, app.Titulo, app.menu1,
+                                      app.IconoPalmass, app.botonmenu, app.textovelzora[3]})
+    EXPECT_TRUE(widget->visible()) << widget->name();
+  EXPECT_EQ(app.palocantes, 1) << "the dance builder is left as it was";
+}
+
+TEST(ScreensHome, ChangingTheTablaoPaloEmptiesTheDanceList) {
+  struct Case {
+    const char* first;
+    const char* second;
+    bool kept;
+  };
+  for (const Case& c : {Case{"botonalegrias", "botonalegrias", true}, Case{"botonalegrias", "botonsolea", false},
+                        Case{"botonsolea", "botonsolea", true}, Case{"botonsolea", "botonalegrias", false}}) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    ScreensApp s;
+    AppRoot& app = s.app();
+    app.audioinfo[1] = "alca01";
+    s.tapHome(c.first);
+    EXPECT_EQ(app.audioinfo[1], "vacio") << "the first entry always empties the list";
+    app.audioinfo[1] = "alca01";
+    app.irahome();
+    s.tapHome(c.second);
+    EXPECT_EQ(app.audioinfo[1], c.kept ? "alca01" : "vacio");
+  }
+}
+
+TEST(ScreensHome, HomeKeepsTheModeAndClosesTheDanceBuildersLayers) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonsolea");
+  app.fader->setVisible(true);
+  app.InfoCantes->setVisible(true);
+  app.karaokesolea->setVisible(true);
+  app.tutoriales->setVisible(true);
+  app.menusubeVantal = true;
+  app.menusube = true;
+  app.irahome();
+  EXPECT_TRUE(app.homemovieclip->visible());
+  EXPECT_FALSE(app.logo->visible()) << "still Tablao under the home screen";
+  EXPECT_TRUE(app.tapatablao->visible());
+  EXPECT_TRUE(app.Iconoplaylistado->visible());
+  for (plat::DisplayObject* closed : std::initializer_list<plat::DisplayObject*>{app.fader, app.InfoCantes,
+                                      app.karaokesolea, app.karaokealegrias, app.tutoriales, app.maspalos})
+    EXPECT_FALSE(closed->visible()) << closed->name();
+  EXPECT_FALSE(app.menusubeVantal);
+  EXPECT_FALSE(app.menusube);
+}
+
+TEST(ScreensHome, DanceBuilderLeavesLoopPanelAndClockStateAlone) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  app.loopactivado = true;
+  app.reloj = 2;
+  app.Loopsalegrias->setVisible(true);
+  app.irahome();
+  s.tapHome("botonalegrias");
+  EXPECT_FALSE(app.Loopsalegrias->visible());
+  EXPECT_EQ(app.Relojitode12->x(), 3000);
+  EXPECT_TRUE(app.loopactivado);
+  EXPECT_EQ(app.reloj, 2);
+}
+
+}  // namespace
+}  // namespace velzora::screens_test

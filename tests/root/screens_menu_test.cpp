@@ -1,0 +1,138 @@
+#include <array>
+
+#include "screens_app.h"
+
+namespace velzora::screens_test {
+namespace {
+
+std::array<plat::DisplayObject*, 6> entriesOf(AppRoot& app) {
+  return {app.BotonSoloCompas, app.BotonReproductor, app.BotonKaraoke,
+          app.BotonTutorial,   app.BotonHome,        app.BotonVelzora};
+}
+
+TEST(ScreensMenu, SlidesOpenAndClosedFortyAFrame) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonalegrias");
+  ASSERT_EQ(app.instanciamenuVantal->x(), 700);
+  s.driver.tap("botonmenu2");
+  EXPECT_TRUE(app.menusubeVantal);
+  EXPECT_EQ(app.botonquitarmenu2->x(), 0);
+  for (plat::DisplayObject* entry : entriesOf(app)) EXPECT_EQ(entry->x(), 260) << entry->name();
+  const double opening = app.instanciamenuVantal->x();
+  EXPECT_LT(opening, 700);
+  s.driver.runFrames(1);
+  EXPECT_EQ(app.instanciamenuVantal->x(), opening - 40);
+  s.driver.runFrames(12);
+  EXPECT_EQ(app.instanciamenuVantal->x(), 340) << "rests once at or below 370";
+
+  app.fader2->setVisible(true);
+  s.driver.tap("botonquitarmenu2");
+  EXPECT_FALSE(app.menusubeVantal);
+  EXPECT_FALSE(app.fader2->visible());
+  for (plat::DisplayObject* entry : entriesOf(app)) EXPECT_EQ(entry->x(), 2000) << entry->name();
+  const double closing = app.instanciamenuVantal->x();
+  s.driver.runFrames(1);
+  EXPECT_EQ(app.instanciamenuVantal->x(), closing + 40);
+  s.driver.runFrames(12);
+  EXPECT_EQ(app.instanciamenuVantal->x(), 700);
+}
+
+TEST(ScreensMenu, ReversesOnTheNextFrame) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonalegrias");
+  app.mostrarmenuVantal();
+  s.driver.runFrames(3);
+  ASSERT_EQ(app.instanciamenuVantal->x(), 580);
+  app.quitarmenuVantal();
+  s.driver.runFrames(1);
+  EXPECT_EQ(app.instanciamenuVantal->x(), 620);
+}
+
+TEST(ScreensMenu, EveryEntryClosesTheMenuAndLeavesSavedDancesAlone) {
+  using Entry = void (AppRoot::*)();
+  for (Entry entry : {&AppRoot::irasolocompas, &AppRoot::reproduccion, &AppRoot::irakaraoke, &AppRoot::iratutorial,
+                      &AppRoot::irahome, &AppRoot::iravelzora0}) {
+    ScreensApp s;
+    AppRoot& app = s.app();
+    s.tapHome("botonalegrias");
+    app.MiBaile->setVisible(true);
+    app.mostrarmenuVantal();
+    (app.*entry)();
+    EXPECT_FALSE(app.menusubeVantal);
+    EXPECT_TRUE(app.MiBaile->visible());
+  }
+}
+
+TEST(ScreensMenu, EntriesShowTheirLayer) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonalegrias");
+  app.irasolocompas();
+  EXPECT_TRUE(app.fader->visible());
+  app.iratutorial();
+  EXPECT_TRUE(app.tutoriales->visible());
+  EXPECT_FALSE(app.fader->visible());
+  app.reproduccion();
+  EXPECT_FALSE(app.tutoriales->visible());
+  EXPECT_TRUE(app.Iconoplaylistado->visible());
+  app.iravelzora0();
+  EXPECT_TRUE(app.logo->visible());
+  EXPECT_TRUE(app.tapatablao->visible());
+  EXPECT_FALSE(app.homemovieclip->visible());
+}
+
+TEST(ScreensMenu, KaraokeEntryShowsThePlayerOfTheTablaoPalo) {
+  for (int palo : {0, 1, 1000}) {
+    SCOPED_TRACE(palo);
+    ScreensApp s;
+    AppRoot& app = s.app();
+    app.palocantes = palo;
+    app.irakaraoke();
+    EXPECT_EQ(app.karaokesolea->visible(), palo == 0);
+    EXPECT_EQ(app.karaokealegrias->visible(), palo == 1);
+  }
+}
+
+TEST(ScreensMenu, TutorialKeepsItsPageUnlessLeftByItsExit) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  Tutorial_78& tutorial = *app.tutoriales;
+  s.tapHome("botonsolea");
+  app.iratutorial();
+  s.driver.tap("tutoriales/botonretroceder");
+  EXPECT_EQ(tutorial.currentFrame(), 1);
+  for (int i = 0; i < tutorial.totalFrames() + 1; ++i) s.driver.tap("tutoriales/botonavanzar");
+  EXPECT_EQ(tutorial.currentFrame(), tutorial.totalFrames()) << "stays on the last page";
+  s.driver.tap("tutoriales/botonretroceder");
+  const int page = tutorial.currentFrame();
+  app.reproduccion();
+  app.iratutorial();
+  EXPECT_EQ(tutorial.currentFrame(), page);
+  s.driver.tap("tutoriales/botonsalir");
+  EXPECT_FALSE(tutorial.visible());
+  app.iratutorial();
+  EXPECT_EQ(tutorial.currentFrame(), 1);
+}
+
+TEST(ScreensMenu, DoubleClickOnCreditsShowsThemForGood) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonalegrias");
+  app.mostrarmenuVantal();
+  s.driver.runFrames(12);
+  MenuVantal& menu = *app.instanciamenuVantal;
+  EXPECT_EQ(menu.textoversion->text(), app.version);
+  EXPECT_FALSE(menu.bexta->visible());
+  s.driver.tap("instanciamenuVantal/copyright");
+  s.driver.runMs(600);
+  EXPECT_FALSE(menu.bexta->visible()) << "a single click does nothing";
+  s.driver.doubleTap("instanciamenuVantal/copyright");
+  EXPECT_TRUE(menu.bexta->visible());
+  s.driver.doubleTap("instanciamenuVantal/copyright");
+  EXPECT_TRUE(menu.bexta->visible());
+}
+
+}  // namespace
+}  // namespace velzora::screens_test

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "root/colour_states.h"
+#include "shell_test_support.h"
+
+namespace velzora {
+namespace {
+
+using testing::appOf;
+
+plat::ColorTransform withMultipliers(plat::ColorTransform placed, double multiplier) {
+  setMultipliers(placed, multiplier);
+  return placed;
+}
+
+// On the first launch the main screen is set up inside the press on the
+// welcome's button, so the state can be read before any frame runs.
+class ShellMainScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver_->start();
+    driver_->runFrames(testing::kFramesPastStartup);
+    app().IconoPalmass->setColorTransform(kPlaced);
+    app().IconoPalmasyCajons->setColorTransform(kPlaced);
+    driver_->press("Mensaje01/botonquitarmensaje01");
+  }
+  AppRoot& app() { return appOf(*driver_); }
+
+  // A placed transform with offsets, which every colour state keeps.
+  static constexpr plat::ColorTransform kPlaced{0.9, 0.9, 0.9, 1, 10, 20, 30, 0};
+  std::unique_ptr<plat::TestDriver> driver_ = testing::makeDriver();
+};
+
+TEST_F(ShellMainScreen, ColourStatesCopyThePalmasIconWithTheirMultipliers) {
+  EXPECT_EQ(app().ponercolor, withMultipliers(kPlaced, 1));
+  EXPECT_EQ(app().quitarcolor, withMultipliers(kPlaced, 0.8));
+  EXPECT_EQ(app().quitarcolordeltodo, withMultipliers(kPlaced, 0.5));
+}
+
+TEST_F(ShellMainScreen, UnchosenIconsAndAccentImagesStartDimmed) {
+  AppRoot& a = app();
+  for (plat::DisplayObject* dimmed : std::initializer_list<plat::DisplayObject*>{
+           a.IconoNudilloss, a.IconoPalmass, a.IconoCajons, a.Imagen2Acento[2], a.Imagen2Acento[3],
+           a.Imagen2Acento[4]})
+    EXPECT_EQ(dimmed->colorTransform(), a.quitarcolor) << dimmed->name();
+  EXPECT_EQ(a.IconoPalmasyCajons->colorTransform(), kPlaced);
+  EXPECT_EQ(a.Imagen2Acento[1]->colorTransform(), plat::ColorTransform{});
+}
+
+TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
+  AppRoot& a = app();
+  const std::initializer_list<plat::DisplayObject*> hidden{
+      a.TextoAcento2, a.maspalos,     a.fader1,        a.fader2,
+      a.aviso01,      a.moviestop,    a.mas,           a.aviso04online,
+      a.loading,      a.loading2,     a.txtload,       a.sombraarribacuandotoca,
+      a.marcomovil,   a.InfoCantes,   a.fader,         a.MiBaile,
+      a.AlegriasCante, a.AlegriasGuitarra, a.AlegriasCompas, a.AlegriasBaile,
+      a.SoleaCante,   a.SoleaGuitarra, a.karaokealegrias, a.karaokesolea,
+      a.tutoriales,   a.splash};
+  for (plat::DisplayObject* object : hidden) EXPECT_FALSE(object->visible()) << object->name();
+  for (plat::DisplayObject* object : std::initializer_list<plat::DisplayObject*>{
+           a.movieplay, a.Iconoplaylistado, a.cante, a.SoleaBaile, a.SoleaCompas})
+    EXPECT_TRUE(object->visible()) << object->name();
+  EXPECT_EQ(a.botonquitarmenu->x(), -1500);
+  EXPECT_EQ(a.botonquitarmenu2->x(), -1500);
+}
+
+TEST_F(ShellMainScreen, EveryScrollingListShowsThroughItsOwnWindow) {
+  AppRoot& a = app();
+  const std::array<plat::DisplayObject*, 8> lists{a.AlegriasCante, a.AlegriasGuitarra, a.AlegriasCompas,
+                                                  a.AlegriasBaile, a.SoleaCante,       a.SoleaGuitarra,
+                                                  a.SoleaBaile,    a.SoleaCompas};
+  for (std::size_t n = 1; n <= lists.size(); ++n) EXPECT_EQ(lists[n - 1]->mask(), a.Mascara[n]) << n;
+  EXPECT_EQ(a.listadobailes->mask(), a.MascaraListadoBaile);
+}
+
+TEST_F(ShellMainScreen, SlotOneHoldsTheSilencioAndTheListStartsAtSlotOne) {
+  ASSERT_NE(app()._mp3_[1], nullptr);
+  EXPECT_GT(app()._mp3_[1]->lengthMs(), 0);
+  EXPECT_EQ(app().cambiadodelistado, 1);
+  EXPECT_EQ(app().infokaraoke, "vacio");
+}
+
+TEST_F(ShellMainScreen, OnlineOnlyOnceTheMonitorReports) {
+  EXPECT_FALSE(app().isOnline);
+  EXPECT_EQ(app().connectivityProbeUrl, driver_->settings().connectivityProbeUrl);
+  ASSERT_NE(app().monitor, nullptr);
+}
+
+TEST_F(ShellMainScreen, PaloButtonOpensTheListAndBringsBackPalmasYCajon) {
+  AppRoot& a = app();
+  driver_->release("Mensaje01/botonquitarmensaje01");
+  driver_->tap("homemovieclip/botonvelzora");
+  a.PalmasyCajon = false;
+  a.Palmas = true;
+  a.palosactivados = false;
+  driver_->tap("BotonPalo");
+  EXPECT_TRUE(a.palosactivados);
+  EXPECT_TRUE(a.PalmasyCajon);
+  EXPECT_FALSE(a.Palmas);
+}
+
+}  // namespace
+}  // namespace velzora

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell_test_support.h"
+
+namespace velzora {
+namespace {
+
+using testing::appOf;
+using testing::makeDriver;
+
+constexpr int kSlots = DanceListState::kSlots;
+
+TEST(ShellStartup, StagesRunOnTheirStepsOnePerFrame) {
+  auto driver = makeDriver();
+  driver->start();
+  AppRoot& app = appOf(*driver);
+  EXPECT_EQ(app.startupStep, 0);
+  EXPECT_EQ(app.so, nullptr);
+
+  driver->runFrames(1);
+  EXPECT_EQ(app.startupStep, 1);
+  ASSERT_NE(app.so, nullptr);
+  EXPECT_EQ(app.so->name(), "VelzoraData-00013");
+  EXPECT_EQ(app.mibailealegrias->name(), "AlegriasData-03");
+  EXPECT_EQ(app.mibailesolea->name(), "SoleaData-03");
+  EXPECT_EQ(app.version, std::string(driver->platform().device.appVersion()));
+  EXPECT_FALSE(app.version.empty());
+  for (const auto* channel : {&app.canalpalmas, &app.canalcante, &app.canalguitarra, &app.canalcantekaraokesolea})
+    EXPECT_NE(*channel, nullptr);
+  // Stores open as they are; nothing is written before the launch is counted.
+  EXPECT_FALSE(app.so->getNumber("abierto").has_value());
+
+  driver->runFrames(19);
+  EXPECT_EQ(app.palocantes, 0) << "list state is not set before step 21";
+  driver->runFrames(1);
+  EXPECT_EQ(app.palocantes, 1000);
+  EXPECT_EQ(app.canal[1], nullptr) << "slot 1's channel comes with the player state";
+
+  driver->runFrames(22);
+  EXPECT_EQ(app._mp3, nullptr) << "player state is not set before step 44";
+  driver->runFrames(1);
+  EXPECT_NE(app._mp3, nullptr);
+
+  driver->runFrames(27);
+  EXPECT_EQ(app.startupStep, 71);
+  EXPECT_FALSE(app.so->getNumber("abierto").has_value());
+  driver->runFrames(1);
+  EXPECT_EQ(app.startupStep, 72);
+  EXPECT_EQ(app.so->getNumber("abierto"), 1.0);
+}
+
+TEST(ShellStartup, ListStateHoldsItsStartValues) {
+  auto driver = makeDriver();
+  driver->start();
+  driver->runFrames(21);
+  const AppRoot& app = appOf(*driver);
+  EXPECT_FALSE(app.metronomoactivado);
+  EXPECT_TRUE(app.palosactivados);
+  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(app.Acento[std::size_t(n)]) << n;
+  EXPECT_EQ(app.reloj, 1);
+  EXPECT_TRUE(app.PalmasyCajon);
+  EXPECT_FALSE(app.Palmas);
+  EXPECT_FALSE(app.Cajon);
+  EXPECT_FALSE(app.Nudillos);
+  EXPECT_EQ(app.palocantes, 1000);
+  EXPECT_EQ(app.tempo, 1);
+  EXPECT_EQ(app.guitar, 1);
+  EXPECT_FALSE(app.silenciar);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(app.cambiodeaudio[slot], 1000);
+    EXPECT_EQ(app.repetiraudio[slot], 1);
+    EXPECT_EQ(app.repeticioneshechas[slot], 1);
+    EXPECT_FALSE(app.done[slot]);
+    EXPECT_EQ(app.audioinfo[slot], "vacio");
+    if (slot >= 2) {
+      EXPECT_NE(app.canal[slot], nullptr);
+    }
+  }
+}
+
+TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
+  auto driver = makeDriver();
+  driver->start();
+  driver->runFrames(44);
+  const AppRoot& app = appOf(*driver);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    EXPECT_FALSE(app.sonando[slot]) << slot;
+    EXPECT_EQ(app.textodescriptivo[slot], "...") << slot;
+  }
+  EXPECT_FALSE(app.listadobailedesplegado);
+  EXPECT_EQ(app.velocidadmaxima, 180);
+  EXPECT_EQ(app.velocidadminima, 120);
+  EXPECT_EQ(app.velocidadinicial, 140);
+  EXPECT_EQ(app.velocidadactual, 140);
+  EXPECT_TRUE(app.loadedSamples.empty());
+  EXPECT_FALSE(app.loopactivado);
+  EXPECT_FALSE(app.menusube);
+  EXPECT_EQ(app.palo, 1000);
+  EXPECT_EQ(app.velocidadactualhome, 100);
+  EXPECT_EQ(app.tiemporeloj, 1);
+  EXPECT_EQ(app.volumeBooster, plat::VolumeTransform{});
+  EXPECT_EQ(app.volumeBoosterNumeral, 100);
+  ASSERT_NE(app._mp3, nullptr);
+  ASSERT_NE(app._mp3_tablao, nullptr);
+  EXPECT_NE(app._mp3, app._mp3_tablao) << "two instances of the same loop";
+  EXPECT_GT(app._mp3->lengthMs(), 0);
+  EXPECT_NE(app.canal[1], nullptr);
+  EXPECT_EQ(app.volumeAdjust, plat::VolumeTransform{});
+  EXPECT_EQ(app.BYTES_PER_CALLBACK, 8192);
+  EXPECT_EQ(app._playbackSpeed, 1);
+  EXPECT_EQ(app.comienzo, 0);
+}
+
+// The values the stages give hold when the main screen is set up, held on a
+// launch message or not; these are the ones nothing rewrites on every frame.
+void expectStartValuesAtMainScreen(const AppRoot& app) {
+  EXPECT_EQ(app.palocantes, 1000);
+  EXPECT_EQ(app.tempo, 1);
+  EXPECT_EQ(app.guitar, 1);
+  EXPECT_EQ(app.palo, 1000);
+  EXPECT_TRUE(app.PalmasyCajon);
+  EXPECT_FALSE(app.Palmas || app.Cajon || app.Nudillos);
+  EXPECT_FALSE(app.metronomoactivado);
+  EXPECT_EQ(app.reloj, 1);
+  EXPECT_FALSE(app.loopactivado);
+  EXPECT_FALSE(app.menusube);
+  EXPECT_FALSE(app.silenciar);
+  EXPECT_FALSE(app.listadobailedesplegado);
+  EXPECT_EQ(app.volumeBoosterNumeral, 100);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(app.audioinfo[slot], "vacio");
+    EXPECT_EQ(app.textodescriptivo[slot], "...");
+    EXPECT_EQ(app.repetiraudio[slot], 1);
+    EXPECT_EQ(app.repeticioneshechas[slot], 1);
+    EXPECT_EQ(app.cambiodeaudio[slot], 1000);
+    EXPECT_FALSE(app.done[slot]);
+    EXPECT_FALSE(app.sonando[slot]);
+  }
+  // The main screen's own defaults.
+  EXPECT_FALSE(app.isOnline);
+  EXPECT_NE(app.monitor, nullptr);
+  EXPECT_FALSE(app.menusubeVantal);
+  EXPECT_EQ(app.infokaraoke, "vacio");
+  EXPECT_EQ(app.cambiadodelistado, 1);
+  EXPECT_NE(app._mp3_[1], nullptr);
+  for (int slot = 2; slot <= kSlots; ++slot) EXPECT_EQ(app._mp3_[slot], nullptr) << slot;
+  EXPECT_EQ(app.velocidadmaximasolocompas, 240);
+  EXPECT_EQ(app.velocidadminimasolocompas, 120);
+  EXPECT_EQ(app.velocidadactualsolocompas, 140);
+}
+
+TEST(ShellStartup, MainScreenComesOnTheFrameAfterTheCountWhenNothingHolds) {
+  auto driver = makeDriver();
+  driver->start();
+  testing::dismissWelcome(*driver);
+  driver->restart();
+  driver->runFrames(72);
+  AppRoot& app = appOf(*driver);
+  EXPECT_EQ(app.monitor, nullptr) << "no monitor before the main screen";
+  driver->runFrames(1);
+  EXPECT_EQ(app.startupStep, Shell::kLastStartupStep);
+  expectStartValuesAtMainScreen(app);
+  driver->runFrames(30);
+  EXPECT_EQ(app.startupStep, Shell::kLastStartupStep) << "the sequence ends on the main screen";
+}
+
+TEST(ShellStartup, MainScreenComesWhenTheWelcomeIsDismissed) {
+  auto driver = makeDriver();
+  driver->start();
+  driver->runFrames(200);
+  AppRoot& app = appOf(*driver);
+  EXPECT_TRUE(app.startupHeld);
+  EXPECT_EQ(app.startupStep, 72);
+  EXPECT_EQ(app.monitor, nullptr);
+  driver->press("Mensaje01/botonquitarmensaje01");
+  EXPECT_FALSE(app.startupHeld);
+  EXPECT_EQ(app.startupStep, Shell::kLastStartupStep);
+  expectStartValuesAtMainScreen(app);
+}
+
+TEST(ShellStartup, EverySlotIsEmptyWithAnIdleChannelAfterStartUp) {
+  auto driver = testing::secondLaunch();
+  const AppRoot& app = appOf(*driver);
+  std::vector<const std::shared_ptr<plat::Channel>*> channels{&app.canalpalmas, &app.canalcante, &app.canalguitarra,
+                                                              &app.canalcantekaraokesolea};
+  for (int slot = 1; slot <= kSlots; ++slot) channels.push_back(&app.canal[slot]);
+  for (const auto* channel : channels) {
+    ASSERT_NE(*channel, nullptr);
+    EXPECT_FALSE((*channel)->playing());
+    EXPECT_EQ((*channel)->positionMs(), 0);
+  }
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    EXPECT_EQ(app.audioinfo[slot], "vacio") << slot;
+    EXPECT_EQ(app.textodescriptivo[slot], "...") << slot;
+    EXPECT_FALSE(app.done[slot] || app.sonando[slot]) << slot;
+    EXPECT_EQ(app.repetiraudio[slot], 1) << slot;
+  }
+}
+
+}  // namespace
+}  // namespace velzora
