@@ -46,7 +46,7 @@ void CompasPlayer::mostrarmetronomo() {
 
   root().mas->setVisible(false);
   ocultarloops();
-  pararsonido();
+  root().stopAllSound();
   NubeNegra->setX(kNubeOverList);
   metronomoactivado = true;
   root().fader1->setVisible(true);
@@ -75,7 +75,7 @@ void CompasPlayer::acento(int n) {
     Acento[std::size_t(each)] = each == n;
     Imagen2Acento[std::size_t(each)]->setColorTransform(each == n ? root().ponercolor : root().quitarcolor);
   }
-  pararsonido();
+  root().stopAllSound();
   if (movieplay->visible()) {
     moviestop->setVisible(true);
     movieplay->setVisible(false);

@@ -27,7 +27,7 @@ void CompasPlayer::mostrarpalo() {
   moviestop->setVisible(false);
   root().fader1->setVisible(false);
   Titulo->setText("Palos");
-  pararsonido();
+  root().stopAllSound();
 }
 
 void CompasPlayer::mostrarpalos() {
@@ -64,7 +64,7 @@ void CompasPlayer::ocultarbulerias() {
 }
 
 void CompasPlayer::iramaspalos() {
-  pararsonido();
+  root().stopAllSound();
   root().mas->setVisible(false);
   root().fader1->setVisible(false);
   movieplay->setVisible(false);
@@ -100,7 +100,7 @@ void CompasPlayer::cargarpalo(const PaloEntry& entry) {
   NubeNegra->setX(kNubeAside);
   if (entry.route == PaloRoute::Submenu) {
     ocultarbulerias();
-    pararsonido();
+    root().stopAllSound();
   } else {
     ocultarpalos();
   }

@@ -39,12 +39,12 @@ void CompasPlayer::playaction() {
   moviestop->setVisible(true);
   movieplay->setVisible(false);
   root().calcular_newspeed();
-  pararsonido();
+  root().stopAllSound();
   root().playy();
 }
 
 void CompasPlayer::stopaction() {
-  pararsonido();
+  root().stopAllSound();
   moviestop->setVisible(false);
   movieplay->setVisible(true);
 }

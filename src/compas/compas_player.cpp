@@ -15,12 +15,4 @@ void CompasPlayer::buildCompasObjects() {
   buildSideMenu(stage);
 }
 
-// A stop of all sound also withdraws the starts still pending, so nothing
-// starts after the user (or a screen change) has silenced the player.
-void CompasPlayer::pararsonido() {
-  root().platform.audio.stopAll();
-  root().cancelPendingStart();
-  root().cancelSoloCompasStart();
-}
-
 }  // namespace velzora

@@ -156,7 +156,6 @@ struct CompasPlayer {
   AppRoot& root();
   void cargarpalo(const PaloEntry& entry);
   void elegirinstrumento(bool CompasPlayer::*flag);
-  void pararsonido();
   void buildPaloList(plat::Container& stage);
   void buildAccompaniment(plat::Container& stage);
   void buildAccents(plat::Container& stage);

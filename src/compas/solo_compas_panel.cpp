@@ -113,7 +113,7 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : plat::Clip("fader", 1), 
   addChild(std::make_unique<ScriptAudiossolocompas_39>(root, *slider));
 
   // Set-up of the first frame.
-  stopAllSound();
+  root_.stopAllSound();
   canalsolocompas = root.platform.audio.idleChannel();
   chosen_ = "PalmasBulerias240";
   SonidoSoloCompas = root.platform.audio.asset(chosen_);
@@ -134,7 +134,7 @@ void FaderSoloCompas_38::playactionsolocompas() {
     playsolocompas->setVisible(false);
     scheduleStart();
   } else {
-    stopAllSound();
+    root_.stopAllSound();
     playsolocompas->setVisible(true);
   }
 }
@@ -146,12 +146,12 @@ void FaderSoloCompas_38::reproducidesdefuera() {
 
 void FaderSoloCompas_38::mutearguitarra() {
   guitaroff->setVisible(!guitaroff->visible());
-  stopAllSound();
+  root_.stopAllSound();
   if (!playsolocompas->visible()) scheduleStart();
 }
 
 void FaderSoloCompas_38::desplazar() {
-  stopAllSound();
+  root_.stopAllSound();
   slider->buttonflag = 1;
   extra = mouseX() - slider->x();
   presstageamplitude1 = 1;
@@ -170,7 +170,7 @@ void FaderSoloCompas_38::upstage() {
 
 void FaderSoloCompas_38::cambiarspeedrapido(double stageX) {
   slider->setX(knobXForTrackTap(stageX));
-  stopAllSound();
+  root_.stopAllSound();
 }
 
 void FaderSoloCompas_38::siempre2() {
@@ -217,11 +217,5 @@ void FaderSoloCompas_38::playFromStart() {
   canalsolocompas = SonidoSoloCompas->play(0, kLoopForever);
 }
 
-// A stop of all sound withdraws every pending start, this panel's and the loop player's.
-void FaderSoloCompas_38::stopAllSound() {
-  root_.platform.audio.stopAll();
-  root_.cancelPendingStart();
-  cancelPendingStarts();
-}
 
 }  // namespace velzora

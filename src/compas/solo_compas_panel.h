@@ -58,7 +58,6 @@ class FaderSoloCompas_38 : public plat::Clip {
  private:
   void scheduleStart();
   void playFromStart();
-  void stopAllSound();
 
   AppRoot& root_;
   // Asset name of SonidoSoloCompas, so a frame only loads a recording when the choice changes.

@@ -75,14 +75,8 @@ FaderVelocidad_83::FaderVelocidad_83(AppRoot& root) : plat::Clip("fader1", 1), r
   root.platform.loop.onFrame([this] { siempre2(); });
 }
 
-void FaderVelocidad_83::silenceAll() {
-  root_.platform.audio.stopAll();
-  root_.cancelPendingStart();
-  root_.cancelSoloCompasStart();
-}
-
 void FaderVelocidad_83::desplazar() {
-  silenceAll();
+  root_.stopAllSound();
   slider->buttonflag = 1;
   extra = mouseX() - slider->x();
   presstageamplitude1 = 1;
@@ -103,7 +97,7 @@ void FaderVelocidad_83::upstage() {
 
 void FaderVelocidad_83::cambiarspeedrapido(double stageX) {
   slider->setX(knobXForTrackTap(stageX));
-  silenceAll();
+  root_.stopAllSound();
 }
 
 void FaderVelocidad_83::siempre2() {

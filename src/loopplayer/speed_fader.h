@@ -40,7 +40,6 @@ class FaderVelocidad_83 : public plat::Clip {
   void shadeTrack();
   void writeTempos();
   // A stop of all sound that also withdraws the players' pending starts.
-  void silenceAll();
 
   AppRoot& root_;
 };

@@ -10,6 +10,7 @@ AppRoot::AppRoot(plat::Platform& p) : platform(p) {
   buildLoopChoice();
   buildPatternPanels();
   buildShellScreens();
+  buildClipButtons();
   buildShellObjects();
   startUp();
 }

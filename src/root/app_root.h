@@ -3,6 +3,7 @@
 // field per object of the main screen, and the operations of each part.
 // Each part is a base of its own; its file says which fields it owns.
 
+#include "clips/clip_catalogue.h"
 #include "compas/compas_player.h"
 #include "compas/loop_patterns.h"
 #include "dancelist/dance_list_state.h"
@@ -21,6 +22,7 @@ class AppRoot final : public plat::App,
                       public LoopChoice,
                       public CompasPlayer,
                       public LoopPatterns,
+                      public ClipCatalogue,
                       public DanceListState {
  public:
   explicit AppRoot(plat::Platform& platform);

@@ -50,7 +50,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
   } else if (r.fader->visible()) {
     r.fader->setVisible(false);
     (r.palocantes == 0 ? r.SoleaCompas : r.AlegriasCompas)->setVisible(true);
-    stopAllSound();
+    root().stopAllSound();
     acted = true;
   }
   if (r.menusubeVantal && !r.fader->visible()) {
@@ -69,12 +69,12 @@ void ShellScreens::handleBackInCompasPlayer(plat::KeyEvent& event) {
     tapatablao->setVisible(true);
   }
   if (r.reloj == 1 && !r.menusube && !r.loopactivado) {
-    stopAllSound();
+    root().stopAllSound();
     r.ocultarmetronomo();
     r.mostrarpalo();
   }
   if (r.reloj == 1 && !r.menusube && r.loopactivado) {
-    stopAllSound();
+    root().stopAllSound();
     r.ocultarloops();
     r.loopactivado = false;
     r.mas->setVisible(true);

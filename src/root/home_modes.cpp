@@ -3,13 +3,6 @@
 
 namespace velzora {
 
-void ShellScreens::stopAllSound() {
-  AppRoot& r = root();
-  r.platform.audio.stopAll();
-  r.cancelPendingStart();
-  r.cancelSoloCompasStart();
-}
-
 void ShellScreens::showCompasWidgets(bool shown) {
   AppRoot& r = root();
   plat::DisplayObject* const widgets[] = {
@@ -83,7 +76,7 @@ void ShellScreens::irapaloalegrias() {
 
 void ShellScreens::irahome() {
   AppRoot& r = root();
-  stopAllSound();
+  root().stopAllSound();
   r.ocultarmetronomo();
   r.metronomoactivado = false;
   r.fader->setVisible(false);

@@ -44,7 +44,7 @@ void ShellScreens::animatemenuVantal() {
 void ShellScreens::irasolocompas() {
   AppRoot& r = root();
   r.menusubeVantal = false;
-  stopAllSound();
+  root().stopAllSound();
   r.fader->setVisible(true);
   r.InfoCantes->setVisible(false);
   r.karaokealegrias->setVisible(false);
@@ -55,7 +55,7 @@ void ShellScreens::irasolocompas() {
 void ShellScreens::reproduccion() {
   AppRoot& r = root();
   r.menusubeVantal = false;
-  stopAllSound();
+  root().stopAllSound();
   r.fader->setVisible(false);
   r.InfoCantes->setVisible(false);
   r.Iconoplaylistado->setVisible(true);
@@ -84,7 +84,7 @@ void hideLyrics(plat::Container& player, int layers) {
 void ShellScreens::irakaraoke() {
   AppRoot& r = root();
   r.menusubeVantal = false;
-  stopAllSound();
+  root().stopAllSound();
   r.fader->setVisible(false);
   tutoriales->setVisible(false);
   r.InfoCantes->setVisible(false);
@@ -102,7 +102,7 @@ void ShellScreens::irakaraoke() {
 void ShellScreens::iratutorial() {
   AppRoot& r = root();
   r.menusubeVantal = false;
-  stopAllSound();
+  root().stopAllSound();
   tutoriales->setVisible(true);
   r.fader->setVisible(false);
   r.InfoCantes->setVisible(false);

@@ -5,6 +5,13 @@
 #include "root/app_root.h"
 
 namespace velzora {
+
+void Shell::stopAllSound() {
+  AppRoot& r = root();
+  r.platform.audio.stopAll();
+  r.cancelPendingStart();
+  r.cancelSoloCompasStart();
+}
 namespace {
 
 struct StartupStage {

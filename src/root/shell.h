@@ -106,6 +106,10 @@ struct Shell {
   void buildShellObjects();
   // Runs the start-up sequence, one step per display frame.
   void startUp();
+  // Stops every sound and withdraws the players' pending starts, so nothing
+  // starts after the user stopped it. Every stop of all sound but the loop
+  // player's own restart steps goes through here.
+  void stopAllSound();
 
   // Start-up stages, each run once, on its step.
   void openStores();

@@ -103,8 +103,6 @@ struct ShellScreens {
   void showCompasWidgets(bool shown);
   void showCompasPlayer();
   void handleBackInCompasPlayer(plat::KeyEvent& event);
-  // Every stop of all sound also withdraws the players' pending starts.
-  void stopAllSound();
   int draggedList_ = 0;
 };
 

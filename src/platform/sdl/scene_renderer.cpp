@@ -109,7 +109,9 @@ void SceneRenderer::drawText(const TextField& field, const Rect& r, const ColorT
     if (SDL_Texture* texture = text_.line(lineText, size, w, h)) {
       SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(texture, c.a);
-      const SDL_FRect at{float(r.x), y, float(w), float(h)};
+      // A line wider than its field is set smaller to fit, never cut off.
+      const float fit = w > r.width ? float(r.width / w) : 1.0f;
+      const SDL_FRect at{float(r.x), y, float(w) * fit, float(h) * fit};
       SDL_RenderCopyF(renderer_, texture, nullptr, &at);
     }
     y += float(text_.lineHeight(size));
