@@ -14,18 +14,19 @@
 namespace velzora {
 namespace {
 
-using Handler = void (AppRoot::*)();
-
+// Handlers are named at compile time, so each call is a plain member call.
 void listen(plat::DisplayObject* control, plat::MouseEventType type, std::function<void()> handler) {
   control->on(type, [handler = std::move(handler)](plat::MouseEvent&) { handler(); });
 }
 
-void listen(AppRoot& app, plat::DisplayObject* control, plat::MouseEventType type, Handler handler) {
-  listen(control, type, [&app, handler] { (app.*handler)(); });
+template <auto handler>
+void listen(AppRoot& app, plat::DisplayObject* control, plat::MouseEventType type) {
+  listen(control, type, [&app] { (app.*handler)(); });
 }
 
-void listenToFrames(AppRoot& app, Handler loop) {
-  app.platform.loop.onFrame([&app, loop] { (app.*loop)(); });
+template <auto loop>
+void listenToFrames(AppRoot& app) {
+  app.platform.loop.onFrame([&app] { (app.*loop)(); });
 }
 
 using Objects = std::initializer_list<plat::DisplayObject*>;
@@ -41,6 +42,23 @@ void setColour(Objects objects, const plat::ColorTransform& state) {
 }
 
 constexpr double kClosersParkedX = -1500;
+
+// The nine lists' drag protocol: a press starts it, a release on the list or
+// anywhere on the stage ends it; the stage handlers go in list order.
+void wireListDrags(AppRoot& app) {
+  auto drag = [&app](int pressNumber, int releaseNumber) {
+    plat::DisplayObject* list = app.listaArrastrable(releaseNumber);
+    list->on(plat::MouseEventType::Press, [&app, pressNumber](plat::MouseEvent&) { app.desplazar(pressNumber); });
+    list->on(plat::MouseEventType::Release, [&app, releaseNumber](plat::MouseEvent&) { app.frenar(releaseNumber); });
+  };
+  drag(3, ShellScreens::kDanceListDrag);
+  for (int n = ShellScreens::kFirstStyleListDrag; n <= ShellScreens::kLastStyleListDrag; ++n) drag(n, n);
+  auto upstage = [&app](int n) {
+    app.platform.stage.onStage(plat::MouseEventType::Release, [&app, n](plat::MouseEvent&) { app.upstage(n); });
+  };
+  upstage(ShellScreens::kDanceListDrag);
+  for (int n = ShellScreens::kFirstStyleListDrag; n <= ShellScreens::kLastStyleListDrag; ++n) upstage(n);
+}
 
 }  // namespace
 
@@ -68,12 +86,12 @@ void Shell::setUpMainScreen() {
   app.botonquitarmenu->setX(kClosersParkedX);
   app.botonquitarmenu2->setX(kClosersParkedX);
 
-  listenToFrames(app, &AppRoot::animatemenu);
-  listenToFrames(app, &AppRoot::siemprehome);
+  listenToFrames<&AppRoot::animatemenu>(app);
+  listenToFrames<&AppRoot::siemprehome>(app);
 
-  listen(app, app.botonmenu, Press, &AppRoot::mostrarmenu);
-  listen(app, app.botonquitarmenu, Click, &AppRoot::quitarmenu);
-  listen(app, app.BotonHome1, Press, &AppRoot::irahome);
+  listen<&AppRoot::mostrarmenu>(app, app.botonmenu, Press);
+  listen<&AppRoot::quitarmenu>(app, app.botonquitarmenu, Click);
+  listen<&AppRoot::irahome>(app, app.BotonHome1, Press);
 
   setMultipliers(ponercolor, kSelectedMultiplier);
   setMultipliers(quitarcolor, kNotSelectedMultiplier);
@@ -83,48 +101,45 @@ void Shell::setUpMainScreen() {
              app.Imagen2Acento[4]},
             quitarcolor);
 
-  listen(app, app.BotonPalo, Press, &AppRoot::mostrarpalos);
-  listen(app, app.BotonPalo, Release, &AppRoot::palmasycajon);
-  listen(app, app.Botonmaspalos, Press, &AppRoot::iramaspalos);
-  listen(app, app.BotonMetronomo, Press, &AppRoot::mostrarmetronomo);
+  listen<&AppRoot::mostrarpalos>(app, app.BotonPalo, Press);
+  listen<&AppRoot::palmasycajon>(app, app.BotonPalo, Release);
+  listen<&AppRoot::iramaspalos>(app, app.Botonmaspalos, Press);
+  listen<&AppRoot::mostrarmetronomo>(app, app.BotonMetronomo, Press);
   for (int n = 1; n <= 4; ++n) {
     listen(app.BotonAcento[std::size_t(n)], Press, [&app, n] { app.acento(n); });
-    listen(app, app.BotonAcento[std::size_t(n)], Release, &AppRoot::playdesdeacento);
+    listen<&AppRoot::playdesdeacento>(app, app.BotonAcento[std::size_t(n)], Release);
   }
-  listen(app, app.BotonReloj, Press, &AppRoot::mostrarreloj);
-  const std::array<std::pair<plat::DisplayObject*, Handler>, 15> paloEntries{{
-      {app.botonsolea, &AppRoot::irasolea},
-      {app.botonalegrias, &AppRoot::irareproductorss},
-      {app.botonbulerias, &AppRoot::iramenubulerias},
-      {app.botonbuleriasal12, &AppRoot::irareproductor234g},
-      {app.botonbuleriasalgolpe, &AppRoot::irareproductor234gf},
-      {app.botonbuleriasjerez, &AppRoot::irareproductord234gf},
-      {app.botonfandangos, &AppRoot::irafandangos},
-      {app.botonseguiriya, &AppRoot::iraseguiriya},
-      {app.botontientos, &AppRoot::iratientos},
-      {app.botonrumba, &AppRoot::rumba1},
-      {app.botontangos, &AppRoot::iratangos},
-      {app.botonsevillanas, &AppRoot::irasevillanas},
-      {app.botontanguillos, &AppRoot::iratanguillos},
-      {app.botonzapateado, &AppRoot::irazapateado},
-      {app.botonjaleos, &AppRoot::irajaleos},
-  }};
-  for (const auto& [control, handler] : paloEntries) listen(app, control, Press, handler);
-  listen(app, app.BotonPalmas, Click, &AppRoot::palmas);
-  listen(app, app.BotonCajon, Click, &AppRoot::cajon);
-  listen(app, app.BotonNudillos, Click, &AppRoot::nudillos);
-  listen(app, app.BotonPalmasyCajon, Click, &AppRoot::palmasycajon);
+  listen<&AppRoot::mostrarreloj>(app, app.BotonReloj, Press);
+  listen<&AppRoot::irasolea>(app, app.botonsolea, Press);
+  listen<&AppRoot::irareproductorss>(app, app.botonalegrias, Press);
+  listen<&AppRoot::iramenubulerias>(app, app.botonbulerias, Press);
+  listen<&AppRoot::irareproductor234g>(app, app.botonbuleriasal12, Press);
+  listen<&AppRoot::irareproductor234gf>(app, app.botonbuleriasalgolpe, Press);
+  listen<&AppRoot::irareproductord234gf>(app, app.botonbuleriasjerez, Press);
+  listen<&AppRoot::irafandangos>(app, app.botonfandangos, Press);
+  listen<&AppRoot::iraseguiriya>(app, app.botonseguiriya, Press);
+  listen<&AppRoot::iratientos>(app, app.botontientos, Press);
+  listen<&AppRoot::rumba1>(app, app.botonrumba, Press);
+  listen<&AppRoot::iratangos>(app, app.botontangos, Press);
+  listen<&AppRoot::irasevillanas>(app, app.botonsevillanas, Press);
+  listen<&AppRoot::iratanguillos>(app, app.botontanguillos, Press);
+  listen<&AppRoot::irazapateado>(app, app.botonzapateado, Press);
+  listen<&AppRoot::irajaleos>(app, app.botonjaleos, Press);
+  listen<&AppRoot::palmas>(app, app.BotonPalmas, Click);
+  listen<&AppRoot::cajon>(app, app.BotonCajon, Click);
+  listen<&AppRoot::nudillos>(app, app.BotonNudillos, Click);
+  listen<&AppRoot::palmasycajon>(app, app.BotonPalmasyCajon, Click);
 
   hide({app.aviso04online});
 
-  // The dance list's drag, play button and hand-over loop come with the dance list.
+  // The dance list's play button and hand-over loop come with the dance list.
   app.acomodarsonando();
 
   menusubeVantal = false;
 
   connectivityProbeUrl = platform.settings.connectivityProbeUrl;
   isOnline = false;
-  listen(app, app.gooffline, Press, &AppRoot::desconectar);
+  listen<&AppRoot::desconectar>(app, app.gooffline, Press);
   app.chequearconexion();
 
   hide({loading, loading2, txtload, sombraarribacuandotoca, marcomovil, InfoCantes, app.fader, MiBaile, AlegriasCante,
@@ -138,15 +153,15 @@ void Shell::setUpMainScreen() {
   for (std::size_t n = 1; n <= maskedInOrder.size(); ++n) maskedInOrder[n - 1]->setMask(Mascara[n]);
   listadobailes->setMask(MascaraListadoBaile);
 
-  listenToFrames(app, &AppRoot::animatemenuVantal);
-  listen(app, app.BotonVelzora, Press, &AppRoot::iravelzora0);
-  listen(app, app.BotonSoloCompas, Press, &AppRoot::irasolocompas);
-  listen(app, app.BotonTutorial, Press, &AppRoot::iratutorial);
-  listen(app, app.BotonKaraoke, Press, &AppRoot::irakaraoke);
-  listen(app, app.BotonReproductor, Press, &AppRoot::reproduccion);
-  listen(app, app.BotonHome, Press, &AppRoot::irahome);
-  listen(app, app.botonmenu2, Press, &AppRoot::mostrarmenuVantal);
-  listen(app, app.botonquitarmenu2, Click, &AppRoot::quitarmenuVantal);
+  listenToFrames<&AppRoot::animatemenuVantal>(app);
+  listen<&AppRoot::iravelzora0>(app, app.BotonVelzora, Press);
+  listen<&AppRoot::irasolocompas>(app, app.BotonSoloCompas, Press);
+  listen<&AppRoot::iratutorial>(app, app.BotonTutorial, Press);
+  listen<&AppRoot::irakaraoke>(app, app.BotonKaraoke, Press);
+  listen<&AppRoot::reproduccion>(app, app.BotonReproductor, Press);
+  listen<&AppRoot::irahome>(app, app.BotonHome, Press);
+  listen<&AppRoot::mostrarmenuVantal>(app, app.botonmenu2, Press);
+  listen<&AppRoot::quitarmenuVantal>(app, app.botonquitarmenu2, Click);
 
   hide({app.moviestop});
   show({app.movieplay});
@@ -157,8 +172,9 @@ void Shell::setUpMainScreen() {
   app.velocidadminimasolocompas = 120;
   app.velocidadactualsolocompas = 140;
 
-  // The list's delete and save buttons and the style lists' drags come with
-  // the dance list and the style browser.
+  wireListDrags(app);
+
+  // The list's delete and save buttons come with the dance list.
   app.cambiadodelistado = 1;
 }
 

@@ -3,25 +3,9 @@
 namespace velzora::screens_test {
 namespace {
 
-// The wiring the start-up gives the lists once they are on the main screen:
-// press and release on the list, then the stage's nine release handlers.
-void wireDrags(AppRoot& app) {
-  auto wire = [&app](plat::DisplayObject* list, int pressNumber, int releaseNumber) {
-    list->on(plat::MouseEventType::Press, [&app, pressNumber](plat::MouseEvent&) { app.desplazar(pressNumber); });
-    list->on(plat::MouseEventType::Release, [&app, releaseNumber](plat::MouseEvent&) { app.frenar(releaseNumber); });
-  };
-  wire(app.listadobailes, 3, 2);
-  for (int n = AppRoot::kFirstStyleListDrag; n <= AppRoot::kLastStyleListDrag; ++n) wire(app.listaArrastrable(n), n, n);
-  plat::Stage& stage = app.platform.stage;
-  stage.onStage(plat::MouseEventType::Release, [&app](plat::MouseEvent&) { app.upstage(2); });
-  for (int n = AppRoot::kFirstStyleListDrag; n <= AppRoot::kLastStyleListDrag; ++n)
-    stage.onStage(plat::MouseEventType::Release, [&app, n](plat::MouseEvent&) { app.upstage(n); });
-}
-
 TEST(ScreensDrag, ReleaseBeforeAnyPressLeavesEverythingUnset) {
   ScreensApp s;
   AppRoot& app = s.app();
-  wireDrags(app);
   s.driver.tapAt({320, 1100});
   EXPECT_FALSE(app.extra.has_value());
   EXPECT_FALSE(app.presstageamplitude1.has_value());
@@ -31,7 +15,6 @@ TEST(ScreensDrag, ReleaseBeforeAnyPressLeavesEverythingUnset) {
 TEST(ScreensDrag, PressGrabsTheListAtThePointer) {
   ScreensApp s;
   AppRoot& app = s.app();
-  wireDrags(app);
   s.tapHome("botonsolea");
   const plat::Point grab{300, app.listadobailes->y() + 40};
   s.driver.pressAt(grab);
@@ -46,7 +29,6 @@ TEST(ScreensDrag, PressGrabsTheListAtThePointer) {
 TEST(ScreensDrag, ReleaseOffTheListEndsTheDragOfEveryList) {
   ScreensApp s;
   AppRoot& app = s.app();
-  wireDrags(app);
   s.tapHome("botonsolea");  // SoleaCante shows
   for (int list : {AppRoot::kFirstStyleListDrag + 4, AppRoot::kDanceListDrag}) {
     SCOPED_TRACE(list);
