@@ -1,7 +1,5 @@
 // The dance list's return to idle and its emptying, which the mode switches
 // and the back key need before the dance list itself arrives.
-#include <string>
-
 #include "root/app_root.h"
 
 namespace velzora {
@@ -10,10 +8,6 @@ namespace {
 
 constexpr double kSlotStopMs = 1;
 constexpr double kUnsilenceMs = 50;
-
-std::string pauseClipUrl(const std::string& base) {
-  return base + (base.empty() || base.back() == '/' ? "" : "/") + "MP3/espera.mp3";
-}
 
 }  // namespace
 
@@ -38,7 +32,8 @@ void ShellScreens::finreproduccion() {
   r.done.fill(false);
   r.repeticioneshechas.fill(1);
   // Each slot channel becomes a play of the pause clip that ends at once.
-  r._mp3_[1] = r.platform.audio.stream(pauseClipUrl(r.platform.settings.audioBaseUrl));
+  r.cancelClipDownloads();  // a stopped dance loads nothing more
+  r._mp3_[1] = r.platform.audio.stream(r.catalogue.at("urlespera"));
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) {
     auto channel = r._mp3_[1]->play(0, 0, r.volumeAdjust);
     r.canal[std::size_t(slot)] = channel;

@@ -128,10 +128,6 @@ void Shell::buildDanceBuilderObjects() {
   iconodelete = place.decoration("iconodelete", {134, kControlRowY - 10, 110, 8}, kIconColour);
   botonsavelistado = place.button("botonsavelistado", "Guardar", {254, kControlRowY, 110, kControlHeight}, kControlColour);
   iconodisquito = place.decoration("iconodisquito", {254, kControlRowY - 10, 110, 8}, kIconColour);
-  botonspeed = place.clip("botonspeed", {374, kControlRowY, 120, kControlHeight}, kControlColour);
-  caption(*botonspeed, "Tempo", 20);
-  botonguitarra = place.clip("botonguitarra", {504, kControlRowY, 122, kControlHeight}, kControlColour);
-  caption(*botonguitarra, "Guitarra", 20);
   iconomenu = place.decoration("iconomenu", {14, 20, 60, 60}, kIconColour);
 
   InfoCantes = place.clip("InfoCantes", {40, 200, 560, 700}, kPanelColour);

@@ -16,15 +16,15 @@ namespace {
 
 struct StartupStage {
   int step;
-  void (Shell::*run)();
+  void (AppRoot::*run)();
 };
 
-// The streamed-clip catalogue takes steps 55 and 61 once it comes with the
-// dance list; until then those steps only show the splash, like the others.
-constexpr std::array<StartupStage, 5> kStartupStages{{
+constexpr std::array<StartupStage, 7> kStartupStages{{
     {1, &Shell::openStores},
     {21, &Shell::initListState},
     {44, &Shell::initPlayerState},
+    {55, &ClipCatalogue::buildClipCatalogueAlegrias},
+    {61, &ClipCatalogue::buildClipCatalogueSolea},
     {72, &Shell::countLaunch},
     {Shell::kLastStartupStep, &Shell::setUpMainScreen},
 }};
@@ -47,7 +47,7 @@ void Shell::runStartupStep() {
   if (startupHeld || startupStep >= kLastStartupStep) return;
   ++startupStep;
   for (const StartupStage& stage : kStartupStages)
-    if (stage.step == startupStep) (this->*stage.run)();
+    if (stage.step == startupStep) (root().*stage.run)();
 }
 
 void Shell::continueToMainScreen() {

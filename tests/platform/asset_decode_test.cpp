@@ -6,10 +6,14 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "clips/clip_catalogue_table.h"
 #include "platform/audio_format.h"
 #include "platform/decoder.h"
 #include "platform/pcm_buffer.h"
@@ -59,8 +63,9 @@ std::vector<float> decoded(const std::vector<std::uint8_t>& bytes) {
 
 TEST(SoundAssets, DecodeToExactlyTheFramesTheyWereMadeWith) {
   const auto manifest = readManifest();
-  // The start-up sounds and every loop of the compás player and the solo-compás panel.
-  ASSERT_EQ(manifest.size(), 470u);
+  // The start-up sounds, every loop of the compás player and the solo-compás
+  // panel, and the 324 dance clip takes start-up does not make.
+  ASSERT_EQ(manifest.size(), 470u + 324u);
   for (const auto& entry : manifest) {
     const auto pcm = decoded(readAsset(entry.name));
     EXPECT_EQ(pcm.size() / kChannels, entry.frames) << entry.name;
@@ -70,16 +75,76 @@ TEST(SoundAssets, DecodeToExactlyTheFramesTheyWereMadeWith) {
   }
 }
 
+std::vector<std::uint8_t> readServed(std::string_view file) {
+  return readFile(std::string(VELZORA_WEBROOT_DIR) + "/MP3/" + std::string(file) + ".mp3");
+}
+
+const velzora::clips::CatalogueRow* catalogueRowOf(std::string_view asset) {
+  for (const auto& row : velzora::clips::kClipCatalogue)
+    if (row.asset == asset) return &row;
+  return nullptr;
+}
+
 TEST(SoundAssets, ServedCopiesAreTheEmbeddedBytes) {
   int served = 0;
   for (const auto& entry : readManifest()) {
     if (entry.webFile.empty()) continue;
     ++served;
-    const auto web = readFile(std::string(VELZORA_WEBROOT_DIR) + "/MP3/" + entry.webFile + ".mp3");
+    const auto web = readServed(entry.webFile);
     ASSERT_FALSE(web.empty()) << entry.webFile;
-    EXPECT_EQ(web, readAsset(entry.name)) << entry.webFile;
+    // Only a take whose two forms hand over at two times is cut twice.
+    const auto* row = catalogueRowOf(entry.name);
+    if (row != nullptr && row->ms != row->assetMs) {
+      EXPECT_NE(web, readAsset(entry.name)) << entry.webFile;
+    } else {
+      EXPECT_EQ(web, readAsset(entry.name)) << entry.webFile;
+    }
   }
-  EXPECT_EQ(served, 2);
+  EXPECT_EQ(served, 326);
+}
+
+double decodedMs(const std::vector<std::uint8_t>& bytes) {
+  return double(decoded(bytes).size() / kChannels) * 1000.0 / 44100.0;
+}
+
+TEST(ClipTakes, EveryTakeLastsItsHandOverTimeAndAShortTail) {
+  // The sequencer moves on 25 ms before the hand-over time; the take's tail is 50 ms.
+  std::set<std::string_view> checked;
+  for (const auto& row : velzora::clips::kClipCatalogue) {
+    if (!checked.insert(row.asset).second) continue;
+    const auto bytes = readAsset(std::string(row.asset));
+    ASSERT_FALSE(bytes.empty()) << row.asset;
+    const double embedded = decodedMs(bytes);
+    EXPECT_GE(embedded, row.assetMs - 25) << row.asset;
+    EXPECT_LE(embedded, row.assetMs + 60) << row.asset;
+    const auto web = readServed(row.file);
+    if (web == bytes) continue;
+    const double streamed = decodedMs(web);
+    EXPECT_GE(streamed, row.ms - 25) << row.file;
+    EXPECT_LE(streamed, row.ms + 60) << row.file;
+  }
+  EXPECT_EQ(checked.size(), 326u);
+}
+
+TEST(ClipTakes, TakesOfDifferentClipsWithOneLengthSoundApart) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"LDalca01130", "LDalca02130"},     {"LDalca11145no", "LDalca12145no"},   {"LDalgu04130", "LDalgu09130"},
+      {"LDalgu11x02160", "LDalgu07160"},  {"LDalco01145", "LDalco02145"},       {"LDalco05x03130", "LDalgu11x03130"},
+      {"LDsoca1160", "LDsoca1360"},       {"LDsogu2170", "LDsogu2270"},         {"LDsoco0480", "LDsoco0580"},
+      {"LDsoesco120pu", "LDsoesco120ra"}, {"LDalescobilla160", "LDsoesco80pu"},
+  };
+  for (const auto& [first, second] : pairs) {
+    const auto a = decoded(readAsset(first)), b = decoded(readAsset(second));
+    const std::size_t n = std::min(a.size(), b.size());
+    ASSERT_GT(n, 44100u) << first;
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      ab += double(a[i]) * b[i];
+      aa += double(a[i]) * a[i];
+      bb += double(b[i]) * b[i];
+    }
+    EXPECT_LT(std::fabs(ab) / std::sqrt(aa * bb), 0.3) << first << " and " << second;
+  }
 }
 
 // Energy of the first 30 ms of each beat, from just before it (hands are

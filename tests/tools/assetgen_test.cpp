@@ -5,12 +5,16 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
 #include "asset_writer.h"
 #include "catalog.h"
+#include "clips/clip_catalogue_table.h"
 #include "render.h"
+#include "root/startup_assets.h"
 #include "track.h"
 
 namespace assetgen {
@@ -56,17 +60,22 @@ TEST(StartupAssets, OpenTheCatalogue) {
   }
 }
 
-const RhythmLoop& loopNamed(const std::vector<Asset>& assets, const std::string& name) {
+const Asset& assetNamed(const std::vector<Asset>& assets, std::string_view name) {
   const auto found = std::find_if(assets.begin(), assets.end(), [&](const Asset& a) { return a.name == name; });
-  if (found == assets.end()) throw std::invalid_argument("no asset " + name);
-  return std::get<RhythmLoop>(found->recipe);
+  if (found == assets.end()) throw std::invalid_argument("no asset " + std::string(name));
+  return *found;
+}
+
+const RhythmLoop& loopNamed(const std::vector<Asset>& assets, const std::string& name) {
+  return std::get<RhythmLoop>(assetNamed(assets, name).recipe);
 }
 
 TEST(LoopAssets, AreTheTableSamplesThePatternsFirstLoopsAndTheSoloCompasLoops) {
   const auto assets = allAssets();
-  // 403 table samples, 22 first loops outside any ladder, 43 solo-compás
-  // loops, and the two start-up sounds that are no loops.
-  EXPECT_EQ(assets.size(), 403u + 22u + 43u + 2u);
+  // 403 table samples, 22 first loops outside any ladder, 43 solo-compás loops.
+  const auto loops = std::count_if(assets.begin(), assets.end(),
+                                   [](const Asset& a) { return std::holds_alternative<RhythmLoop>(a.recipe); });
+  EXPECT_EQ(loops, 403 + 22 + 43);
   std::set<std::string> names;
   for (const auto& a : assets) EXPECT_TRUE(names.insert(a.name).second) << a.name;
 }
@@ -122,6 +131,82 @@ TEST(LoopAssets, EveryInstrumentOfAPaloAtOneTempoHasOneLength) {
   for (const auto& family : families)
     for (const char* name : family)
       EXPECT_EQ(frameCount(loopNamed(assets, name)), frameCount(loopNamed(assets, family[0]))) << name;
+}
+
+std::int64_t framesOfMs(int ms) { return std::llround(ms * 44.1); }
+
+TEST(ClipAssets, EveryCatalogueRowHasItsTakeWithItsFileAndLengths) {
+  const auto assets = allAssets();
+  std::set<std::string_view> takes;
+  for (const auto& row : velzora::clips::kClipCatalogue) {
+    const Asset& asset = assetNamed(assets, row.asset);
+    takes.insert(row.asset);
+    EXPECT_EQ(asset.webFile, row.file) << row.field;
+    // Its hand-over time, then the silent tail every clip file ends with.
+    EXPECT_EQ(frameCount(asset.recipe), framesOfMs(row.assetMs + root::kClipTailMs)) << row.field;
+    if (row.ms == row.assetMs) {
+      EXPECT_FALSE(asset.served) << row.field;
+    } else {
+      ASSERT_TRUE(asset.served) << row.field;
+      EXPECT_EQ(frameCount(*asset.served), framesOfMs(row.ms + root::kClipTailMs)) << row.field;
+    }
+  }
+  // urlsoca2380no requests the take with guitar again.
+  EXPECT_EQ(takes.size(), 326u);
+  // The start-up set, the loops, and the takes but LDalgu00 and espera, which start-up makes.
+  EXPECT_EQ(assets.size(), 470u + 324u);
+}
+
+TEST(ClipAssets, PlayAtTheirClipsTempoAsTheirTrack) {
+  struct Case {
+    const char* name;
+    TrackKind track;
+    double bpm;
+  };
+  const Case cases[] = {
+      {"LDalca01145", TrackKind::CanteConGuitarra, 145},
+      {"LDalca01145no", TrackKind::Cante, 145},
+      {"LDalca12130", TrackKind::CanteConGuitarra, 170},
+      {"LDalca10160no", TrackKind::Cante, 240},
+      {"LDalgu04x02130", TrackKind::Guitarra, 130},
+      {"LDalgu11x04160", TrackKind::Guitarra, 240},
+      {"LDalgu05145", TrackKind::Guitarra, 145},
+      {"LDalco05x02145", TrackKind::Compas, 200},
+      {"LDalco03160", TrackKind::Compas, 160},
+      {"LDsoca2370", TrackKind::CanteConGuitarra, 70},
+      {"LDsoca0160no", TrackKind::Cante, 60},
+      {"LDsogu2680", TrackKind::Guitarra, 80},
+      {"LDsoco0560", TrackKind::Compas, 60},
+      {"LDalescobilla190", TrackKind::Escobilla, 190},
+      {"LDsoesco80ra", TrackKind::Escobilla, 80},
+      {"LDsoesco240pu", TrackKind::Escobilla, 240},
+  };
+  const auto assets = allAssets();
+  for (const auto& c : cases) {
+    const auto& clip = std::get<DanceClip>(assetNamed(assets, c.name).recipe);
+    EXPECT_EQ(clip.track, c.track) << c.name;
+    EXPECT_EQ(clip.bpm, c.bpm) << c.name;
+    EXPECT_EQ(clip.rhythm.accents, (std::vector<int>{3, 6, 8, 10, 12})) << c.name;
+  }
+}
+
+TEST(ClipAssets, EveryTakeIsARecipeOfItsOwn) {
+  // Takes of one clip differ in tempo or guitar; clips differ in key and pattern.
+  std::set<std::tuple<TrackKind, int, double, int>> seen;
+  for (const auto& a : allAssets()) {
+    if (const auto* clip = std::get_if<DanceClip>(&a.recipe)) {
+      EXPECT_TRUE(seen.emplace(clip->track, clip->lengthMs, clip->bpm, clip->variant).second) << a.name;
+    }
+  }
+  EXPECT_EQ(seen.size(), 325u);
+}
+
+TEST(BuildAsset, ServesTheEmbeddedBytesUnlessTheCopyHasACutOfItsOwn) {
+  const auto assets = allAssets();
+  const Asset& plain = assetNamed(assets, "LDsogu2670");
+  EXPECT_EQ(buildServedCopy(plain), buildAsset(plain));
+  const Asset& cut = assetNamed(assets, "LDsogu2680");
+  EXPECT_LT(buildServedCopy(cut).size(), buildAsset(cut).size());
 }
 
 TEST(Loops, SixEightPalosPlayThreePulsesToTheCount) {
@@ -189,7 +274,7 @@ TEST(Clips, VariantsAreTakesOfTheirOwn) {
 }
 
 TEST(BuildAsset, SameRecipeAndNameGiveTheSameBytes) {
-  const Asset asset{"AudioAlegrias11401", "", RhythmLoop{alegrias(), 12, 140, 1, Instrument::PalmasYCajon}};
+  const Asset asset{"AudioAlegrias11401", "", RhythmLoop{alegrias(), 12, 140, 1, Instrument::PalmasYCajon}, {}};
   const auto first = buildAsset(asset);
   EXPECT_EQ(buildAsset(asset), first);
   Asset other = asset;

@@ -39,12 +39,19 @@ void writeManifest(const std::vector<Asset>& assets, const fs::path& path) {
   writeFile(path, text);
 }
 
+// A served cut of its own takes the embedded take's seed: one recording, cut shorter.
+std::vector<std::uint8_t> encoded(const Recipe& recipe, const std::string& name) {
+  const std::vector<float> pcm = render(recipe, seedFrom(name));
+  if (std::int64_t(pcm.size()) != frameCount(recipe)) throw std::logic_error("wrong length for " + name);
+  return encodeMp3(pcm);
+}
+
 }  // namespace
 
-std::vector<std::uint8_t> buildAsset(const Asset& asset) {
-  const std::vector<float> pcm = render(asset.recipe, seedFrom(asset.name));
-  if (std::int64_t(pcm.size()) != frameCount(asset.recipe)) throw std::logic_error("wrong length for " + asset.name);
-  return encodeMp3(pcm);
+std::vector<std::uint8_t> buildAsset(const Asset& asset) { return encoded(asset.recipe, asset.name); }
+
+std::vector<std::uint8_t> buildServedCopy(const Asset& asset) {
+  return asset.served ? encoded(*asset.served, asset.name) : buildAsset(asset);
 }
 
 WriteSummary writeAssets(const std::vector<Asset>& assets, const fs::path& assetDir, const fs::path& webrootDir) {
@@ -59,7 +66,7 @@ WriteSummary writeAssets(const std::vector<Asset>& assets, const fs::path& asset
   });
 
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  WriteSummary summary{assets.size(), 0, std::max(1u, std::min(cores, unsigned(assets.size())))};
+  WriteSummary summary{assets.size(), 0, 0, std::max(1u, std::min(cores, unsigned(assets.size())))};
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   std::exception_ptr failure;
@@ -69,9 +76,15 @@ WriteSummary writeAssets(const std::vector<Asset>& assets, const fs::path& asset
       try {
         const auto bytes = buildAsset(asset);
         writeFile(assetDir / (asset.name + ".mp3"), bytes);
-        if (!asset.webFile.empty()) writeFile(webrootDir / "MP3" / (asset.webFile + ".mp3"), bytes);
+        std::size_t served = 0;
+        if (!asset.webFile.empty()) {
+          const auto copy = asset.served ? buildServedCopy(asset) : bytes;
+          writeFile(webrootDir / "MP3" / (asset.webFile + ".mp3"), copy);
+          served = copy.size();
+        }
         std::lock_guard lock(mutex);
         summary.bytes += bytes.size();
+        summary.servedBytes += served;
       } catch (...) {
         std::lock_guard lock(mutex);
         if (!failure) failure = std::current_exception();

@@ -12,12 +12,15 @@ namespace assetgen {
 
 struct WriteSummary {
   std::size_t assets = 0;
-  std::uintmax_t bytes = 0;  // the embedded set; the served copies repeat some of it
+  std::uintmax_t bytes = 0;        // the embedded set
+  std::uintmax_t servedBytes = 0;  // the served copies under webroot/MP3
   unsigned threads = 0;
 };
 
 // The seed of each asset comes from its name, so a rebuild gives the same bytes.
 std::vector<std::uint8_t> buildAsset(const Asset& asset);
+// The served file's bytes: the embedded ones, or the served cut's own.
+std::vector<std::uint8_t> buildServedCopy(const Asset& asset);
 
 WriteSummary writeAssets(const std::vector<Asset>& assets, const std::filesystem::path& assetDir,
                          const std::filesystem::path& webrootDir);

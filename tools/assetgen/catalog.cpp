@@ -1,6 +1,7 @@
 #include "catalog.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,16 @@ std::vector<Asset> allAssets() {
       throw std::invalid_argument("asset named twice with two lengths: " + loop.name);
     }
   }
+  for (Asset& clip : clipAssets()) {
+    if (!frames.emplace(clip.name, frameCount(clip.recipe)).second)
+      throw std::invalid_argument("asset named twice: " + clip.name);
+    all.push_back(std::move(clip));
+  }
+  // Two assets writing one served file would race for it.
+  std::set<std::string> served;
+  for (const Asset& a : all)
+    if (!a.webFile.empty() && !served.insert(a.webFile).second)
+      throw std::invalid_argument("served file named twice: " + a.webFile);
   return all;
 }
 

@@ -13,6 +13,10 @@ std::vector<Asset> startupAssets();
 // Every loop the compás player and the solo-compás panel name.
 std::vector<Asset> loopAssets();
 
+// Every take of the dance clip tables, embedded and served, but for those the
+// start-up set already makes.
+std::vector<Asset> clipAssets();
+
 std::vector<Asset> allAssets();
 
 // The instrument a loop's name carries as a digit.

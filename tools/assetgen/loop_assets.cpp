@@ -48,7 +48,7 @@ class LoopSet {
   void add(const std::string& name, const RhythmLoop& loop) {
     const auto [it, added] = index_.try_emplace(name, assets_.size());
     if (added) {
-      assets_.push_back({name, "", loop});
+      assets_.push_back({name, "", loop, {}});
     } else if (frameCount(assets_[it->second].recipe) != frameCount(loop)) {
       throw std::invalid_argument("loop named twice with two lengths: " + name);
     }

@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     const auto summary = assetgen::writeAssets(assetgen::allAssets(), argv[1], argv[2]);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("assetgen: %zu assets, %ju bytes, %.2f s on %u threads\n", summary.assets, summary.bytes, seconds,
-                summary.threads);
+    std::printf("assetgen: %zu assets, %ju bytes embedded, %ju bytes served, %.2f s on %u threads\n", summary.assets,
+                summary.bytes, summary.servedBytes, seconds, summary.threads);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "assetgen: %s\n", e.what());

@@ -27,7 +27,8 @@ Lame openEncoder() {
   lame_set_in_samplerate(gf.get(), kSampleRate);
   lame_set_out_samplerate(gf.get(), kSampleRate);
   lame_set_VBR(gf.get(), vbr_default);
-  lame_set_VBR_quality(gf.get(), 3.0f);
+  // Modest quality: two hours of synthesized clips stay small and quick to make.
+  lame_set_VBR_quality(gf.get(), 6.0f);
   lame_set_quality(gf.get(), 2);
   lame_set_bWriteVbrTag(gf.get(), 1);
   lame_set_write_id3tag_automatic(gf.get(), 0);

@@ -4,6 +4,7 @@
 // so the app and the tool agree on it without decoding anything.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -51,6 +52,9 @@ struct Asset {
   std::string name;     // embedded asset name
   std::string webFile;  // served copy under MP3/, empty when none
   Recipe recipe;
+  // The served copy's own cut, for the one take whose streamed form hands
+  // over earlier than its embedded one; empty: the embedded bytes are served.
+  std::optional<Recipe> served;
 };
 
 }  // namespace assetgen

@@ -27,7 +27,7 @@ Recipe recipeFor(const root::StartupSound& s) {
 std::vector<Asset> startupAssets() {
   std::vector<Asset> assets;
   for (const auto& s : root::kStartupSounds)
-    assets.push_back({std::string(s.asset), std::string(s.webFile), recipeFor(s)});
+    assets.push_back({std::string(s.asset), std::string(s.webFile), recipeFor(s), {}});
   return assets;
 }
 
