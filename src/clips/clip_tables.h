@@ -23,6 +23,19 @@ struct TempoClip {
 inline constexpr std::array<int, 3> kAlegriasBpm{130, 145, 160};
 inline constexpr std::array<int, 3> kSoleaBpm{60, 70, 80};
 
+// The Bulería that closes the Alegrías: its cantes and its guitar and compás
+// clips (their longer takes too) play at these tempos, whatever bpm their
+// names carry.
+inline constexpr std::array<std::string_view, 9> kAlegriasBulerias{"alca10", "alca11", "alca12", "algu06", "algu07",
+                                                                   "algu10", "algu11", "alco04", "alco05"};
+inline constexpr std::array<int, 3> kBuleriasBpm{170, 200, 240};
+
+constexpr bool isAlegriasBulerias(std::string_view id) {
+  for (std::string_view b : kAlegriasBulerias)
+    if (id.substr(0, b.size()) == b) return true;
+  return false;
+}
+
 inline constexpr std::array<TempoClip, 35> kAlegriasClips{{
     {"alca00", Track::Cante, true, {22153, 19862, 18000}},
     {"alca01", Track::Cante, true, {60923, 54620, 49500}},

@@ -17,16 +17,6 @@ namespace {
 
 namespace clips = velzora::clips;
 
-// The Bulería that closes the Alegrías: its cantes and its guitar and compás
-// clips (their longer takes too) play at these tempos, whatever their names carry.
-constexpr std::array<std::string_view, 9> kAlegriasBulerias{"alca10", "alca11", "alca12", "algu06", "algu07",
-                                                            "algu10", "algu11", "alco04", "alco05"};
-constexpr std::array<int, 3> kBuleriasBpm{170, 200, 240};
-
-bool isAlegriasBulerias(std::string_view id) {
-  return std::find(kAlegriasBulerias.begin(), kAlegriasBulerias.end(), id.substr(0, 6)) != kAlegriasBulerias.end();
-}
-
 // Both palos count twelve, accented on 3, 6, 8, 10 and 12.
 PaloRhythm rhythmOf(std::string_view id) { return loopStyleForCode(id.starts_with("so") ? 0 : 1).rhythm; }
 
@@ -80,7 +70,7 @@ class TakeSet {
                              : tempoClip.track == clips::Track::Compas ? TrackKind::Compas
                                                                        : TrackKind::CanteConGuitarra;
       for (std::size_t level = 0; level < bpmInNames.size(); ++level) {
-        const double bpm = isAlegriasBulerias(id) ? kBuleriasBpm[level] : bpmInNames[level];
+        const double bpm = clips::isAlegriasBulerias(id) ? clips::kBuleriasBpm[std::size_t(level)] : bpmInNames[level];
         const DanceClip clip{kind, rhythmOf(id), 0, 0, bpm, nextVariant_};
         const std::string field = "url" + id + std::to_string(bpmInNames[level]);
         add(rowOf(field), clip);

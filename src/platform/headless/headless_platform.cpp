@@ -2,14 +2,14 @@
 
 namespace plat {
 
-HeadlessPlatform::HeadlessPlatform(Settings s, std::shared_ptr<const AssetSource> a)
+HeadlessPlatform::HeadlessPlatform(Settings s, std::shared_ptr<const AssetSource> a, StreamLoader* realStreams)
     : settings(std::move(s)),
       loop(settings.frameRate),
       stage(loop, kStageWidth, kStageHeight),
       soundCard(loop, mixer),
       assets(a ? std::move(a) : std::make_shared<DirectoryAssetSource>(settings.assetDir)),
       streams(loop),
-      audio(loop, mixer, *assets, streams),
+      audio(loop, mixer, *assets, realStreams ? *realStreams : streams),
       stores(settings.dataDir, loop),
       connectivity(loop),
       device(settings),

@@ -14,8 +14,11 @@ namespace plat {
 
 class HeadlessPlatform {
  public:
-  // `assets` overrides the asset directory of the settings (tests).
-  explicit HeadlessPlatform(Settings settings, std::shared_ptr<const AssetSource> assets = nullptr);
+  // `assets` overrides the asset directory of the settings (tests);
+  // `realStreams` (not owned) replaces the scripted streams, for tests
+  // against a real web host.
+  explicit HeadlessPlatform(Settings settings, std::shared_ptr<const AssetSource> assets = nullptr,
+                            StreamLoader* realStreams = nullptr);
   HeadlessPlatform(const HeadlessPlatform&) = delete;
   HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 

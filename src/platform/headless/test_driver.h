@@ -62,6 +62,9 @@ class TestDriver {
   void setReachable(const std::string& url, bool reachable);
 
   TapTiming timing;
+  // When set before start(), streams load through it (not owned) instead of
+  // the scripted ones.
+  StreamLoader* realStreams = nullptr;
   HeadlessPlatform& host() { return *host_; }
   Platform& platform() { return host_->platform(); }
   App& app() { return *app_; }
