@@ -5,7 +5,6 @@
 
 #include "compas/solo_compas_loops.h"
 #include "compas/solo_compas_tempo.h"
-#include "loopplayer/fader_knob.h"
 #include "root/app_root.h"
 
 namespace velzora {
@@ -14,34 +13,22 @@ namespace {
 
 constexpr double kStartDelayMs = 300;
 constexpr int kLoopForever = 9999999;
-constexpr double kKnobMax = 150;
 
 // The panel is stretched three times along x, so the knob's 0..150 spans
 // stage x 0..450, where the track tap formula lands it under the finger.
 constexpr double kStretch = 3;
 constexpr double kLocalWidth = plat::kStageWidth / kStretch;
+constexpr KnobFader::Layout kLayout{180, 50, 165, 80, 232, 12};
 
-template <class T>
-T& place(plat::Container& parent, std::unique_ptr<T> object, double x, double y, double width, double height) {
-  object->setX(x);
-  object->setY(y);
-  object->setWidth(width);
-  object->setHeight(height);
-  return parent.addChild(std::move(object));
-}
-
-plat::TextField& text(plat::Container& parent, const char* name, double x, double y, double size) {
+plat::TextField* text(plat::Container& parent, const char* name, double x, double y, double size) {
   auto field = std::make_unique<plat::TextField>(name);
   field->setFontSize(size);
   field->setMouseEnabled(false);
-  return place(parent, std::move(field), x, y, 60, size * 1.4);
-}
-
-plat::DisplayObject& shade(plat::Container& parent, const char* name) {
-  auto shape = std::make_unique<plat::Clip>(name, 1);
-  shape->setFill(0xF2B23366);
-  shape->setMouseEnabled(false);
-  return place(parent, std::move(shape), 0, 232, 50, 12);
+  field->setX(x);
+  field->setY(y);
+  field->setWidth(60);
+  field->setHeight(size * 1.4);
+  return &parent.addChild(std::move(field));
 }
 
 }  // namespace
@@ -57,7 +44,7 @@ class ScriptAudiossolocompas_39 : public plat::Clip {
   }
 };
 
-FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : plat::Clip("fader", 1), root_(root) {
+FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : KnobFader(root, "fader", kLayout) {
   setScaleX(kStretch);
   setWidth(kLocalWidth);
   setHeight(440);
@@ -69,20 +56,9 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : plat::Clip("fader", 1), 
   title->setMouseEnabled(false);
   place(*this, std::move(title), 8, 12, 120, 40);
 
-  displayvelocidadsolocompas = &text(*this, "displayvelocidadsolocompas", 60, 70, 56);
-  minima = &text(*this, "minima", 0, 250, 24);
-  maxima = &text(*this, "maxima", 150, 250, 24);
-
-  auto track = std::make_unique<plat::Button>("botonspeed");
-  track->setFill(0x5A4636FF);
-  botonspeed = &place(*this, std::move(track), 0, 180, kKnobMax + 10, 50);
-  sombraslider2 = &shade(*this, "sombraslider2");
-  sombrasliderder2 = &shade(*this, "sombrasliderder2");
-  sombrasliderizq2 = &shade(*this, "sombrasliderizq2");
-
-  auto knob = std::make_unique<slideramplitude_85>(root, extra);
-  knob->setFill(0xF2B233FF);
-  slider = &place(*this, std::move(knob), 0, 165, 10, 80);
+  displayvelocidadsolocompas = text(*this, "displayvelocidadsolocompas", 60, 70, 56);
+  minima = text(*this, "minima", 0, 250, 24);
+  maxima = text(*this, "maxima", 150, 250, 24);
 
   auto playStop = std::make_unique<plat::Button>("botonstopsolocompas", "Stop");
   playStop->setFill(0x8A3B1FFF);
@@ -111,6 +87,7 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : plat::Clip("fader", 1), 
   place(*guitaroff, std::move(coverLabel), 6, 70, 80, 28);
 
   addChild(std::make_unique<ScriptAudiossolocompas_39>(root, *slider));
+  root.platform.loop.onFrame([this] { siempre2(); });  // after the tempo clip's
 
   // Set-up of the first frame.
   root_.stopAllSound();
@@ -122,11 +99,6 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : plat::Clip("fader", 1), 
 
   botonstopsolocompas->on(plat::MouseEventType::Click, [this](plat::MouseEvent&) { playactionsolocompas(); });
   botonguitaroff->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { mutearguitarra(); });
-  slider->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { desplazar(); });
-  slider->on(plat::MouseEventType::Release, [this](plat::MouseEvent&) { frenar(); });
-  root.platform.stage.onStage(plat::MouseEventType::Release, [this](plat::MouseEvent&) { upstage(); });
-  botonspeed->on(plat::MouseEventType::Press, [this](plat::MouseEvent& event) { cambiarspeedrapido(event.stageX); });
-  root.platform.loop.onFrame([this] { siempre2(); });
 }
 
 void FaderSoloCompas_38::playactionsolocompas() {
@@ -150,37 +122,13 @@ void FaderSoloCompas_38::mutearguitarra() {
   if (!playsolocompas->visible()) scheduleStart();
 }
 
-void FaderSoloCompas_38::desplazar() {
-  root_.stopAllSound();
-  slider->buttonflag = 1;
-  extra = mouseX() - slider->x();
-  presstageamplitude1 = 1;
-}
-
 void FaderSoloCompas_38::frenar() {
   if (!playsolocompas->visible()) playFromStart();
   slider->buttonflag = 0;
 }
 
-void FaderSoloCompas_38::upstage() {
-  if (presstageamplitude1 != 1) return;
-  slider->buttonflag = 0;
-  presstageamplitude1 = 0;
-}
-
-void FaderSoloCompas_38::cambiarspeedrapido(double stageX) {
-  slider->setX(knobXForTrackTap(stageX));
-  root_.stopAllSound();
-}
-
 void FaderSoloCompas_38::siempre2() {
-  const double knobX = slider->x();
-  sombraslider2->setVisible(knobX > 20 && knobX < 130);
-  sombrasliderder2->setVisible(knobX <= 20);
-  sombrasliderizq2->setVisible(knobX >= 130);
-  for (plat::DisplayObject* shape : {sombraslider2, sombrasliderder2, sombrasliderizq2}) {
-    if (shape->visible()) shape->setX(knobX - 20);
-  }
+  shadeTrack();
 
   int& top = root_.velocidadmaximasolocompas;
   int& bottom = root_.velocidadminimasolocompas;

@@ -6,25 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "loopplayer/knob_fader.h"
 #include "platform/event_loop.h"
 #include "platform/sound.h"
 
 namespace velzora {
 
-class AppRoot;
-class slideramplitude_85;
-
-class FaderSoloCompas_38 : public plat::Clip {
+// Its knob, track and shading are the speed fader's (KnobFader).
+class FaderSoloCompas_38 : public KnobFader {
  public:
   explicit FaderSoloCompas_38(AppRoot& root);
 
-  // Knob and track, as on the speed fader.
-  slideramplitude_85* slider = nullptr;
-  plat::Button* botonspeed = nullptr;
-  plat::DisplayObject* sombraslider2 = nullptr;
-  plat::DisplayObject* sombrasliderder2 = nullptr;
-  plat::DisplayObject* sombrasliderizq2 = nullptr;
   plat::TextField* displayvelocidadsolocompas = nullptr;
   plat::TextField* maxima = nullptr;
   plat::TextField* minima = nullptr;
@@ -39,17 +31,10 @@ class FaderSoloCompas_38 : public plat::Clip {
   std::shared_ptr<plat::Sound> SonidoSoloCompas;
   // The panel's own channel: the volume fader never touches it.
   std::shared_ptr<plat::Channel> canalsolocompas;
-  // Drag state: grab offset and whether a press on the knob is held.
-  double extra = 0;
-  int presstageamplitude1 = 0;
-
   void playactionsolocompas();
   void reproducidesdefuera();
   void mutearguitarra();
-  void desplazar();
-  void frenar();
-  void upstage();
-  void cambiarspeedrapido(double stageX);
+  void frenar() override;
   void siempre2();
 
   // Withdraws every pending 300 ms start.
@@ -59,7 +44,6 @@ class FaderSoloCompas_38 : public plat::Clip {
   void scheduleStart();
   void playFromStart();
 
-  AppRoot& root_;
   // Asset name of SonidoSoloCompas, so a frame only loads a recording when the choice changes.
   std::string chosen_;
   std::vector<plat::TimerId> pendingStarts_;

@@ -1,0 +1,68 @@
+#include "loopplayer/knob_fader.h"
+
+#include "root/app_root.h"
+
+namespace velzora {
+
+namespace {
+
+constexpr double kKnobWidth = 10;
+constexpr double kShadeWidth = 50;
+constexpr double kShadeOffset = 20;
+constexpr double kShadeLow = 20;
+constexpr double kShadeHigh = 130;
+
+}  // namespace
+
+KnobFader::KnobFader(AppRoot& root, std::string name, const Layout& layout)
+    : plat::Clip(std::move(name), 1), root_(root) {
+  auto track = std::make_unique<plat::Button>("botonspeed");
+  track->setFill(0x5A4636FF);
+  botonspeed = &place(*this, std::move(track), 0, layout.trackY, slideramplitude_85::kMaxX + kKnobWidth,
+                      layout.trackHeight);
+  auto shade = [&](const char* shadeName) {
+    auto shape = std::make_unique<plat::Clip>(shadeName, 1);
+    shape->setFill(0xF2B23366);
+    shape->setMouseEnabled(false);
+    return &place(*this, std::move(shape), 0, layout.shadeY, kShadeWidth, layout.shadeHeight);
+  };
+  sombraslider2 = shade("sombraslider2");
+  sombrasliderder2 = shade("sombrasliderder2");
+  sombrasliderizq2 = shade("sombrasliderizq2");
+
+  auto knob = std::make_unique<slideramplitude_85>(root, extra);
+  knob->setFill(0xF2B233FF);
+  slider = &place(*this, std::move(knob), 0, layout.knobY, kKnobWidth, layout.knobHeight);
+
+  slider->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { desplazar(); });
+  slider->on(plat::MouseEventType::Release, [this](plat::MouseEvent&) { frenar(); });
+  root.platform.stage.onStage(plat::MouseEventType::Release, [this](plat::MouseEvent&) { upstage(); });
+  botonspeed->on(plat::MouseEventType::Press, [this](plat::MouseEvent& event) { cambiarspeedrapido(event.stageX); });
+}
+
+void KnobFader::desplazar() {
+  root_.stopAllSound();
+  slider->buttonflag = 1;
+  extra = mouseX() - slider->x();
+  presstageamplitude1 = 1;
+}
+
+void KnobFader::upstage() {
+  if (presstageamplitude1 != 1) return;
+  slider->buttonflag = 0;
+  presstageamplitude1 = 0;
+}
+
+void KnobFader::cambiarspeedrapido(double stageX) {
+  slider->setX(knobXForTrackTap(stageX));
+  root_.stopAllSound();
+}
+
+void KnobFader::shadeTrack() {
+  const double knob = slider->x();
+  plat::Clip* shown = knob <= kShadeLow ? sombrasliderder2 : knob >= kShadeHigh ? sombrasliderizq2 : sombraslider2;
+  for (plat::Clip* shape : {sombraslider2, sombrasliderder2, sombrasliderizq2}) shape->setVisible(shape == shown);
+  shown->setX(knob - kShadeOffset);
+}
+
+}  // namespace velzora
