@@ -1,41 +1,22 @@
 #pragma once
 // The app on its second launch (no launch message) with the audio host at
-// kAudioHost, over stand-in assets whose length tells which name was read
-// (100 ms plus 10 ms per name read before it).
+// kAudioHost, over stand-in assets that tell which name a sound came from.
 
 #include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "platform/asset_source.h"
 #include "platform/headless/test_driver.h"
 #include "platform/streamed_sound.h"
-#include "platform/wav_codec.h"
 #include "root/app_root.h"
+#include "support/named_tone_assets.h"
 
 namespace velzora::clips_testing {
 
 inline constexpr const char* kAudioHost = "http://audio.test";
 
-class NamedToneAssets final : public plat::AssetSource {
- public:
-  std::optional<std::vector<std::uint8_t>> read(const std::string& name) const override {
-    auto [it, added] = index_.try_emplace(name, int(index_.size()));
-    const std::size_t frames = 4410 + 441 * std::size_t(it->second);
-    return plat::encodeWav(std::vector<float>(frames * 2, 0.1f));
-  }
-
-  std::string nameOf(const plat::Sound& sound) const {
-    const int index = int(std::lround((sound.lengthMs() - 100) / 10));
-    for (const auto& [name, i] : index_)
-      if (i == index) return name;
-    return {};
-  }
-
- private:
-  mutable std::map<std::string, int> index_;
-};
+using testing::NamedToneAssets;
 
 inline plat::Settings clipSettings() {
   plat::Settings settings;

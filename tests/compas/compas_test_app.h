@@ -1,7 +1,6 @@
 #pragma once
-// The app on its second launch (no launch message) over stand-in assets: each
-// name is a steady tone whose length tells which name it was (100 ms plus
-// 10 ms per name read before it).
+// The app on its second launch (no launch message) over stand-in assets that
+// tell which name a sound came from.
 
 #include <algorithm>
 #include <cmath>
@@ -9,34 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/asset_source.h"
 #include "platform/headless/test_driver.h"
 #include "platform/sound.h"
-#include "platform/wav_codec.h"
 #include "root/app_root.h"
+#include "support/named_tone_assets.h"
 
 namespace velzora::compas_testing {
 
-inline constexpr float kToneLevel = 0.1f;
-
-class ToneAssets final : public plat::AssetSource {
- public:
-  std::optional<std::vector<std::uint8_t>> read(const std::string& name) const override {
-    auto [it, added] = index_.try_emplace(name, int(index_.size()));
-    const std::size_t frames = 4410 + 441 * std::size_t(it->second);
-    return plat::encodeWav(std::vector<float>(frames * 2, kToneLevel));
-  }
-
-  std::string nameOf(const plat::Sound& sound) const {
-    const int index = int(std::lround((sound.lengthMs() - 100) / 10));
-    for (const auto& [name, i] : index_)
-      if (i == index) return name;
-    return {};
-  }
-
- private:
-  mutable std::map<std::string, int> index_;
-};
+using testing::kToneLevel;
+using ToneAssets = testing::NamedToneAssets;
 
 class CompasApp {
  public:

@@ -1,42 +1,21 @@
 #pragma once
-// The app on its second launch (no launch message), over assets whose length
-// tells which one a sound is: every name gives a steady tone of level
-// kLoopLevel, 100 ms long plus 10 ms for each name read before it.
+// The app on its second launch (no launch message), over stand-in assets
+// that tell which name a sound came from.
 
 #include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "platform/asset_source.h"
 #include "platform/headless/test_driver.h"
 #include "platform/sound.h"
-#include "platform/wav_codec.h"
 #include "root/app_root.h"
+#include "support/named_tone_assets.h"
 
 namespace velzora::testing {
 
-inline constexpr float kLoopLevel = 0.1f;
-
-class NamedLoopAssets final : public plat::AssetSource {
- public:
-  std::optional<std::vector<std::uint8_t>> read(const std::string& name) const override {
-    auto [it, added] = index_.try_emplace(name, int(index_.size()));
-    const std::size_t frames = 4410 + 441 * std::size_t(it->second);
-    return plat::encodeWav(std::vector<float>(frames * 2, kLoopLevel));
-  }
-
-  // The asset a sound was made from, empty when none matches.
-  std::string nameOf(const plat::Sound& sound) const {
-    const int index = int(std::lround((sound.lengthMs() - 100) / 10));
-    for (const auto& [name, i] : index_)
-      if (i == index) return name;
-    return {};
-  }
-
- private:
-  mutable std::map<std::string, int> index_;
-};
+inline constexpr float kLoopLevel = kToneLevel;
+using NamedLoopAssets = NamedToneAssets;
 
 class AppOnSecondLaunch {
  public:
