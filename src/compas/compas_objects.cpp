@@ -11,29 +11,18 @@
 namespace velzora {
 namespace {
 
-struct Box {
-  double x, y, width, height;
-};
-
-template <class T>
-T& place(T& object, Box box) {
-  object.setX(box.x);
-  object.setY(box.y);
-  object.setWidth(box.width);
-  object.setHeight(box.height);
-  return object;
-}
+using Box = plat::Rect;
 
 plat::Button* addButton(plat::Container& stage, std::string_view name, std::string_view label, Box box,
                         std::uint32_t fill) {
-  auto& button = place(stage.addChild(std::make_unique<plat::Button>(std::string(name), std::string(label))), box);
+  auto& button = stage.addChild(std::make_unique<plat::Button>(std::string(name), std::string(label)), box);
   button.setFill(fill);
   return &button;
 }
 
 plat::TextField* addText(plat::Container& parent, std::string_view name, std::string_view text, Box box,
                          double fontSize) {
-  auto& field = place(parent.addChild(std::make_unique<plat::TextField>(std::string(name))), box);
+  auto& field = parent.addChild(std::make_unique<plat::TextField>(std::string(name)), box);
   field.setText(std::string(text));
   field.setFontSize(fontSize);
   field.setMouseEnabled(false);
@@ -43,7 +32,7 @@ plat::TextField* addText(plat::Container& parent, std::string_view name, std::st
 // A drawn picture laid over a control; taps go through it to the control.
 plat::Clip* addPicture(plat::Container& stage, std::string_view name, std::string_view text, Box box,
                        std::uint32_t fill) {
-  auto& clip = place(stage.addChild(std::make_unique<plat::Clip>(std::string(name), 1)), box);
+  auto& clip = stage.addChild(std::make_unique<plat::Clip>(std::string(name), 1), box);
   clip.setFill(fill);
   clip.setMouseEnabled(false);
   if (!text.empty()) addText(clip, "texto", text, {10, 8, box.width - 20, box.height - 16}, 28);

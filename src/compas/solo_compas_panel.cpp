@@ -24,11 +24,7 @@ plat::TextField* text(plat::Container& parent, const char* name, double x, doubl
   auto field = std::make_unique<plat::TextField>(name);
   field->setFontSize(size);
   field->setMouseEnabled(false);
-  field->setX(x);
-  field->setY(y);
-  field->setWidth(60);
-  field->setHeight(size * 1.4);
-  return &parent.addChild(std::move(field));
+  return &parent.addChild(std::move(field), {x, y, 60, size * 1.4});
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : KnobFader(root, "fader",
   title->setText("Solo compás");
   title->setFontSize(28);
   title->setMouseEnabled(false);
-  place(*this, std::move(title), 8, 12, 120, 40);
+  addChild(std::move(title), {8, 12, 120, 40});
 
   displayvelocidadsolocompas = text(*this, "displayvelocidadsolocompas", 60, 70, 56);
   minima = text(*this, "minima", 0, 250, 24);
@@ -62,29 +58,29 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : KnobFader(root, "fader",
 
   auto playStop = std::make_unique<plat::Button>("botonstopsolocompas", "Stop");
   playStop->setFill(0x8A3B1FFF);
-  botonstopsolocompas = &place(*this, std::move(playStop), 8, 310, 80, 100);
+  botonstopsolocompas = &addChild(std::move(playStop), {8, 310, 80, 100});
   auto playIcon = std::make_unique<plat::Clip>("playsolocompas", 1);
   playIcon->setFill(0x2E7D32FF);
   playIcon->setMouseEnabled(false);
-  playsolocompas = &place(*this, std::move(playIcon), 8, 310, 80, 100);
+  playsolocompas = &addChild(std::move(playIcon), {8, 310, 80, 100});
   auto playLabel = std::make_unique<plat::TextField>("textoplaysolocompas");
   playLabel->setText("Play");
   playLabel->setFontSize(30);
   playLabel->setMouseEnabled(false);
-  place(*playsolocompas, std::move(playLabel), 20, 30, 40, 40);
+  playsolocompas->addChild(std::move(playLabel), {20, 30, 40, 40});
 
   auto guitar = std::make_unique<plat::Button>("botonguitaroff", "Guitarra");
   guitar->setFill(0x3A4A5AFF);
-  botonguitaroff = &place(*this, std::move(guitar), 110, 310, 95, 100);
+  botonguitaroff = &addChild(std::move(guitar), {110, 310, 95, 100});
   auto cover = std::make_unique<plat::Clip>("guitaroff", 1);
   cover->setFill(0x000000B0);
   cover->setMouseEnabled(false);
-  guitaroff = &place(*this, std::move(cover), 110, 310, 95, 100);
+  guitaroff = &addChild(std::move(cover), {110, 310, 95, 100});
   auto coverLabel = std::make_unique<plat::TextField>("textoguitaroff");
   coverLabel->setText("Solo palmas");
   coverLabel->setFontSize(22);
   coverLabel->setMouseEnabled(false);
-  place(*guitaroff, std::move(coverLabel), 6, 70, 80, 28);
+  guitaroff->addChild(std::move(coverLabel), {6, 70, 80, 28});
 
   addChild(std::make_unique<ScriptAudiossolocompas_39>(root, *slider));
   root.platform.loop.onFrame([this] { siempre2(); });  // after the tempo clip's

@@ -18,13 +18,13 @@ KnobFader::KnobFader(AppRoot& root, std::string name, const Layout& layout)
     : plat::Clip(std::move(name), 1), root_(root) {
   auto track = std::make_unique<plat::Button>("botonspeed");
   track->setFill(0x5A4636FF);
-  botonspeed = &place(*this, std::move(track), 0, layout.trackY, slideramplitude_85::kMaxX + kKnobWidth,
-                      layout.trackHeight);
+  botonspeed =
+      &addChild(std::move(track), {0, layout.trackY, slideramplitude_85::kMaxX + kKnobWidth, layout.trackHeight});
   auto shade = [&](const char* shadeName) {
     auto shape = std::make_unique<plat::Clip>(shadeName, 1);
     shape->setFill(0xF2B23366);
     shape->setMouseEnabled(false);
-    return &place(*this, std::move(shape), 0, layout.shadeY, kShadeWidth, layout.shadeHeight);
+    return &addChild(std::move(shape), {0, layout.shadeY, kShadeWidth, layout.shadeHeight});
   };
   sombraslider2 = shade("sombraslider2");
   sombrasliderder2 = shade("sombrasliderder2");
@@ -32,7 +32,7 @@ KnobFader::KnobFader(AppRoot& root, std::string name, const Layout& layout)
 
   auto knob = std::make_unique<slideramplitude_85>(root, extra);
   knob->setFill(0xF2B233FF);
-  slider = &place(*this, std::move(knob), 0, layout.knobY, kKnobWidth, layout.knobHeight);
+  slider = &addChild(std::move(knob), {0, layout.knobY, kKnobWidth, layout.knobHeight});
 
   slider->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { desplazar(); });
   slider->on(plat::MouseEventType::Release, [this](plat::MouseEvent&) { frenar(); });

@@ -47,16 +47,6 @@ class KnobFader : public plat::Clip {
 
   void shadeTrack();
 
-  template <class T>
-  static T& place(plat::Container& parent, std::unique_ptr<T> object, double x, double y, double width,
-                  double height) {
-    object->setX(x);
-    object->setY(y);
-    object->setWidth(width);
-    object->setHeight(height);
-    return parent.addChild(std::move(object));
-  }
-
   AppRoot& root_;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "loopplayer/callback_size_table.h"
+#include "platform/audio_format.h"
 #include "root/app_root.h"
 
 namespace velzora {
@@ -13,8 +14,6 @@ namespace {
 constexpr double kSpeedDelayMs = 200;
 constexpr double kSilenceDelayMs = 499;
 constexpr double kStartDelayMs = 500;
-constexpr double kFramesPerMs = 44.1;
-constexpr std::size_t kChannels = 2;
 
 constexpr double kFaderY = 860;
 constexpr double kTempoTextsY = 1070;
@@ -69,7 +68,7 @@ void LoopPlayer::playy_2() {
   corregirbytes();
   comienzo = 0;
   _dynamicSound1 = root().platform.audio.generated([this](std::vector<float>& block) { compresor(block); });
-  _numSamples1 = _mp3 ? static_cast<std::int32_t>(std::floor(_mp3->lengthMs() * kFramesPerMs)) : 0;
+  _numSamples1 = _mp3 ? static_cast<std::int32_t>(std::floor(_mp3->lengthMs() * plat::kFramesPerMs)) : 0;
   auto& canal1 = root().canal[1];
   canal1 = _dynamicSound1->play();
   canal1->setVolumeTransform(root().volumeAdjust);
@@ -97,14 +96,14 @@ void LoopPlayer::compresor(std::vector<float>& block) {
     return;
   }
 
-  block.reserve(block.size() + (static_cast<std::size_t>(frames) + 1) * kChannels);
+  block.reserve(block.size() + (static_cast<std::size_t>(frames) + 1) * plat::kChannels);
   std::int64_t held = 0;
   bool copying = true;
   while (true) {
     const auto i = static_cast<std::int64_t>(comienzo - start);
     // The last extracted frame is never copied.
     if (8 * i < 8 * extracted - 10 && held <= frames) {
-      const auto at = static_cast<std::size_t>(i) * kChannels;
+      const auto at = static_cast<std::size_t>(i) * plat::kChannels;
       block.push_back(loadedSamples[at]);
       block.push_back(loadedSamples[at + 1]);
       ++held;

@@ -29,7 +29,7 @@ FaderVelocidad_83::FaderVelocidad_83(AppRoot& root) : KnobFader(root, "fader1", 
     auto field = std::make_unique<plat::TextField>(name);
     field->setFontSize(size);
     field->setMouseEnabled(false);
-    return &place(*this, std::move(field), x, y, 4 * size, size * 1.4);
+    return &addChild(std::move(field), {x, y, 4 * size, size * 1.4});
   };
   minima = text("minima", 0, kTextsY + 3, 8);
   displayvelocidad = text("displayvelocidad", 60, kTextsY, 14);

@@ -155,6 +155,15 @@ class Container : public DisplayObject {
   T& addChild(std::unique_ptr<T> child) {
     return addChildAt(std::move(child), children_.size());
   }
+  // On top, at `bounds` (x, y, width, height in this container's units).
+  template <class T>
+  T& addChild(std::unique_ptr<T> child, const Rect& bounds) {
+    child->setX(bounds.x);
+    child->setY(bounds.y);
+    child->setWidth(bounds.width);
+    child->setHeight(bounds.height);
+    return addChild(std::move(child));
+  }
   // An index past the end adds on top.
   template <class T>
   T& addChildAt(std::unique_ptr<T> child, std::size_t index) {

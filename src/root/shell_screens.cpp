@@ -11,19 +11,9 @@ namespace velzora {
 
 namespace {
 
-template <class T>
-T* place(plat::Container& stage, std::unique_ptr<T> object, double x, double y, double width, double height) {
-  object->setX(x);
-  object->setY(y);
-  object->setWidth(width);
-  object->setHeight(height);
-  return &stage.addChild(std::move(object));
-}
-
 plat::Button* placeButton(plat::Container& stage, std::string name, std::string label, double x, double y,
                           double width, double height, std::uint32_t fill) {
-  auto* button =
-      place(stage, std::make_unique<plat::Button>(std::move(name), std::move(label)), x, y, width, height);
+  auto* button = &stage.addChild(std::make_unique<plat::Button>(std::move(name), std::move(label)), {x, y, width, height});
   button->setFill(fill);
   return button;
 }
@@ -66,7 +56,7 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   opener->setFill(kEntryColour);
   botonmenu2 = &stage.addChildAt(std::move(opener), 0);
 
-  logo = place(stage, std::make_unique<plat::Clip>("logo", 1), 250, 1070, 140, 50);
+  logo = &stage.addChild(std::make_unique<plat::Clip>("logo", 1), {250, 1070, 140, 50});
   logo->setFill(0xC8A04AFF);
   auto& logoText = logo->addChild(std::make_unique<plat::TextField>("textologo"));
   logoText.setText("Velzora");
