@@ -40,6 +40,13 @@ void LocalStore::set(std::string_view key, StoreValue value) {
   if (auto file = file_.lock()) file->record(name_, key, std::move(value));
 }
 
+void LocalStore::adopt(std::string_view key, StoreValue value) {
+  if (auto it = values_.find(key); it != values_.end())
+    it->second = std::move(value);
+  else
+    values_.emplace(std::string(key), std::move(value));
+}
+
 bool LocalStore::flush() {
   auto file = file_.lock();
   return file && file->commit();

@@ -37,6 +37,9 @@ class LocalStore {
 
   // A monostate value removes the key.
   void set(std::string_view key, StoreValue value);
+  // A value read from the file late (it was locked at start), for a key this
+  // run has not changed: kept in memory, not written back.
+  void adopt(std::string_view key, StoreValue value);
   // Commit every pending change of every store now; false if it could not
   // be written (the values stay in memory).
   bool flush();

@@ -1,13 +1,13 @@
 #include "platform/settings.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string_view>
+
+#include "platform/regular_file.h"
 
 namespace plat {
 
@@ -26,7 +26,7 @@ std::string_view trim(std::string_view s) {
 std::optional<double> frameRateFrom(std::string_view text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !(value > 0 && value <= 240)) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || !(value >= 1 && value <= 240)) return std::nullopt;
   return value;
 }
 
@@ -61,7 +61,7 @@ void applyOrWarn(Settings& settings, const std::string& where, std::string_view 
       return;
     case Applied::badValue:
       std::cerr << "velzora: " << where << ": bad value '" << value << "' for " << key
-                << (key == "frameRate" ? " (a number above 0 and at most 240)" : " (must not be empty)")
+                << (key == "frameRate" ? " (frames a second, from 1 to 240)" : " (must not be empty)")
                 << "; ignored\n";
       return;
   }
@@ -87,16 +87,18 @@ std::optional<fs::path> defaultSettingsFile(const Environment& env) {
   return fs::path(home) / ".config/velzora/settings.conf";
 }
 
+// A settings file is a few lines; anything bigger is not one.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+
 void readSettingsFile(Settings& settings, const fs::path& path, bool required) {
-  std::ifstream in(path);
-  if (!in) {
-    const int error = errno;
-    std::error_code ec;
-    if (required || fs::exists(path, ec))
-      std::cerr << "velzora: cannot read the settings file " << path << " (" << std::strerror(error)
+  const FileRead file = readRegularFile(path, kMaxSettingsBytes);
+  if (!file.bytes) {
+    if (required || !file.missing)
+      std::cerr << "velzora: cannot read the settings file " << path << " (" << file.why
                 << "); going on with the defaults\n";
     return;
   }
+  std::istringstream in(std::string(file.bytes->begin(), file.bytes->end()));
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     const std::string_view content = trim(line);

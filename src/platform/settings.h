@@ -17,7 +17,7 @@ namespace plat {
 struct Settings {
   std::string audioBaseUrl;
   std::string connectivityProbeUrl;  // empty: always offline
-  double frameRate = 30;             // above 0, at most 240
+  double frameRate = 30;             // 1 to 240
   std::string dataDir;               // $XDG_DATA_HOME/velzora, else ~/.local/share/velzora
   std::string assetDir;              // built in (VELZORA_DEFAULT_ASSET_DIR), else "assets"
   std::string language;              // empty: from the locale

@@ -6,10 +6,12 @@
 // Event thread only.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/event_loop.h"
 #include "platform/local_store.h"
@@ -18,12 +20,25 @@ namespace plat {
 
 class StoreFile;
 
+// What the user should be told about the stores.
+enum class StoreTrouble {
+  unsaved,         // changes have not reached the disk for a while
+  secondInstance,  // another instance of the app uses the same data directory
+};
+
 class StoreDatabase {
  public:
+  // Changes that cannot be written are tried again this often, and the user
+  // is told once when they have waited this long.
+  static constexpr double kRetryMs = 2000;
+  static constexpr double kUnsavedNoticeMs = 10000;
+
   // Creates the data directory if needed. Stores and the loop's commit hook
   // keep only a weak link to the file, so the database may go first; its
-  // stores then live on in memory only.
-  StoreDatabase(const std::filesystem::path& dataDir, EventLoop& loop);
+  // stores then live on in memory only. With `claimDataDir` the database
+  // also holds the directory's instance lock for its lifetime, and finds out
+  // whether another instance of the app holds it.
+  StoreDatabase(const std::filesystem::path& dataDir, EventLoop& loop, bool claimDataDir = false);
   ~StoreDatabase();  // commits what is pending
   StoreDatabase(const StoreDatabase&) = delete;
   StoreDatabase& operator=(const StoreDatabase&) = delete;
@@ -34,9 +49,24 @@ class StoreDatabase {
   bool flush();
   const std::filesystem::path& path() const;
 
+  // Each trouble is told once per run; one found before a listener is
+  // registered reaches it when it registers.
+  void onTrouble(std::function<void(StoreTrouble)> listener);
+
  private:
+  void commitAndWatch();
+  void tell(StoreTrouble trouble);
+  void adoptLateValues();
+
+  EventLoop& loop_;
   std::shared_ptr<StoreFile> file_;
   std::map<std::string, std::shared_ptr<LocalStore>, std::less<>> stores_;
+  int instanceLock_ = -1;
+  TimerId retry_ = 0;
+  double unsavedSinceMs_ = -1;  // below 0: nothing waits
+  std::vector<StoreTrouble> told_;
+  std::vector<StoreTrouble> untold_;
+  std::function<void(StoreTrouble)> listener_;
 };
 
 }  // namespace plat

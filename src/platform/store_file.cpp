@@ -1,5 +1,7 @@
 #include "platform/store_file.h"
 
+#include "platform/regular_file.h"
+
 #include <sqlite3.h>
 
 #include <ctime>
@@ -36,6 +38,11 @@ bool hasForeignHeader(const fs::path& path) {
   return in.gcount() > 0 && std::string_view(header, std::size_t(in.gcount())) != std::string_view("SQLite format 3", 16);
 }
 
+bool isLock(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 bool isDamage(int rc) {
   const int primary = rc & 0xff;
   // SQLITE_ERROR here means the tables are not the ones this app made.
@@ -61,21 +68,55 @@ StoreFile::StoreFile(const fs::path& dataDir) : path_(dataDir / "velzora.sqlite"
   std::error_code ec;
   fs::create_directories(dataDir, ec);
   std::string why = ec ? ec.message() : std::string();
-  OpenResult result = ec ? OpenResult::failed : open(why);
-  if (result == OpenResult::damaged) {
-    moveAside(why);
-    result = open(why);
-  }
-  if (result != OpenResult::ok) {
-    close();
+  const OpenResult result = ec ? OpenResult::failed : openOrReportDamage(why);
+  if (result == OpenResult::locked) {
+    waiting_ = true;
+    std::cerr << "velzora: the store database " << path_ << " is locked by another program (" << why
+              << "); the stores start empty, and what changes is kept in memory and saved once the file is free\n";
+  } else if (result != OpenResult::ok) {
     std::cerr << "velzora: cannot use the store database " << path_ << " (" << why
               << "); the stores are kept in memory only and will not be saved\n";
   }
 }
 
+StoreFile::OpenResult StoreFile::openOrReportDamage(std::string& why) {
+  OpenResult result = open(why);
+  if (result == OpenResult::damaged) {
+    moveAside(why);
+    result = open(why);
+  }
+  if (result != OpenResult::ok) close();
+  return result;
+}
+
+// The changes made meanwhile stay pending through the attempt.
+bool StoreFile::reopenAfterLock() {
+  auto waitingChanges = std::move(pending_);
+  std::string why;
+  const OpenResult result = openOrReportDamage(why);
+  pending_ = std::move(waitingChanges);
+  if (result == OpenResult::locked) return false;
+  waiting_ = false;
+  if (result != OpenResult::ok) {
+    pending_.clear();
+    std::cerr << "velzora: cannot use the store database " << path_ << " (" << why
+              << "); the stores are kept in memory only and will not be saved\n";
+    return false;
+  }
+  if (onLateOpen_) onLateOpen_();
+  return true;
+}
+
+bool StoreFile::isPending(std::string_view store, std::string_view key) const {
+  return pending_.count({std::string(store), std::string(key)}) != 0;
+}
+
 StoreFile::~StoreFile() { close(); }
 
 StoreFile::OpenResult StoreFile::open(std::string& why) {
+  // SQLite would block for good opening a FIFO in place of the file or its journal.
+  for (const char* suffix : {"", "-wal", "-journal", "-shm"})
+    if (!absentOrRegular(path_.string() + suffix, why)) return OpenResult::damaged;
   if (hasForeignHeader(path_)) {
     why = "not an SQLite database";
     return OpenResult::damaged;
@@ -97,7 +138,7 @@ StoreFile::OpenResult StoreFile::checkIntegrity(std::string& why) {
   if (rc == SQLITE_OK) rc = sqlite3_step(raw);
   if (rc != SQLITE_ROW) {
     why = sqlite3_errmsg(db_);
-    return isDamage(rc) ? OpenResult::damaged : OpenResult::failed;
+    return isLock(rc) ? OpenResult::locked : isDamage(rc) ? OpenResult::damaged : OpenResult::failed;
   }
   const std::string verdict = columnText(raw, 0);
   if (verdict == "ok") return OpenResult::ok;
@@ -119,7 +160,7 @@ StoreFile::OpenResult StoreFile::prepareSchema(std::string& why) {
   if (rc == SQLITE_OK) rc = prepare("DELETE FROM entries WHERE store = ?1 AND key = ?2", erase_);
   if (rc == SQLITE_OK) return OpenResult::ok;
   why = sqlite3_errmsg(db_);
-  return isDamage(rc) ? OpenResult::damaged : OpenResult::failed;
+  return isLock(rc) ? OpenResult::locked : isDamage(rc) ? OpenResult::damaged : OpenResult::failed;
 }
 
 void StoreFile::moveAside(const std::string& why) {
@@ -185,13 +226,14 @@ StoreValues StoreFile::load(std::string_view store) {
 }
 
 void StoreFile::record(std::string_view store, std::string_view key, StoreValue value) {
-  if (!db_) return;
+  if (!db_ && !waiting_) return;
   pending_[{std::string(store), std::string(key)}] = std::move(value);
   newChanges_ = true;
 }
 
 bool StoreFile::commit() {
   newChanges_ = false;
+  if (waiting_ && !reopenAfterLock()) return false;
   if (!db_) return false;
   if (pending_.empty()) return true;
   const bool written = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&

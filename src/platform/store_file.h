@@ -1,12 +1,15 @@
 #pragma once
 // The SQLite file behind all local stores (`velzora.sqlite`). It loads a
 // store, gathers the changes of the current event and writes them in one
-// transaction. A damaged file is moved aside and replaced by a fresh one; if
-// no file can be used at all, the stores live in memory only.
+// transaction. A damaged file is moved aside and replaced by a fresh one. A
+// file another program holds locked is opened again at each commit until it
+// can be; the changes wait in memory. If no file can be used at all, the
+// stores live in memory only.
 //
 // Event thread only.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +34,16 @@ class StoreFile {
 
   StoreValues load(std::string_view store);
   void record(std::string_view store, std::string_view key, StoreValue value);
+  // Called when a file that was locked at start opens at last, before the
+  // changes waiting for it are written: the stores take the file's values
+  // of the keys this run has not changed.
+  void onLateOpen(std::function<void()> adopt) { onLateOpen_ = std::move(adopt); }
+  // True while the file was locked at start and has not opened yet.
+  bool waitingForLock() const { return waiting_; }
+  // True when changes are waiting to be written.
+  bool hasPending() const { return !pending_.empty(); }
+  // Whether this key of this store has a change waiting.
+  bool isPending(std::string_view store, std::string_view key) const;
   // True when something changed since the last commit attempt; a failed
   // write is tried again with the next change rather than after every event.
   bool hasNewChanges() const { return newChanges_; }
@@ -43,9 +56,11 @@ class StoreFile {
     void operator()(sqlite3_stmt* statement) const;
   };
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-  enum class OpenResult { ok, damaged, failed };
+  enum class OpenResult { ok, damaged, locked, failed };
 
+  OpenResult openOrReportDamage(std::string& why);
   OpenResult open(std::string& why);
+  bool reopenAfterLock();
   OpenResult checkIntegrity(std::string& why);
   OpenResult prepareSchema(std::string& why);
   bool writePending();
@@ -58,7 +73,9 @@ class StoreFile {
   Statement upsert_;
   Statement erase_;
   std::map<std::pair<std::string, std::string>, StoreValue> pending_;
+  std::function<void()> onLateOpen_;
   bool newChanges_ = false;
+  bool waiting_ = false;
   bool failing_ = false;
 };
 

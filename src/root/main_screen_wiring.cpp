@@ -131,6 +131,8 @@ void Shell::setUpMainScreen() {
   listen<&AppRoot::palmasycajon>(app, app.BotonPalmasyCajon, Click);
 
   hide({app.aviso04online});
+  // Saves that cannot reach the disk are told in a notice of the app's own.
+  platform.stores.onTrouble([&app](plat::StoreTrouble trouble) { app.avisoalmacen->mostrar(trouble); });
 
   // The dance list's play button and hand-over loop come with the dance list.
   app.acomodarsonando();

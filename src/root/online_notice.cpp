@@ -1,5 +1,7 @@
 #include "root/online_notice.h"
 
+#include "root/notice_text.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +25,9 @@ constexpr NoticeTexts kEnglish{"You've disconected the App.", "You will save dat
 constexpr NoticeTexts kSpanish{"Has desconectado la App", "Ahorrarás datos, perdiendo mucha calidad de sonido",
                                "Estando Offline aun puedes utilizar todas las secciones"};
 
-plat::TextField* addText(plat::Container& notice, std::string name, std::string text, double y, double size) {
+}  // namespace
+
+plat::TextField* addNoticeText(plat::Container& notice, std::string name, std::string text, double y, double size) {
   auto& field = notice.addChild(std::make_unique<plat::TextField>(std::move(name)));
   field.setText(std::move(text));
   field.setFontSize(size);
@@ -33,8 +37,6 @@ plat::TextField* addText(plat::Container& notice, std::string name, std::string 
   field.setHeight(size * 2.5);
   return &field;
 }
-
-}  // namespace
 
 VisorOnline::VisorOnline() : plat::Clip("visorconexion", 2) {
   setX(580);
@@ -54,11 +56,11 @@ AvisoOffline_77::AvisoOffline_77(std::string_view languageCode) : plat::Clip("av
   setHeight(520);
   setFill(0x202A38F0);
   const NoticeTexts& texts = languageCode == "es" ? kSpanish : kEnglish;
-  Titulo = addText(*this, "Titulo", "Offline", 30, 40);
-  texto00 = addText(*this, "texto00", "", 110, 22);
-  texto01 = addText(*this, "texto01", texts.texto01, 170, 26);
-  texto02 = addText(*this, "texto02", texts.texto02, 250, 22);
-  texto03 = addText(*this, "texto03", texts.texto03, 330, 22);
+  Titulo = addNoticeText(*this, "Titulo", "Offline", 30, 40);
+  texto00 = addNoticeText(*this, "texto00", "", 110, 22);
+  texto01 = addNoticeText(*this, "texto01", texts.texto01, 170, 26);
+  texto02 = addNoticeText(*this, "texto02", texts.texto02, 250, 22);
+  texto03 = addNoticeText(*this, "texto03", texts.texto03, 330, 22);
   auto& ok = addChild(std::make_unique<plat::Button>("botonquitarmensaje01", "OK"));
   ok.setX(160);
   ok.setY(420);

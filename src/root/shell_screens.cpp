@@ -106,6 +106,7 @@ void ShellScreens::buildOnlineObjects(plat::Container& stage) {
   aviso01->setVisible(false);
   aviso04online = &stage.addChild(std::make_unique<AvisoOffline_77>(language));
   aviso04online->setVisible(false);
+  avisoalmacen = &stage.addChild(std::make_unique<AvisoAlmacen>(language));
 }
 
 }  // namespace velzora

@@ -12,6 +12,7 @@
 #include "root/loops_hint.h"
 #include "root/menu_vantal.h"
 #include "root/online_notice.h"
+#include "root/store_notice.h"
 #include "root/tutorial.h"
 
 namespace velzora {
@@ -38,6 +39,8 @@ struct ShellScreens {
   VisorOnline* visorconexion = nullptr;  // frame 1 online, frame 2 offline
   plat::Button* gooffline = nullptr;
   AvisoOffline_77* aviso04online = nullptr;
+  // Saves that do not reach the disk, a second instance on the same data.
+  AvisoAlmacen* avisoalmacen = nullptr;
   void chequearconexion();
   void announceStatus();
   void desconectar();  // a press on gooffline

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -135,13 +137,33 @@ TEST_F(SettingsLoading, EachBadLineIsReportedOnceAndLeavesTheValue) {
   EXPECT_EQ(s.language, "fr");
 }
 
-TEST_F(SettingsLoading, FrameRateLimitsAreInclusiveAtTheTop) {
+TEST_F(SettingsLoading, FrameRateIsOneToTwoHundredForty) {
   struct Case {
     std::string flag;
     double frameRate;
   };
-  for (const Case& c : std::vector<Case>{{"240", 240}, {"0.5", 0.5}, {"240.01", 30}, {"1e2", 100}}) {
+  for (const Case& c : std::vector<Case>{{"240", 240},
+                                                      {"1", 1},
+                                                      {"0.5", 30},
+                                                      {"0.999", 30},
+                                                      {"1e-300", 30},
+                                                      {"240.01", 30},
+                                                      {"1e2", 100}}) {
     EXPECT_EQ(load({"--frameRate=" + c.flag}).frameRate, c.frameRate) << c.flag;
+  }
+}
+
+// A FIFO with no writer would block the open for good; a directory reads as nothing.
+TEST_F(SettingsLoading, ASettingsFileThatIsNotARegularFileIsReportedNotOpened) {
+  const fs::path fifo = temp.path() / "settings.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path directory = temp.path() / "settings.dir";
+  fs::create_directories(directory);
+  for (const fs::path& path : {fifo, directory}) {
+    std::string messages;
+    const Settings s = load({"--settings=" + path.string(), "--frameRate=50"}, &messages);
+    EXPECT_TRUE(contains(messages, "not a regular file")) << messages;
+    EXPECT_EQ(s.frameRate, 50);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <ctime>
@@ -235,6 +236,105 @@ TEST_F(Stores, AFailedWriteKeepsTheValuesAndSaysSoOnce) {
   EXPECT_TRUE(db.flush());
   EXPECT_EQ(onDisk("progress", "a"), StoreValue(1.0));
   EXPECT_EQ(onDisk("progress", "b"), StoreValue(2.0));
+}
+
+// Another program (a second instance, a backup tool) holding the file.
+struct FileHolder {
+  sqlite3* db = nullptr;
+  explicit FileHolder(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  void release() {
+    if (!db) return;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    db = nullptr;
+  }
+  ~FileHolder() { release(); }
+};
+
+TEST_F(Stores, AFileLockedAtStartIsOpenedOnceFreeAndGetsEveryChangeOfTheRun) {
+  {
+    EventLoop firstRun;
+    StoreDatabase db(dir, firstRun);
+    db.open("dances")->set("kept", 2.0);
+    db.open("dances")->set("changed", std::string("before"));
+  }
+  FileHolder holder(dir / "velzora.sqlite");
+
+  testing::internal::CaptureStderr();
+  StoreDatabase db(dir, loop);
+  auto store = db.open("dances");
+  EXPECT_EQ(store->get("kept"), StoreValue());  // nothing could be read yet
+  loop.post([&] { store->set("changed", std::string("after")); });
+  loop.post([&] { store->set("new", 7.0); });
+  loop.advanceTo(1);
+  EXPECT_FALSE(db.flush());
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find("locked"), std::string::npos) << message;
+
+  holder.release();
+  loop.advanceTo(StoreDatabase::kRetryMs + 1);  // the retry, with no further change
+  EXPECT_EQ(onDisk("dances", "changed"), StoreValue(std::string("after")));
+  EXPECT_EQ(onDisk("dances", "new"), StoreValue(7.0));
+  EXPECT_EQ(onDisk("dances", "kept"), StoreValue(2.0));
+  // The values of the file that this run did not touch are seen from now on.
+  EXPECT_EQ(store->get("kept"), StoreValue(2.0));
+  EXPECT_EQ(store->get("changed"), StoreValue(std::string("after")));
+}
+
+TEST_F(Stores, ChangesThatCannotReachTheDiskForTenSecondsAreToldOnce) {
+  StoreDatabase db(dir, loop);
+  auto store = db.open("dances");
+  std::vector<StoreTrouble> told;
+  db.onTrouble([&](StoreTrouble trouble) { told.push_back(trouble); });
+  FileHolder holder(db.path());
+
+  testing::internal::CaptureStderr();
+  loop.post([&] { store->set("dance", 1.0); });
+  loop.advanceTo(StoreDatabase::kUnsavedNoticeMs - 100);
+  EXPECT_TRUE(told.empty());
+  loop.advanceTo(StoreDatabase::kUnsavedNoticeMs + StoreDatabase::kRetryMs + 1);
+  EXPECT_EQ(told, std::vector<StoreTrouble>{StoreTrouble::unsaved});
+  loop.post([&] { store->set("dance", 2.0); });
+  loop.advanceTo(3 * StoreDatabase::kUnsavedNoticeMs);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told.size(), 1u);
+
+  holder.release();
+  loop.advanceTo(4 * StoreDatabase::kUnsavedNoticeMs);
+  EXPECT_EQ(onDisk("dances", "dance"), StoreValue(2.0));
+}
+
+TEST_F(Stores, ASecondInstanceOnTheSameDataIsToldSo) {
+  StoreDatabase first(dir, loop, true);
+  testing::internal::CaptureStderr();
+  EventLoop secondLoop;
+  StoreDatabase second(dir, secondLoop, true);
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find("another instance"), std::string::npos) << message;
+  std::vector<StoreTrouble> toldFirst, toldSecond;
+  first.onTrouble([&](StoreTrouble trouble) { toldFirst.push_back(trouble); });
+  second.onTrouble([&](StoreTrouble trouble) { toldSecond.push_back(trouble); });
+  EXPECT_TRUE(toldFirst.empty());
+  EXPECT_EQ(toldSecond, std::vector<StoreTrouble>{StoreTrouble::secondInstance});
+}
+
+TEST_F(Stores, AFifoInPlaceOfTheFileIsMovedAsideNotOpened) {
+  fs::create_directories(dir);
+  const fs::path file = dir / "velzora.sqlite";
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  {
+    StoreDatabase db(dir, loop);
+    db.open("progress")->set("bpm", 90.0);
+  }
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find("FIFO"), std::string::npos) << message;
+  ASSERT_EQ(damagedFiles(dir).size(), 1u);
+  EXPECT_TRUE(fs::is_fifo(damagedFiles(dir)[0]));
+  EXPECT_EQ(onDisk("progress", "bpm"), StoreValue(90.0));
 }
 
 TEST_F(Stores, AStoreOutlivingItsDatabaseGoesOnInMemory) {

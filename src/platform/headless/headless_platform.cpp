@@ -10,7 +10,7 @@ HeadlessPlatform::HeadlessPlatform(Settings s, std::shared_ptr<const AssetSource
       assets(a ? std::move(a) : std::make_shared<DirectoryAssetSource>(settings.assetDir)),
       streams(loop),
       audio(loop, mixer, *assets, realStreams ? *realStreams : streams),
-      stores(settings.dataDir, loop),
+      stores(settings.dataDir, loop, true),
       connectivity(loop),
       device(settings),
       platform_{loop, stage, keys, audio, stores, connectivity, device, settings} {

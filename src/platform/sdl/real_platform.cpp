@@ -37,7 +37,7 @@ RealPlatform::RealPlatform(Settings settings)
       stage_(loop_, kStageWidth, kStageHeight),
       assets_(settings_.assetDir),
       audio_(loop_, mixer_, assets_, loader_, /*decoderThreads=*/2),
-      stores_(settings_.dataDir, loop_),
+      stores_(settings_.dataDir, loop_, true),
       connectivity_(loop_),
       device_(settings_, processEnvironment(),
               [](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }),
