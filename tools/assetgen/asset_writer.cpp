@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
@@ -36,7 +37,9 @@ void writeManifest(const std::vector<Asset>& assets, const fs::path& path) {
     const std::string line = a.name + '\t' + std::to_string(frameCount(a.recipe)) + '\t' + a.webFile + '\n';
     text.insert(text.end(), line.begin(), line.end());
   }
-  writeFile(path, text);
+  std::ifstream old(path, std::ios::binary);
+  const std::vector<std::uint8_t> before{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
+  if (before != text) writeFile(path, text);
 }
 
 // A served cut of its own takes the embedded take's seed: one recording, cut shorter.
@@ -54,7 +57,8 @@ std::vector<std::uint8_t> buildServedCopy(const Asset& asset) {
   return asset.served ? encoded(*asset.served, asset.name) : buildAsset(asset);
 }
 
-WriteSummary writeAssets(const std::vector<Asset>& assets, const fs::path& assetDir, const fs::path& webrootDir) {
+WriteSummary writeAssets(const std::vector<Asset>& assets, const fs::path& assetDir, const fs::path& webrootDir,
+                         unsigned threads) {
   fs::create_directories(assetDir);
   fs::create_directories(webrootDir / "MP3");
 
@@ -65,8 +69,7 @@ WriteSummary writeAssets(const std::vector<Asset>& assets, const fs::path& asset
     return frameCount(assets[a].recipe) > frameCount(assets[b].recipe);
   });
 
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  WriteSummary summary{assets.size(), 0, 0, std::max(1u, std::min(cores, unsigned(assets.size())))};
+  WriteSummary summary{assets.size(), 0, 0, std::max(1u, std::min(threads, unsigned(assets.size())))};
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   std::exception_ptr failure;
@@ -92,9 +95,9 @@ WriteSummary writeAssets(const std::vector<Asset>& assets, const fs::path& asset
       }
     }
   };
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < summary.threads; ++t) threads.emplace_back(work);
-  for (auto& t : threads) t.join();
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < summary.threads; ++t) workers.emplace_back(work);
+  for (auto& t : workers) t.join();
   if (failure) std::rethrow_exception(failure);
 
   writeManifest(assets, assetDir / "manifest.tsv");

@@ -1,5 +1,5 @@
 #pragma once
-// Renders and encodes assets on all cores, writes each MP3 into the asset
+// Renders and encodes assets on `threads` threads, writes each MP3 into the asset
 // directory (and its served copy into webroot/MP3), then the manifest.
 
 #include <cstdint>
@@ -22,7 +22,9 @@ std::vector<std::uint8_t> buildAsset(const Asset& asset);
 // The served file's bytes: the embedded ones, or the served cut's own.
 std::vector<std::uint8_t> buildServedCopy(const Asset& asset);
 
+// The manifest is rewritten only when its text changes: the build reads it
+// for the list of files the tool makes.
 WriteSummary writeAssets(const std::vector<Asset>& assets, const std::filesystem::path& assetDir,
-                         const std::filesystem::path& webrootDir);
+                         const std::filesystem::path& webrootDir, unsigned threads);
 
 }  // namespace assetgen
