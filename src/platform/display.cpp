@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/stage.h"
@@ -16,7 +17,13 @@ Rect unite(const Rect& a, const Rect& b) {
   return {left, top, right - left, bottom - top};
 }
 
+std::atomic<std::uint64_t> revision{1};
+
 }  // namespace
+
+std::uint64_t displayRevision() { return revision.load(std::memory_order_relaxed); }
+
+void DisplayObject::changed() { revision.fetch_add(1, std::memory_order_relaxed); }
 
 DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {}
 
@@ -28,6 +35,7 @@ Stage* DisplayObject::stage() const {
 
 void DisplayObject::setMask(DisplayObject* mask) {
   if (mask == mask_.get()) return;
+  changed();
   if (DisplayObject* old = mask_.get()) old->maskOf_ = {};
   mask_ = {};
   if (!mask) return;
@@ -81,6 +89,7 @@ std::unique_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
   std::unique_ptr<DisplayObject> removed = std::move(children_[i]);
   children_.erase(children_.begin() + std::ptrdiff_t(i));
   removed->parent_ = nullptr;
+  changed();
   return removed;
 }
 
@@ -107,6 +116,7 @@ Rect Container::globalBounds() const {
 
 void Container::insert(std::unique_ptr<DisplayObject> child, std::size_t index) {
   child->parent_ = this;
+  changed();
   children_.insert(children_.begin() + std::ptrdiff_t(std::min(index, children_.size())), std::move(child));
 }
 
@@ -138,6 +148,7 @@ void Clip::enter(int frame) {
   frame = std::clamp(frame, 1, total_);
   if (frame == current_) return;
   current_ = frame;
+  changed();
   auto it = scripts_.find(frame);
   if (it == scripts_.end() || !it->second) return;
   auto script = it->second;  // a copy: the script may replace itself

@@ -3,6 +3,10 @@
 // visibility, masks, colour transforms and mouse listeners; containers,
 // clips with numbered frames, text fields and buttons. Drawing is the
 // backend's; the Stage (stage.h) owns the root and delivers the pointer.
+//
+// Every change to what a tree shows (a drawn property, a child added,
+// removed or moved, an object gone, a clip on another frame) moves the
+// display revision on, so a backend draws only when it moved.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/event_loop.h"
@@ -21,6 +26,9 @@ namespace plat {
 class Container;
 class DisplayObject;
 class Stage;
+
+// Moves on at every visible change of any display object.
+std::uint64_t displayRevision();
 
 struct ColorTransform {
   double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1, alphaMultiplier = 1;
@@ -69,7 +77,7 @@ class ObjectRef {
 class DisplayObject {
  public:
   explicit DisplayObject(std::string name = {});
-  virtual ~DisplayObject() = default;
+  virtual ~DisplayObject() { changed(); }
   DisplayObject(const DisplayObject&) = delete;
   DisplayObject& operator=(const DisplayObject&) = delete;
 
@@ -80,21 +88,21 @@ class DisplayObject {
   ObjectRef ref() { return ObjectRef(this, alive_); }
 
   double x() const { return x_; }
-  void setX(double x) { x_ = x; }
+  void setX(double x) { update(x_, x); }
   double y() const { return y_; }
-  void setY(double y) { y_ = y; }
+  void setY(double y) { update(y_, y); }
   double width() const { return width_; }
-  void setWidth(double width) { width_ = width; }
+  void setWidth(double width) { update(width_, width); }
   double height() const { return height_; }
-  void setHeight(double height) { height_ = height; }
+  void setHeight(double height) { update(height_, height); }
   double scaleX() const { return scaleX_; }
-  void setScaleX(double scale) { scaleX_ = scale; }
+  void setScaleX(double scale) { update(scaleX_, scale); }
   double scaleY() const { return scaleY_; }
-  void setScaleY(double scale) { scaleY_ = scale; }
+  void setScaleY(double scale) { update(scaleY_, scale); }
   bool visible() const { return visible_; }
-  void setVisible(bool visible) { visible_ = visible; }
+  void setVisible(bool visible) { update(visible_, visible); }
   ColorTransform colorTransform() const { return colorTransform_; }
-  void setColorTransform(const ColorTransform& transform) { colorTransform_ = transform; }
+  void setColorTransform(const ColorTransform& transform) { update(colorTransform_, transform); }
   bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
   bool doubleClickEnabled() const { return doubleClickEnabled_; }
@@ -102,7 +110,7 @@ class DisplayObject {
   // Drawn content: the colour (0xRRGGBBAA) of the object's own rectangle;
   // 0 draws nothing.
   std::uint32_t fill() const { return fill_; }
-  void setFill(std::uint32_t rgba) { fill_ = rgba; }
+  void setFill(std::uint32_t rgba) { update(fill_, rgba); }
 
   // A mask clips one object at a time: giving it to another object takes it
   // from the first. Null removes the mask.
@@ -125,6 +133,17 @@ class DisplayObject {
 
   ListenerId on(MouseEventType type, std::function<void(MouseEvent&)> listener);
   void off(ListenerId id);
+
+ protected:
+  // Says that what the object shows changed; every setter of drawn content
+  // calls it (through update) so the backend knows to draw again.
+  static void changed();
+  template <class T, class V>
+  void update(T& field, V&& value) {
+    if (field == value) return;
+    field = std::forward<V>(value);
+    changed();
+  }
 
  private:
   friend class Container;
@@ -237,12 +256,12 @@ class TextField : public DisplayObject {
 
   // UTF-8, kept byte for byte.
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text) { update(text_, std::move(text)); }
   // Drawn content: size in stage units and colour (0xRRGGBBAA).
   double fontSize() const { return fontSize_; }
-  void setFontSize(double size) { fontSize_ = size; }
+  void setFontSize(double size) { update(fontSize_, size); }
   std::uint32_t textColor() const { return textColor_; }
-  void setTextColor(std::uint32_t rgba) { textColor_ = rgba; }
+  void setTextColor(std::uint32_t rgba) { update(textColor_, rgba); }
   // Split at "\n", "\r" and "\r\n"; n breaks give n + 1 lines.
   std::vector<std::string> lines() const;
 
@@ -260,7 +279,7 @@ class Button : public DisplayObject {
 
   // Empty when the button shows no text.
   const std::string& label() const { return label_; }
-  void setLabel(std::string label) { label_ = std::move(label); }
+  void setLabel(std::string label) { update(label_, std::move(label)); }
 
  private:
   std::string label_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,6 +212,49 @@ TEST(Clip, FrameScriptMayMoveThePlayheadOnAtOnce) {
   clip.addFrameScript(2, [&] { clip.gotoAndStop(4); });
   clip.nextFrame();
   EXPECT_EQ(clip.currentFrame(), 4);
+}
+
+TEST(DisplayRevision, MovesOnAtEveryVisibleChangeAndOnlyThen) {
+  Container root("root");
+  auto& clip = root.addChild(std::make_unique<Clip>("clip", 3));
+  auto& field = root.addChild(std::make_unique<TextField>("field"));
+  auto& button = root.addChild(std::make_unique<Button>("button"));
+  auto& mask = root.addChild(std::make_unique<DisplayObject>("mask"));
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool again = true;  // made twice, the second time shows nothing new
+  };
+  const std::vector<Change> changes{
+      {"x", [&] { field.setX(3); }},
+      {"y", [&] { field.setY(3); }},
+      {"width", [&] { field.setWidth(3); }},
+      {"height", [&] { field.setHeight(3); }},
+      {"scale x", [&] { field.setScaleX(2); }},
+      {"scale y", [&] { field.setScaleY(2); }},
+      {"visibility", [&] { field.setVisible(false); }},
+      {"colour", [&] { field.setColorTransform({.alphaMultiplier = 0.5}); }},
+      {"fill", [&] { field.setFill(0xFF0000FF); }},
+      {"text", [&] { field.setText("hola"); }},
+      {"font size", [&] { field.setFontSize(30); }},
+      {"text colour", [&] { field.setTextColor(0x000000FF); }},
+      {"label", [&] { button.setLabel("play"); }},
+      {"mask", [&] { clip.setMask(&mask); }},
+      {"frame", [&] { clip.gotoAndStop(2); }},
+      {"z-order", [&] { root.setChildIndex(&clip, 9); }, false},
+      {"added", [&] { clip.addChild(std::make_unique<DisplayObject>("child")); }, false},
+      {"removed", [&] { root.removeChild(&button); }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = displayRevision();
+    c.make();
+    EXPECT_NE(displayRevision(), before);
+    if (!c.again) continue;
+    const std::uint64_t after = displayRevision();
+    c.make();
+    EXPECT_EQ(displayRevision(), after);
+  }
 }
 
 TEST(TextField, KeepsTextByteExactAndSplitsLinesAtEveryBreak) {

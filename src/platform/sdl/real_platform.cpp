@@ -95,7 +95,7 @@ int RealPlatform::run(const AppFactory& factory) {
     handleSdlEvents(int(wait));
     mixer_.pump(kPumpAheadFrames);
     loop_.advanceTo(nowMs());
-    drawIfNewFrame();
+    drawIfChanged();
   }
   app.reset();
   stores_.flush();
@@ -125,7 +125,13 @@ void RealPlatform::handleSdlEvents(int waitMs) {
         if (auto key = keyOf(e.key)) loop_.post([this, k = *key] { keys_.keyDown(k); });
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) drawnFrame_ = 0;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          windowNeedsDrawing_ = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        windowNeedsDrawing_ = true;
         break;
       default:
         break;
@@ -133,9 +139,13 @@ void RealPlatform::handleSdlEvents(int waitMs) {
   } while (SDL_PollEvent(&e));
 }
 
-void RealPlatform::drawIfNewFrame() {
+void RealPlatform::drawIfChanged() {
   if (loop_.frameCount() == drawnFrame_) return;
   drawnFrame_ = loop_.frameCount();
+  const std::uint64_t revision = displayRevision();
+  if (revision == drawnRevision_ && !windowNeedsDrawing_) return;
+  drawnRevision_ = revision;
+  windowNeedsDrawing_ = false;
   scene_->draw(stage_.root());
   SDL_RenderPresent(renderer_);
 }

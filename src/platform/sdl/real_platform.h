@@ -29,7 +29,9 @@ class RealPlatform {
 
  private:
   void handleSdlEvents(int waitMs);
-  void drawIfNewFrame();
+  // Draws on a new display frame when the tree changed since the last
+  // drawing, or the window needs it again; otherwise presents nothing.
+  void drawIfChanged();
 
   Settings settings_;
   EventLoop loop_;
@@ -49,6 +51,8 @@ class RealPlatform {
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<SdlAudioDevice> soundCard_;
   std::uint64_t drawnFrame_ = 0;
+  std::uint64_t drawnRevision_ = 0;
+  bool windowNeedsDrawing_ = true;
 };
 
 }  // namespace plat
