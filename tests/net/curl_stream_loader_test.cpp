@@ -12,6 +12,7 @@
 #include "fault_host.h"
 #include "full_port.h"
 #include "recording_sink.h"
+#include "tls_host.h"
 
 namespace plat {
 namespace {
@@ -37,7 +38,9 @@ CurlStreamOptions quick() {
           .lowSpeedBytesPerSecond = 1000,
           .lowSpeedTime = 1s,
           .maxBodyBytes = bodyLimit,
-          .maxRedirects = 5};
+          .maxRedirects = 5,
+          // A clip may take a second beyond the stall window.
+          .minAverageBytesPerSecond = clipSize};
 }
 
 struct Loading : ::testing::Test {
@@ -138,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"NoAnswer", Fault::silent(), "too slow", {}},
                       FaultCase{"StallAfterHeaders", Fault::stall(), "too slow", {"opened"}},
                       FaultCase{"BelowTheSpeedLimit", Fault::trickle(100, 200ms), "too slow", {"opened", "received"}},
+                      // Above the stall limit, but it would take minutes.
+                      FaultCase{"TrickleJustAboveTheSpeedLimit", Fault::trickle(1200, 500ms), "too slow",
+                                {"opened", "received"}},
+                      FaultCase{"NotHttp", Fault::raw("SSH-2.0-OpenSSH_9.2\r\n"), "not an HTTP answer", {}},
+                      FaultCase{"HeaderOf300KB", Fault::hugeHeader(300000), "headers too large", {}},
+                      FaultCase{"RedirectToAFile", Fault::redirect("file:///etc/hostname"), "unsupported", {}},
                       FaultCase{"Truncated", Fault::truncate(100000), "shorter than announced", {"opened", "received"}},
                       FaultCase{"ResetMidway", Fault::reset(100000), "connection lost", {"opened", "received"}},
                       // Refused before a byte of it arrives.
@@ -186,6 +195,15 @@ TEST_F(Loading, AHostThatNeverAnswersTheConnectionTimesOut) {
   EXPECT_GE(Clock::now() - began, quick().connectTimeout);
   EXPECT_EQ(sink->events().size(), 1u);
   EXPECT_TRUE(sink->events().back().starts_with("failed: connect timed out")) << sink->events().back();
+}
+
+TEST_F(Loading, AHostWithASelfSignedCertificateFailsAsAnInsecureConnection) {
+  nettest::SelfSignedHost tls;
+  if (!tls.running()) GTEST_SKIP() << "openssl is not installed";
+  auto sink = load(tls.url("clip"));
+  ASSERT_TRUE(sink->waitForEnd(3s));
+  ASSERT_EQ(sink->events().size(), 1u) << testing::PrintToString(sink->events());
+  EXPECT_TRUE(sink->events()[0].starts_with("failed: secure connection failed")) << sink->events()[0];
 }
 
 }  // namespace

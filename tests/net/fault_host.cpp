@@ -165,7 +165,12 @@ bool FaultHost::respond(int fd, const Request& request) {
   }
   if (fault.kind == Kind::Redirect) {
     const std::string target = fault.target.empty() ? request.name : fault.target;
-    sendText(fd, head(302, 0, "Location: " + std::string(prefix) + target + "\r\n"));
+    const std::string location = target.find("://") != std::string::npos ? target : std::string(prefix) + target;
+    sendText(fd, head(302, 0, "Location: " + location + "\r\n"));
+    return false;
+  }
+  if (fault.kind == Kind::Raw) {
+    sendText(fd, fault.target);
     return false;
   }
   const bool headOnly = request.method == "HEAD";
@@ -196,7 +201,8 @@ bool FaultHost::respondWithFile(int fd, const std::vector<std::uint8_t>& body, c
     sendAll(fd, body.data(), body.size());
     return false;
   }
-  if (!sendText(fd, head(200, body.size()))) return false;
+  const std::string extra = fault.kind == Kind::HugeHeader ? "X-Padding: " + std::string(fault.bytes, 'a') + "\r\n" : "";
+  if (!sendText(fd, head(200, body.size(), extra))) return false;
   switch (fault.kind) {
     case Kind::Stall:
       holdUntilClosed(fd);

@@ -27,7 +27,9 @@ struct Fault {
     Trickle,   // the file in pieces of `bytes` with `pause` in between
     Oversize,  // `bytes` of zeros, announced by Content-Length or not
     NoLength,  // the file with no Content-Length, ended by the close
-    Redirect,  // 302 to `target` (itself when empty)
+    Redirect,  // 302 to `target` (itself when empty; a full URL when it has a scheme)
+    Raw,       // `target` as the whole answer, then a clean close
+    HugeHeader,  // the file, after a header line of `bytes` bytes
   };
   Kind kind = Kind::None;
   int code = 0;
@@ -50,6 +52,8 @@ struct Fault {
   }
   static Fault noLength() { return {.kind = Kind::NoLength}; }
   static Fault redirect(std::string target = {}) { return {.kind = Kind::Redirect, .target = std::move(target)}; }
+  static Fault raw(std::string answer) { return {.kind = Kind::Raw, .target = std::move(answer)}; }
+  static Fault hugeHeader(std::size_t bytes) { return {.kind = Kind::HugeHeader, .bytes = bytes}; }
 };
 
 class FaultHost {

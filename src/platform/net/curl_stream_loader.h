@@ -16,10 +16,13 @@ namespace plat {
 struct CurlStreamOptions {
   std::chrono::milliseconds connectTimeout{10000};
   // A load slower than this many bytes per second for lowSpeedTime ends.
-  long lowSpeedBytesPerSecond = 1;
+  long lowSpeedBytesPerSecond = 1024;
   std::chrono::seconds lowSpeedTime{15};
   std::uint64_t maxBodyBytes = std::uint64_t{64} << 20;
   long maxRedirects = 5;
+  // However steadily it trickles, a load ends once it has taken lowSpeedTime
+  // plus its size (announced, else the body limit) at this average rate.
+  std::uint64_t minAverageBytesPerSecond = 8192;
 };
 
 class CurlStreamLoader final : public StreamLoader {

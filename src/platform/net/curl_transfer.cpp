@@ -1,5 +1,6 @@
 #include "platform/net/curl_transfer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/net/curl_setup.h"
@@ -7,7 +8,10 @@
 namespace plat {
 
 CurlTransfer::CurlTransfer(const std::string& url, std::shared_ptr<LoadSink> sink, const CurlStreamOptions& options)
-    : sink_(std::move(sink)), maxBody_(options.maxBodyBytes) {
+    : sink_(std::move(sink)),
+      maxBody_(options.maxBodyBytes),
+      minAverage_(std::max<std::uint64_t>(options.minAverageBytesPerSecond, 1)),
+      graceTime_(options.lowSpeedTime) {
   if (!isHttpUrl(url)) {
     rejection_ = "unsupported URL scheme (only http and https): " + url;
     return;
@@ -28,6 +32,10 @@ CurlTransfer::CurlTransfer(const std::string& url, std::shared_ptr<LoadSink> sin
   curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  // Called about once a second even while nothing arrives.
+  curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
+  curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
 }
 
 CurlTransfer::~CurlTransfer() {
@@ -64,6 +72,22 @@ std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count
   auto& transfer = *static_cast<CurlTransfer*>(self);
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(data), size * count);
   return transfer.bodyArrived(bytes) ? bytes.size() : 0;
+}
+
+int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& transfer = *static_cast<CurlTransfer*>(self);
+  return transfer.cancelled_ || !transfer.withinOverallLimit() ? 1 : 0;
+}
+
+bool CurlTransfer::withinOverallLimit() {
+  const std::uint64_t size = total_ > 0 ? total_ : maxBody_;
+  const auto allowed = std::chrono::duration<double>(graceTime_) + std::chrono::duration<double>(double(size) / double(minAverage_));
+  const auto taken = std::chrono::steady_clock::now() - began_;
+  if (taken <= allowed) return true;
+  abortReason_ = "transfer too slow: " + std::to_string(received_) + " bytes in " +
+                 std::to_string(std::chrono::duration_cast<std::chrono::seconds>(taken).count()) +
+                 " s, over the time a file of this size may take";
+  return false;
 }
 
 // Called at the end of every response's headers, redirects included, and
@@ -125,10 +149,17 @@ std::string CurlTransfer::describe(CURLcode result) const {
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:
       return "connection lost: " + detail;
+    case CURLE_WEIRD_SERVER_REPLY:
+      return "not an HTTP answer: " + detail;
     case CURLE_TOO_MANY_REDIRECTS:
       return "too many redirects: " + detail;
     case CURLE_UNSUPPORTED_PROTOCOL:
+      // curl files an answer with no status line (HTTP/0.9) here too.
+      if (detail.find("HTTP/0.9") != std::string::npos) return "not an HTTP answer: " + detail;
       return "unsupported URL scheme: " + detail;
+    case CURLE_OUT_OF_MEMORY:
+      // What curl says of a header over its limit.
+      return "headers too large (or out of memory): " + detail;
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
       return "secure connection failed: " + detail;

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,8 @@ class CurlTransfer {
  private:
   static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
+  static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+  bool withinOverallLimit();
   bool headersEnded();
   bool bodyArrived(std::span<const std::uint8_t> bytes);
   long responseCode() const;
@@ -52,6 +55,9 @@ class CurlTransfer {
   CURL* easy_ = nullptr;
   std::shared_ptr<LoadSink> sink_;
   std::uint64_t maxBody_;
+  std::uint64_t minAverage_;
+  std::chrono::seconds graceTime_;
+  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
   std::string rejection_;
   std::string abortReason_;  // set when one of our callbacks stops the transfer
   bool opened_ = false;
