@@ -60,7 +60,7 @@ void ClipCatalogue::foldRepeats(int slot) {
   r.audioinfo[n] = rule->variant;
   r.repetiraudio[n] = 1;
   r.textodescriptivo[n] = rule->label;
-  textoaagregar = rule->label;
+  r.textoaagregar = rule->label;  // a fold leaves its label as the next add's
 }
 
 void ClipCatalogue::resolveSlot(int slot, bool online) {
@@ -77,16 +77,19 @@ void ClipCatalogue::resolveSlot(int slot, bool online) {
     }
     return;
   }
-  if (online)
-    r._mp3_[n] = r.platform.audio.stream(catalogue.at(std::string(source->row->field)));
-  else
+  if (online) {
+    auto stream = r.platform.audio.stream(catalogue.at(std::string(source->row->field)));
+    clipStreams_.push_back(stream);
+    r._mp3_[n] = std::move(stream);
+  } else
     r._mp3_[n] = r.platform.audio.asset(std::string(source->row->asset));
   r.cambiodeaudio[n] = source->ms;
 }
 
 void ClipCatalogue::cancelClipDownloads() {
-  for (const auto& sound : root()._mp3_)
-    if (auto stream = std::dynamic_pointer_cast<plat::StreamedSound>(sound)) stream->close();
+  for (const auto& weak : clipStreams_)
+    if (auto stream = weak.lock()) stream->close();
+  clipStreams_.clear();
 }
 
 }  // namespace velzora

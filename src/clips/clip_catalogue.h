@@ -6,7 +6,11 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/streamed_sound.h"
 
 namespace velzora {
 
@@ -16,8 +20,6 @@ struct ClipCatalogue {
   // The address that each catalogue field requests, by the field's name
   // ("urlespera", "urlalca01145no", ...). Built at start-up, then only read.
   std::map<std::string, std::string, std::less<>> catalogue;
-  // The label that the next added clip takes; a fold leaves its label here.
-  std::string textoaagregar;
 
   // Creates the tempo and guitar buttons, under the compás player's cover.
   void buildClipButtons();
@@ -32,8 +34,10 @@ struct ClipCatalogue {
   // level and guitar setting, and its hand-over time. A slot whose id is no
   // clip is emptied.
   void acomodaraudios();
-  // Cancels the slots' downloads still under way, so that a stopped or
-  // replaced dance loads nothing more and its late events act on nothing.
+  // Cancels the downloads that the resolver started and that are still
+  // under way, so that a stopped or replaced dance loads nothing more and
+  // its late events act on nothing. Other streams in the slots' sound
+  // fields (a karaoke song's stems) go on.
   void cancelClipDownloads();
 
  private:
@@ -41,6 +45,8 @@ struct ClipCatalogue {
   void addCatalogueRows(std::size_t first, std::size_t last);
   void foldRepeats(int slot);
   void resolveSlot(int slot, bool online);
+
+  std::vector<std::weak_ptr<plat::StreamedSound>> clipStreams_;
 };
 
 }  // namespace velzora

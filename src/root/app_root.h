@@ -6,7 +6,7 @@
 #include "clips/clip_catalogue.h"
 #include "compas/compas_player.h"
 #include "compas/loop_patterns.h"
-#include "dancelist/dance_list_state.h"
+#include "dancelist/dance_list.h"
 #include "loopplayer/loop_choice.h"
 #include "loopplayer/loop_player.h"
 #include "platform/platform.h"
@@ -23,7 +23,7 @@ class AppRoot final : public plat::App,
                       public CompasPlayer,
                       public LoopPatterns,
                       public ClipCatalogue,
-                      public DanceListState {
+                      public DanceList {
  public:
   explicit AppRoot(plat::Platform& platform);
 

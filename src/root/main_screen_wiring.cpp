@@ -176,8 +176,9 @@ void Shell::setUpMainScreen() {
 
   wireListDrags(app);
 
-  // The list's delete and save buttons come with the dance list.
+  listen<&AppRoot::deletelistado>(app, app.botondeletelistado, Press);
   app.cambiadodelistado = 1;
+  listen<&AppRoot::savelistado>(app, app.botonsavelistado, Click);
 }
 
 }  // namespace velzora

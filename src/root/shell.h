@@ -64,6 +64,7 @@ struct Shell {
   plat::Clip* SoleaCompas = nullptr;
   std::array<plat::Clip*, 9> Mascara{};
   plat::Clip* probando2 = nullptr;
+  int repetiraudioinsidemenutema = 0;  // the preview's plays; an add sets it to 1
   plat::Clip* InfoCantes = nullptr;
   // Dance list.
   plat::Clip* listadobailes = nullptr;

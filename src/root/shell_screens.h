@@ -65,11 +65,6 @@ struct ShellScreens {
   void iratutorial();
   void iravelzora0();
 
-  // The dance list back to idle, and emptied (its first step is the return
-  // to idle). They stand here until the dance list brings its own.
-  void finreproduccion();
-  void deletelistado();
-
   // The back key: registered for every key-down; consumes the presses it acts on.
   void handleBack(plat::KeyEvent& event);
 

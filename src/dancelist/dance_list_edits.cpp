@@ -1,0 +1,46 @@
+// Edits of the dance list as a whole: add at the cursor, clear, and the
+// saved-dances panel.
+#include "root/app_root.h"
+
+namespace velzora {
+namespace {
+
+// From slot 4 on an add scrolls the collapsed list so that the row just
+// filled stays in view: 40 px per row, 600 for slot 4.
+constexpr int kFirstScrollingAdd = 4;
+constexpr double kAddScrollTop = 760;
+constexpr double kRowHeight = 40;
+
+}  // namespace
+
+AppRoot& DanceList::root() { return static_cast<AppRoot&>(*this); }
+
+void DanceList::sumarlistado() {
+  AppRoot& r = root();
+  const int n = cambiadodelistado;
+  if (n >= 1 && n <= kSlots) {
+    const auto slot = std::size_t(n);
+    audioinfo[slot] = audioinfoSeleccion;
+    repetiraudio[slot] = 1;
+    textodescriptivo[slot] = textoaagregar;
+    if (n >= kFirstScrollingAdd) r.listadobailes->setY(kAddScrollTop - kRowHeight * n);
+  }
+  ++cambiadodelistado;
+  resetearrepeticionmenutema();
+}
+
+void DanceList::resetearrepeticionmenutema() { root().repetiraudioinsidemenutema = 1; }
+
+void DanceList::deletelistado() {
+  finreproduccion();
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    audioinfo[std::size_t(slot)] = "vacio";
+    repetiraudio[std::size_t(slot)] = 1;
+    textodescriptivo[std::size_t(slot)] = "...";
+  }
+  cambiadodelistado = 1;
+}
+
+void DanceList::savelistado() { root().MiBaile->setVisible(true); }
+
+}  // namespace velzora

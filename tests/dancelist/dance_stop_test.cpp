@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dance_test_app.h"
+#include "platform/wav_codec.h"
+
+namespace velzora {
+namespace {
+
+using dance_testing::DanceApp;
+using dance_testing::fileUrl;
+
+std::vector<plat::DisplayObject*> idleControls(AppRoot& app) {
+  return {app.Iconoplaylistado,    app.botonspeed,  app.botonguitarra, app.botondeletelistado, app.botonsavelistado,
+          app.iconodelete,         app.FolderImage, app.iconodisquito, app.iconomenu,          app.botonmenu};
+}
+
+TEST(DanceStop, LeavesTheListIdleWithPrimedChannelsAndHoldsTheFaderFor50Ms) {
+  DanceApp t;
+  AppRoot& app = t.app();
+  t.add("soca01", "Cante");
+  t.add("sogu01", "Falseta");
+  app.cambiadodelistado = 7;
+  app.done.fill(true);
+  app.sonando[2] = true;
+  app.repeticioneshechas[1] = 4;
+  app.listadobailedesplegado = true;
+  for (plat::DisplayObject* control : idleControls(app)) control->setVisible(false);
+  app.probando2->setX(350);
+  app.listadobailes->setY(85);
+  app.listadobailes->setWidth(715);
+  const std::size_t requestsBefore = t.driver.host().streams.requests().size();
+
+  app.finreproduccion();
+  const double stoppedAt = t.driver.nowMs();
+
+  for (int slot = 1; slot <= 20; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_FALSE(app.done[std::size_t(slot)]);
+    EXPECT_FALSE(app.sonando[std::size_t(slot)]);
+    EXPECT_EQ(app.repeticioneshechas[std::size_t(slot)], 1);
+    EXPECT_EQ(app.canal[std::size_t(slot)]->volumeTransform().volume, 0);
+  }
+  EXPECT_FALSE(app.listadobailedesplegado);
+  EXPECT_TRUE(app.listadobailes->visible());
+  EXPECT_EQ(plat::Rect(app.listadobailes->x(), app.listadobailes->y(), app.listadobailes->width(),
+                       app.listadobailes->height()),
+            plat::Rect(76, 633, 550, 837));
+  EXPECT_EQ(app.probando2->x(), 5000);
+  EXPECT_EQ(app.volumeAdjust.volume, 0);
+  for (plat::DisplayObject* control : idleControls(app)) EXPECT_TRUE(control->visible()) << control->name();
+  // The pause clip is requested, offline too, and nothing else.
+  const auto& requests = t.driver.host().streams.requests();
+  ASSERT_EQ(requests.size(), requestsBefore + 1);
+  EXPECT_EQ(requests.back(), fileUrl("espera"));
+  // Clips, labels, plays wanted and the cursor stay.
+  EXPECT_EQ(app.audioinfo[2], "sogu01");
+  EXPECT_EQ(app.textodescriptivo[1], "Cante");
+  EXPECT_EQ(app.cambiadodelistado, 7);
+
+  EXPECT_TRUE(app.silenciar);
+  t.driver.runMs(45);
+  EXPECT_TRUE(app.silenciar);
+  t.driver.runMs(10);
+  EXPECT_FALSE(app.silenciar);
+  EXPECT_GE(t.driver.nowMs() - stoppedAt, 50);
+  for (int slot = 1; slot <= 20; ++slot) {
+    EXPECT_FALSE(app.canal[std::size_t(slot)]->playing());
+    EXPECT_LT(app.canal[std::size_t(slot)]->positionMs(), 25);
+  }
+}
+
+TEST(DanceStop, EachPlaceholderTimerStopsItsOwnChannelOnly) {
+  DanceApp t;
+  AppRoot& app = t.app();
+  auto sound = app.platform.audio.asset("LDsoca0060");
+  app.finreproduccion();
+  auto real = sound->play();
+  app.canal[3] = real;  // a start within the same step
+  t.driver.runMs(20);
+  EXPECT_TRUE(real->playing());
+  EXPECT_GT(real->positionMs(), 0);
+}
+
+TEST(DanceStop, TwoStopsThirtyMsApartEndTheHoldFiftyMsAfterTheFirst) {
+  DanceApp t;
+  AppRoot& app = t.app();
+  app.finreproduccion();
+  t.driver.runMs(30);
+  app.finreproduccion();
+  t.driver.runMs(25);
+  EXPECT_FALSE(app.silenciar);
+}
+
+TEST(DanceStop, CancelsTheDancesDownloadsButNotAKaraokeStem) {
+  DanceApp t;
+  AppRoot& app = t.app();
+  t.add("soca01");
+  t.add("sogu01");
+  app.isOnline = true;
+  app.acomodaraudios();
+  auto dance = std::dynamic_pointer_cast<plat::StreamedSound>(app._mp3_[2]);
+  ASSERT_TRUE(dance);
+  // A karaoke song put its cante stem into slot 3's field.
+  const std::string stemUrl = fileUrl("soka01ca");
+  t.driver.scriptStream(stemUrl, {.body = plat::encodeWav(std::vector<float>(441000, 0.1f)), .stepMs = 50, .chunkBytes = 4096});
+  auto stem = app.platform.audio.stream(stemUrl);
+  app._mp3_[3] = stem;
+  const std::size_t cancelledBefore = t.driver.host().streams.cancelledLoads();
+
+  app.finreproduccion();
+  EXPECT_EQ(t.driver.host().streams.cancelledLoads(), cancelledBefore + 2);
+  t.driver.runMs(200);
+  EXPECT_GT(stem->bytesLoaded(), 0u) << "the stem goes on loading";
+}
+
+}  // namespace
+}  // namespace velzora

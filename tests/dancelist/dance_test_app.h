@@ -1,0 +1,53 @@
+#pragma once
+// The app on its second launch (no launch message) in the dance builder,
+// with the audio host at kAudioHost; on the build's assets unless a test
+// brings its own.
+
+#include <memory>
+#include <string>
+
+#include "platform/headless/test_driver.h"
+#include "platform/streamed_sound.h"
+#include "root/app_root.h"
+
+namespace velzora::dance_testing {
+
+inline constexpr const char* kAudioHost = "http://audio.test";
+inline constexpr int kPastStartUp = 80;
+
+inline plat::Settings danceSettings(double frameRate) {
+  plat::Settings settings;
+  settings.audioBaseUrl = kAudioHost;
+  settings.frameRate = frameRate;
+  return settings;
+}
+
+inline std::string fileUrl(const std::string& file) { return std::string(kAudioHost) + "/MP3/" + file + ".mp3"; }
+
+class DanceApp {
+ public:
+  explicit DanceApp(std::shared_ptr<const plat::AssetSource> assets = nullptr, double frameRate = 30,
+                    const char* entry = "botonsolea")
+      : driver([](plat::Platform& p) { return std::make_unique<AppRoot>(p); }, danceSettings(frameRate),
+               std::move(assets)) {
+    driver.start();
+    driver.runFrames(kPastStartUp);
+    driver.restart();
+    driver.runFrames(kPastStartUp);
+    driver.tap(std::string("homemovieclip/") + entry);
+    driver.runFrames(2);
+  }
+
+  AppRoot& app() { return driver.appAs<AppRoot>(); }
+
+  // What a tap and a double tap on a style row do to the list.
+  void add(const std::string& id, const std::string& title = "") {
+    app().audioinfoSeleccion = id;
+    app().textoaagregar = title.empty() ? id : title;
+    app().sumarlistado();
+  }
+
+  plat::TestDriver driver;
+};
+
+}  // namespace velzora::dance_testing
