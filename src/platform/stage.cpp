@@ -48,7 +48,10 @@ Stage::Stage(EventLoop& loop, double width, double height)
   });
 }
 
-DisplayObject* Stage::hitTest(double x, double y) const { return hitIn(*root_, {x, y}).target; }
+DisplayObject* Stage::hitTest(double x, double y) const {
+  if (!Rect{0, 0, width_, height_}.contains({x, y})) return nullptr;
+  return hitIn(*root_, {x, y}).target;
+}
 
 ListenerId Stage::onStage(MouseEventType type, std::function<void(MouseEvent&)> listener) {
   return listeners_.add(std::move(listener), int(type));

@@ -39,10 +39,12 @@ class Stage {
 
   // The topmost visible, mouse-enabled object under the point, deepest
   // first; null over nothing. Any visible object blocks what lies under it.
+  // Objects parked beyond the stage's edges are out of reach: a point
+  // outside the stage rectangle hits nothing.
   DisplayObject* hitTest(double x, double y) const;
 
   // Stage listeners hear every event after the tree; a release listener
-  // hears every release, also over nothing.
+  // hears every release, also over nothing or off the stage.
   ListenerId onStage(MouseEventType type, std::function<void(MouseEvent&)> listener);
   void offStage(ListenerId id);
 

@@ -50,6 +50,23 @@ TEST(PlayStop, PlayAgainRestartsFromANewChannel) {
   EXPECT_TRUE(t.soundsFor(300));
 }
 
+// The Bulerías submenu and the clocks wait parked at x 1000, where a click in
+// the side bar of a wide window used to find them.
+TEST(PlayStop, TapsBeyondTheStageEdgesLeaveThePlayingPaloAlone) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botonalegrias");
+  t.driver.tap("movieplay/botonplay");
+  t.driver.runMs(800);
+  for (plat::Point off : {plat::Point{1100, 232}, plat::Point{1100, 312}, plat::Point{1100, 470},
+                          plat::Point{-200, 600}, plat::Point{320, 1600}})
+    t.driver.tapAt(off);
+  EXPECT_EQ(app.palo, 1);
+  EXPECT_TRUE(app.moviestop->visible());
+  EXPECT_FALSE(app.movieplay->visible());
+  EXPECT_TRUE(t.soundsFor(500));
+}
+
 struct ClockCase {
   int palo;
   std::string clock;  // empty: none is called up

@@ -129,6 +129,36 @@ TEST_F(PointerRig, StageHearsEveryReleaseAndNoClickFollowsOneOffThePressedObject
   EXPECT_EQ(releaseTargets, (std::vector<DisplayObject*>{nullptr, &other, nullptr}));
 }
 
+// Screens park objects beyond the stage's edges (x 1000, y 1500, x -500...);
+// a pointer off the stage, as in a window's side bars, must not reach them.
+TEST_F(PointerRig, PointsOffTheStageReachNoObjectButTheStageStillHearsReleases) {
+  Button& parkedRight = button(root, "parkedRight", {1000, 200, 300, 100});
+  Button& parkedLeft = button(root, "parkedLeft", {-500, 0, 400, 600});
+  Button& parkedBelow = button(root, "parkedBelow", {0, 700, 800, 100});
+  Button& edge = button(root, "edge", {0, 0, 800, 600});  // the whole stage, under the parked ones
+  root.setChildIndex(&edge, 0);
+  for (auto [object, who] : {std::pair<Button*, const char*>{&parkedRight, "right"}, {&parkedLeft, "left"},
+                             {&parkedBelow, "below"}, {&edge, "edge"}})
+    record(*object, who);
+  recordStage();
+
+  for (Point off : {Point{1100, 232}, Point{-300, 300}, Point{400, 750}, Point{800, 0}, Point{0, 600},
+                    Point{-0.5, 10}}) {
+    SCOPED_TRACE(::testing::Message() << off.x << "," << off.y);
+    EXPECT_EQ(stage.hitTest(off.x, off.y), nullptr);
+    tap(off.x, off.y);
+    EXPECT_EQ(take(), (Log{"stage:press", "stage:release"}));
+  }
+  EXPECT_EQ(stage.hitTest(0, 0), &edge);
+  EXPECT_EQ(stage.hitTest(799.5, 599.5), &edge);
+
+  // A drag that starts on the stage and ends off it still ends: the stage
+  // hears the release, and no click follows.
+  stage.pointerDown(10, 10);
+  stage.pointerUp(1100, 232);
+  EXPECT_EQ(take(), (Log{"edge:press", "stage:press", "stage:release"}));
+}
+
 TEST_F(PointerRig, ClickFollowsAReleaseOnThePressedObjectWhateverTheMovement) {
   Button& ok = button(root, "ok", {0, 0, 100, 100});
   record(ok, "ok");

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/stage_viewport.h"
 
 namespace plat {
 namespace {
@@ -64,9 +65,6 @@ RealPlatform::RealPlatform(Settings settings)
     window_ = nullptr;
     return;
   }
-  // Letterboxed: the stage keeps its shape, and pointer events arrive in
-  // stage units.
-  SDL_RenderSetLogicalSize(renderer_, int(kStageWidth), int(kStageHeight));
   scene_ = std::make_unique<SceneRenderer>(renderer_);
   soundCard_ = std::make_unique<SdlAudioDevice>(mixer_);
   std::cerr << "velzora " << device_.appVersion() << ": window open (video " << SDL_GetCurrentVideoDriver()
@@ -112,14 +110,14 @@ void RealPlatform::handleSdlEvents(int waitMs) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
-          loop_.post([this, x = e.button.x, y = e.button.y] { stage_.pointerDown(x, y); });
+          loop_.post([this, p = stagePoint(e.button.x, e.button.y)] { stage_.pointerDown(p.x, p.y); });
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT)
-          loop_.post([this, x = e.button.x, y = e.button.y] { stage_.pointerUp(x, y); });
+          loop_.post([this, p = stagePoint(e.button.x, e.button.y)] { stage_.pointerUp(p.x, p.y); });
         break;
       case SDL_MOUSEMOTION:
-        loop_.post([this, x = e.motion.x, y = e.motion.y] { stage_.pointerMove(x, y); });
+        loop_.post([this, p = stagePoint(e.motion.x, e.motion.y)] { stage_.pointerMove(p.x, p.y); });
         break;
       case SDL_KEYDOWN:
         if (auto key = keyOf(e.key)) loop_.post([this, k = *key] { keys_.keyDown(k); });
@@ -139,6 +137,28 @@ void RealPlatform::handleSdlEvents(int waitMs) {
   } while (SDL_PollEvent(&e));
 }
 
+// The pointer arrives in window units; a point in the side bars maps off the
+// stage, where it reaches no object.
+Point RealPlatform::stagePoint(int windowX, int windowY) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return StageViewport::fit(width, height, kStageWidth, kStageHeight).toStage({double(windowX), double(windowY)});
+}
+
+// Letterboxed: the stage keeps its shape in a window of any size, and the
+// scene draws in stage units.
+void RealPlatform::placeStage() {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  const StageViewport v = StageViewport::fit(width, height, kStageWidth, kStageHeight);
+  if (v.scale <= 0) return;
+  // The viewport is given in output pixels, before the scale applies.
+  SDL_RenderSetScale(renderer_, 1, 1);
+  const SDL_Rect pixels{int(v.left), int(v.top), int(v.width), int(v.height)};
+  SDL_RenderSetViewport(renderer_, &pixels);
+  SDL_RenderSetScale(renderer_, float(v.scale), float(v.scale));
+}
+
 void RealPlatform::drawIfChanged() {
   if (loop_.frameCount() == drawnFrame_) return;
   drawnFrame_ = loop_.frameCount();
@@ -146,6 +166,7 @@ void RealPlatform::drawIfChanged() {
   if (revision == drawnRevision_ && !windowNeedsDrawing_) return;
   drawnRevision_ = revision;
   windowNeedsDrawing_ = false;
+  placeStage();
   scene_->draw(stage_.root());
   SDL_RenderPresent(renderer_);
 }

@@ -29,6 +29,8 @@ class RealPlatform {
 
  private:
   void handleSdlEvents(int waitMs);
+  Point stagePoint(int windowX, int windowY) const;
+  void placeStage();
   // Draws on a new display frame when the tree changed since the last
   // drawing, or the window needs it again; otherwise presents nothing.
   void drawIfChanged();
