@@ -10,10 +10,20 @@ namespace {
 
 constexpr double kSide = 160;
 
-int countOf12(int frame) { return frame <= 12 ? frame : 0; }
-int countOf4(int frame) { return frame % 2 == 1 ? (frame + 1) / 2 : 0; }
-int countOf5(int frame) { return frame; }
-int countOf3(int frame) { return frame % 4 == 0 ? frame / 4 : 0; }
+// Frames 13 to 21 are second drawings of counts some palos light up on their own.
+int countOf12(int frame) {
+  static constexpr int kSecondFaces[] = {7, 8, 6, 9, 12, 2, 3, 4, 6};
+  return frame <= 12 ? frame : kSecondFaces[frame - 13];
+}
+// Two bars of four: each frame is one heard count.
+int countOf4(int frame) { return (frame - 1) % 4 + 1; }
+// Twelve pulses counted in five, 2+2+3+3+2: a count shows where its group starts.
+int countOf5(int frame) {
+  static constexpr int kCounts[] = {1, 0, 2, 0, 3, 0, 0, 4, 0, 0, 5, 0};
+  return kCounts[frame - 1];
+}
+// Frames 12, 4 and 8 are the three counts of a bar, in that order.
+int countOf3(int frame) { return frame % 4 == 0 ? frame / 4 % 3 + 1 : 0; }
 
 }  // namespace
 

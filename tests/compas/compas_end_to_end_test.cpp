@@ -10,32 +10,10 @@
 
 #include "platform/headless/test_driver.h"
 #include "root/app_root.h"
+#include "support/heard_onsets.h"
 
 namespace velzora {
 namespace {
-
-constexpr double kSampleRate = 44100;
-constexpr double kWindowMs = 5;
-
-// Times (ms from the start of `heard`) where the level rises past a fifth of the
-// loudest window after a quiet spell, at least `gapMs` apart.
-std::vector<double> onsets(const std::vector<float>& heard, double gapMs) {
-  const std::size_t window = std::size_t(kSampleRate * kWindowMs / 1000) * 2;
-  std::vector<float> level;
-  for (std::size_t at = 0; at + window <= heard.size(); at += window) {
-    float peak = 0;
-    for (std::size_t i = at; i < at + window; ++i) peak = std::max(peak, std::abs(heard[i]));
-    level.push_back(peak);
-  }
-  const float loudest = level.empty() ? 0 : *std::max_element(level.begin(), level.end());
-  std::vector<double> found;
-  for (std::size_t w = 1; w < level.size(); ++w) {
-    const double ms = double(w) * kWindowMs;
-    if (level[w] >= loudest / 5 && level[w - 1] < loudest / 5 && (found.empty() || ms - found.back() >= gapMs))
-      found.push_back(ms);
-  }
-  return found;
-}
 
 double medianGap(const std::vector<double>& times) {
   std::vector<double> gaps;
@@ -67,7 +45,7 @@ TEST(CompasEndToEnd, SoleaPalmasSoundAtTheKnobsTempoUntilStop) {
   // Palmas on every count of the compás: one onset per beat at the knob's tempo
   // (a grid of half or third beats where the off-beats come through as loud).
   const double beatMs = 60000.0 / app.velocidadactual;
-  const std::vector<double> found = onsets(heard, beatMs / 4);
+  const std::vector<double> found = testing::heardOnsets(heard, 0, 5, 0.2f, beatMs / 4);
   ASSERT_GE(found.size(), 6u);
   const double gap = medianGap(found);
   const double pulses = std::round(beatMs / gap);

@@ -148,12 +148,13 @@ TEST(ClipTakes, TakesOfDifferentClipsWithOneLengthSoundApart) {
 }
 
 // Energy of the first 30 ms of each beat, from just before it (hands are
-// never exactly on the grid).
-std::vector<double> beatEnergies(const std::vector<float>& pcm, double bpm, int beats) {
+// never exactly on the grid). The first beat falls `lead` beats into the
+// loop, where its beat clock shows it.
+std::vector<double> beatEnergies(const std::vector<float>& pcm, double bpm, int beats, double lead) {
   std::vector<double> energies;
   const std::size_t frames = pcm.size() / kChannels, early = 441 / 10 * 3, window = 441 / 10 * 30;
   for (int beat = 0; beat < beats; ++beat) {
-    const auto at = std::size_t(std::llround(beat * 44100.0 * 60.0 / bpm));
+    const auto at = std::size_t(std::llround((beat + lead) * 44100.0 * 60.0 / bpm));
     double energy = 0;
     for (std::size_t f = at + frames - early; f < at + frames + window; ++f) {
       const float sample = pcm[(f % frames) * kChannels];
@@ -171,21 +172,22 @@ TEST(SoundAssets, LoopsAreLoudestOnTheirPalosAccents) {
     int beats;
     std::vector<int> accentedBeats;  // 0-based beats of the loop, from its opening count on
     double margin;
+    double lead;  // beats before the opening count
   };
   const Case cases[] = {
       // Opens on 12, so beat i is count (11 + i) % 12 + 1: 12, 3, 6, 8, 10.
-      {"AudioAlegrias11401", 140, 12, {0, 3, 6, 8, 10}, 3.0},
-      {"AudioSolea10601", 60, 12, {0, 3, 6, 8, 10}, 2.0},
-      {"AudioBulerias32403", 240, 12, {0, 3, 6, 8, 10}, 3.0},
+      {"AudioAlegrias11401", 140, 12, {0, 3, 6, 8, 10}, 3.0, 0.5},
+      {"AudioSolea10601", 60, 12, {0, 3, 6, 8, 10}, 2.0, 0.25},
+      {"AudioBulerias32403", 240, 12, {0, 3, 6, 8, 10}, 3.0, 0.5},
       // Opens on pulse 2 of 2+2+3+3+2: pulses 3, 5, 8, 11 and 1.
-      {"AudioSeguiriya11801", 180, 12, {1, 3, 6, 9, 11}, 3.0},
+      {"AudioSeguiriya11801", 180, 12, {1, 3, 6, 9, 11}, 3.0, 0.5},
       // Opens on the last count of two bars of four: counts 1 and 5.
-      {"AudioTangos11401", 140, 8, {1, 5}, 3.0},
-      {"AudioSevillanas11601", 160, 6, {0, 3}, 3.0},
-      {"AudioMetronomo3120", 120, 12, {0, 3, 6, 9}, 2.0},
+      {"AudioTangos11401", 140, 8, {1, 5}, 3.0, 0.5},
+      {"AudioSevillanas11601", 160, 6, {0, 3}, 3.0, 0.25},
+      {"AudioMetronomo3120", 120, 12, {0, 3, 6, 9}, 2.0, 0},
   };
   for (const auto& c : cases) {
-    const auto energies = beatEnergies(decoded(readAsset(c.name)), c.bpm, c.beats);
+    const auto energies = beatEnergies(decoded(readAsset(c.name)), c.bpm, c.beats, c.lead);
     double quietestAccent = 1e9, loudestPlain = 0;
     for (int beat = 0; beat < c.beats; ++beat) {
       const bool accented = std::find(c.accentedBeats.begin(), c.accentedBeats.end(), beat) != c.accentedBeats.end();

@@ -120,6 +120,34 @@ TEST(LoopAssets, CarryTheirPalosCompasInstrumentAndTempo) {
   }
 }
 
+TEST(LoopAssets, StrikeEachCountOnTheFirstTickOfItsClockFace) {
+  struct Case {
+    std::string name;
+    std::int64_t count0, count1;  // frames of the first two counts
+  };
+  const Case cases[] = {
+      // Soleá: 48 ticks, a count every four from tick 1.
+      {"AudioSolea10801", 396900 / 48, 396900 * 5 / 48},
+      // Alegrías: 24 ticks, a count every two from tick 1; half a beat in.
+      {"AudioAlegrias11401", 226800 / 24, 226800 * 3 / 24},
+      // Tientos pairs its ticks from tick 0.
+      {"AudioTientos10701", 0, 302400 * 2 / 16},
+      {"AudioTangos11401", 151200 / 16, 151200 * 3 / 16},
+      {"AudioSeguiriya11801", 176400 / 24, 176400 * 3 / 24},
+      // Sevillanas: two bars of three over 24 ticks, a count every four.
+      {"AudioSevillanas11601", 99225 / 24, 99225 * 5 / 24},
+      // No clock follows the metronome or the solo-compás panel.
+      {"AudioMetronomo1160", 0, 16538},
+      {"Alsc120", 0, 22050},
+  };
+  const auto assets = allAssets();
+  for (const auto& c : cases) {
+    const RhythmLoop& loop = loopNamed(assets, c.name);
+    EXPECT_NEAR(double(countFrame(loop, 0)), double(c.count0), 1) << c.name;
+    EXPECT_NEAR(double(countFrame(loop, 1)), double(c.count1), 1) << c.name;
+  }
+}
+
 TEST(LoopAssets, EveryInstrumentOfAPaloAtOneTempoHasOneLength) {
   const auto assets = allAssets();
   const char* families[][4] = {

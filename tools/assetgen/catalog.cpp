@@ -1,5 +1,6 @@
 #include "catalog.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -27,15 +28,18 @@ std::vector<Asset> allAssets() {
   std::map<std::string, std::int64_t> frames;
   for (const Asset& a : all)
     if (!frames.emplace(a.name, frameCount(a.recipe)).second) throw std::invalid_argument("asset named twice: " + a.name);
-  // The start-up set already holds the first loop the app offers.
+  // The start-up set already holds the first loop the app offers; the loop
+  // table knows which clock follows it, so its recipe is the one made.
   for (Asset& loop : loopAssets()) {
     const auto known = frames.find(loop.name);
     if (known == frames.end()) {
       frames.emplace(loop.name, frameCount(loop.recipe));
       all.push_back(std::move(loop));
-    } else if (known->second != frameCount(loop.recipe)) {
-      throw std::invalid_argument("asset named twice with two lengths: " + loop.name);
+      continue;
     }
+    if (known->second != frameCount(loop.recipe))
+      throw std::invalid_argument("asset named twice with two lengths: " + loop.name);
+    std::find_if(all.begin(), all.end(), [&](const Asset& a) { return a.name == loop.name; })->recipe = loop.recipe;
   }
   for (Asset& clip : clipAssets()) {
     if (!frames.emplace(clip.name, frameCount(clip.recipe)).second)

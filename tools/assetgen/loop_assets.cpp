@@ -29,7 +29,7 @@ Instrument instrumentOf(const velzora::LoopSpeedEntry& entry, std::size_t ladder
 }
 
 RhythmLoop loopOf(const LoopStyle& style, double bpm, Instrument instrument) {
-  return {style.rhythm, style.openingCount, bpm, style.compases, instrument};
+  return {style.rhythm, style.openingCount, bpm, style.compases, instrument, style.clock};
 }
 
 // A pattern's recorded tempo is in the last three digits of its name (two
@@ -81,6 +81,7 @@ std::vector<Asset> loopAssets() {
   for (const auto& solo : velzora::SoloCompasLoops) {
     LoopStyle style = loopStyleForCode(solo.palo == velzora::kSoloCompasSolea ? 0 : 1);
     style.openingCount = 1;
+    style.clock = {};  // no clock follows the panel
     set.add(std::string(solo.name),
             loopOf(style, solo.tempo, solo.guitar ? Instrument::GuitarYPalmas : Instrument::Palmas));
   }

@@ -69,8 +69,8 @@ std::vector<float> renderLoop(const RhythmLoop& loop, std::uint64_t seed) {
   const int pulses = std::max(1, loop.rhythm.subdivision);
   for (long i = 0; i < beats; ++i) {
     const bool accented = loop.rhythm.isAccent(loop.rhythm.countAt(loop.openingCount, i));
-    const std::int64_t at = beatFrame(loop.bpm, i);
-    const std::int64_t next = beatFrame(loop.bpm, i + 1);
+    const std::int64_t at = countFrame(loop, i);
+    const std::int64_t next = countFrame(loop, i + 1);
     playBeat(track, loop.instrument, accented, at, rng);
     for (int p = 1; p < pulses; ++p) playOffbeat(track, loop.instrument, at + (next - at) * p / pulses, rng);
   }

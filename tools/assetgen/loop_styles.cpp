@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "loopplayer/beat_clock_table.h"
+
 namespace assetgen {
 namespace {
 
@@ -41,12 +43,28 @@ const CodeGroup kGroups[] = {
     {sevillanas, {7, 71, -1, -1, -1, -1, -1}},          // Sevillanas
 };
 
+// The clock of the code shows the opening count from the first tick that
+// carries its start frame; every count after it lasts the same whole ticks.
+ClockTicks clockTicksFor(int loopCode, const LoopStyle& style) {
+  const velzora::BeatClockGroup* group = velzora::beatClockGroup(loopCode);
+  if (!group) return {};
+  const int counts = style.rhythm.beats * style.compases;
+  int first = 0;
+  while (first < group->ticks && velzora::frameForTick(*group, first) != group->startFrame) ++first;
+  if (group->ticks % counts != 0 || first == group->ticks)
+    throw std::invalid_argument("the clock of code " + std::to_string(loopCode) + " does not fit its loop");
+  return {group->ticks, first};
+}
+
 }  // namespace
 
 LoopStyle loopStyleForCode(int loopCode) {
   for (const auto& group : kGroups)
-    if (loopCode >= 0 && std::find(group.codes.begin(), group.codes.end(), loopCode) != group.codes.end())
-      return group.style();
+    if (loopCode >= 0 && std::find(group.codes.begin(), group.codes.end(), loopCode) != group.codes.end()) {
+      LoopStyle style = group.style();
+      style.clock = clockTicksFor(loopCode, style);
+      return style;
+    }
   throw std::invalid_argument("no loop style for code " + std::to_string(loopCode));
 }
 

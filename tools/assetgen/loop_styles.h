@@ -3,7 +3,7 @@
 // a loop opens on (the one its beat clock shows at the start) and how many
 // compases it holds before it repeats.
 
-#include "palo_rhythm.h"
+#include "recipe.h"
 
 namespace assetgen {
 
@@ -11,6 +11,7 @@ struct LoopStyle {
   PaloRhythm rhythm;
   int openingCount = 1;
   int compases = 1;
+  ClockTicks clock = {};  // of the beat clock that follows the code
 };
 
 // Throws for a code the compás player never plays.

@@ -13,6 +13,14 @@ std::int64_t msFrames(double ms) { return std::llround(ms * kSampleRate / 1000.0
 
 std::int64_t beatFrame(double bpm, long index) { return std::llround(double(index) * kSampleRate * 60.0 / bpm); }
 
+std::int64_t countFrame(const RhythmLoop& loop, long index) {
+  if (loop.clock.ticks == 0) return beatFrame(loop.bpm, index);
+  const long counts = long(loop.rhythm.beats) * loop.compases;
+  const long ticksPerCount = loop.clock.ticks / counts;
+  const long tick = loop.clock.firstTick + index * ticksPerCount;
+  return std::llround(double(frameCount(loop)) * double(tick) / loop.clock.ticks);
+}
+
 std::int64_t frameCount(const Recipe& recipe) {
   struct {
     std::int64_t operator()(const RhythmLoop& r) const { return beatFrame(r.bpm, long(r.rhythm.beats) * r.compases); }

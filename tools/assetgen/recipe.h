@@ -15,12 +15,21 @@ namespace assetgen {
 // GuitarYPalmas: a guitar accompaniment over open palmas.
 enum class Instrument { Metronome, Palmas, PalmasSordas, Cajon, PalmasYCajon, Nudillos, GuitarYPalmas };
 
+// Where the beat clock that follows a loop shows its counts: the loop is cut
+// into `ticks` ticks and the first count's face appears at `firstTick`. A
+// loop no clock follows has no ticks and counts from its first frame.
+struct ClockTicks {
+  int ticks = 0;
+  int firstTick = 0;
+};
+
 struct RhythmLoop {
   PaloRhythm rhythm;
   int openingCount = 1;
   double bpm = 120;
   int compases = 1;
   Instrument instrument = Instrument::Palmas;
+  ClockTicks clock = {};
 };
 
 enum class TrackKind { Compas, Guitarra, Cante, CanteConGuitarra, Escobilla };
@@ -47,6 +56,11 @@ std::int64_t frameCount(const Recipe& recipe);
 
 // Frame on which beat `index` of a loop or clip starts.
 std::int64_t beatFrame(double bpm, long index);
+
+// Frame on which count `index` of a loop is struck: the first frame of the
+// tick where its clock face appears, so the face shows as the count is heard.
+// Past the loop's last count it goes on into the next pass.
+std::int64_t countFrame(const RhythmLoop& loop, long index);
 
 struct Asset {
   std::string name;     // embedded asset name
