@@ -27,22 +27,26 @@ int countOf3(int frame) { return frame % 4 == 0 ? frame / 4 % 3 + 1 : 0; }
 
 }  // namespace
 
-BeatClock::BeatClock(AppRoot& root, std::string name, int totalFrames, int (*countOfFrame)(int frame))
+BeatClock::BeatClock(AppRoot& root, std::string name, std::string face, int totalFrames,
+                     int (*countOfFrame)(int frame))
     : plat::Clip(std::move(name), totalFrames) {
   setWidth(kSide);
   setHeight(kSide);
   setFill(0xF4E9D8FF);
+  setArt(std::move(face));
   botonreloj = &addChild(std::make_unique<plat::Button>("botonreloj"));
   botonreloj->setWidth(kSide);
   botonreloj->setHeight(kSide);
   botonreloj->on(plat::MouseEventType::Click, [&root](plat::MouseEvent&) { root.cambiarreloj(); });
   cuenta = &addChild(std::make_unique<plat::TextField>("cuenta"));
-  cuenta->setX(40);
-  cuenta->setY(40);
-  cuenta->setWidth(80);
-  cuenta->setHeight(80);
-  cuenta->setFontSize(64);
-  cuenta->setTextColor(0x8B0000FF);
+  // Large and light on the dark face, to read at a glance while playing.
+  cuenta->setX(30);
+  cuenta->setY(30);
+  cuenta->setWidth(100);
+  cuenta->setHeight(100);
+  cuenta->setFontSize(68);
+  cuenta->setTextColor(0xFFF4E0FF);
+  cuenta->setAlign(plat::TextAlign::Center);
   cuenta->setMouseEnabled(false);
 
   auto showFace = [this, countOfFrame](int frame) {
@@ -59,9 +63,9 @@ BeatClock::BeatClock(AppRoot& root, std::string name, int totalFrames, int (*cou
   });
 }
 
-Reloj12::Reloj12(AppRoot& root) : BeatClock(root, "Relojitode12", 21, countOf12) {}
-Reloj3::Reloj3(AppRoot& root) : BeatClock(root, "Relojitode3", 12, countOf3) {}
-Reloj4::Reloj4(AppRoot& root) : BeatClock(root, "Relojitode4", 8, countOf4) {}
-Reloj5::Reloj5(AppRoot& root) : BeatClock(root, "Relojitode5", 12, countOf5) {}
+Reloj12::Reloj12(AppRoot& root) : BeatClock(root, "Relojitode12", "beat_clock_12", 21, countOf12) {}
+Reloj3::Reloj3(AppRoot& root) : BeatClock(root, "Relojitode3", "beat_clock_3", 12, countOf3) {}
+Reloj4::Reloj4(AppRoot& root) : BeatClock(root, "Relojitode4", "beat_clock_4", 8, countOf4) {}
+Reloj5::Reloj5(AppRoot& root) : BeatClock(root, "Relojitode5", "beat_clock_5", 12, countOf5) {}
 
 }  // namespace velzora

@@ -17,7 +17,8 @@ class BeatClock : public plat::Clip {
 
  protected:
   // `countOfFrame` gives the count a frame shows, 0 for a face between counts.
-  BeatClock(AppRoot& root, std::string name, int totalFrames, int (*countOfFrame)(int frame));
+  // `face` names the drawing of the dial, a frame per clip frame.
+  BeatClock(AppRoot& root, std::string name, std::string face, int totalFrames, int (*countOfFrame)(int frame));
 };
 
 class Reloj12 : public BeatClock {

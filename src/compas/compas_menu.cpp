@@ -15,15 +15,18 @@ Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
   setWidth(kBodyWidth);
   setHeight(plat::kStageHeight);
   setFill(0x2B2B3BF0);
+  setArt("side_menu");
   // The markers peep out at the right edge of the metronome and clock entries.
   nubemetronomo = &addChild(std::make_unique<Nube>("nubemetronomo", 30, 80));
   nubemetronomo->setX(225);
   nubemetronomo->setY(150);
   nubemetronomo->setFill(0xFFD700FF);
+  nubemetronomo->setArt("menu_marker");
   nubereloj = &addChild(std::make_unique<Nube>("nubereloj", 30, 80));
   nubereloj->setX(225);
   nubereloj->setY(250);
   nubereloj->setFill(0xFFD700FF);
+  nubereloj->setArt("menu_marker");
 
   bexta = &addChild(std::make_unique<plat::Clip>("bexta", 1));
   bexta->setX(20);
@@ -31,6 +34,7 @@ Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
   bexta->setWidth(220);
   bexta->setHeight(300);
   bexta->setFill(0x000000CC);
+  bexta->setArt("credits_panel");
   auto& credits = bexta->addChild(std::make_unique<plat::TextField>("creditos"));
   credits.setWidth(220);
   credits.setHeight(300);
@@ -46,6 +50,7 @@ Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
   textoversion->setMouseEnabled(false);
 
   copyright = &addChild(std::make_unique<plat::Button>("copyright", "©"));
+  copyright->setArt("tab_button");
   copyright->setX(20);
   copyright->setY(1020);
   copyright->setWidth(220);

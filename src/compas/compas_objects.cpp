@@ -35,7 +35,7 @@ plat::Clip* addPicture(plat::Container& stage, std::string_view name, std::strin
   auto& clip = stage.addChild(std::make_unique<plat::Clip>(std::string(name), 1), box);
   clip.setFill(fill);
   clip.setMouseEnabled(false);
-  if (!text.empty()) addText(clip, "texto", text, {10, 8, box.width - 20, box.height - 16}, 28);
+  if (!text.empty()) addText(clip, "texto", text, {10, 8, box.width - 20, box.height - 16}, 28)->setAlign(plat::TextAlign::Center);
   return &clip;
 }
 
@@ -66,19 +66,23 @@ void CompasPlayer::buildPaloList(plat::Container& stage) {
   NubeNegra->setX(kNubeOverList);
   NubeNegra->setY(105);
   barramenupalo = addPicture(stage, "barramenupalo", "", {0, 0, plat::kStageWidth, 100}, 0x3A1F14FF);
+  barramenupalo->setArt("top_bar");
   Titulo = addText(stage, "Titulo", "Palos", {150, 25, 310, 50}, 34);
   BotonPalo = addButton(stage, "BotonPalo", "Palos", {20, 20, 120, 60}, 0xA0522DFF);
+  BotonPalo->setArt("tab_button");
 
   for (std::size_t i = 0; i < kPaloListEntries.size(); ++i) {
     const PaloListEntry& entry = kPaloListEntries[i];
     const Box box{kPaloListShownX, kListTop + kListStep * double(i), kEntryWidth, kEntryHeight};
     this->*entry.button = addButton(stage, entry.buttonName, "", box, kEntryFill);
+    (this->*entry.button)->setArt("menu_entry");
     this->*entry.label = addPicture(stage, entry.labelName, entry.text, box, kNoFill);
   }
   for (std::size_t i = 0; i < kBuleriasEntries.size(); ++i) {
     const PaloListEntry& entry = kBuleriasEntries[i];
     const double y = kSubmenuTop + kSubmenuStep * double(i);
     this->*entry.button = addButton(stage, entry.buttonName, "", {kBuleriasParkedX, y, 340, 64}, kEntryFill);
+    (this->*entry.button)->setArt("menu_entry");
     this->*entry.label = addPicture(stage, entry.labelName, entry.text, {kBuleriasParkedX, y, 340, 64}, kNoFill);
   }
 }
@@ -93,19 +97,28 @@ void CompasPlayer::buildAccompaniment(plat::Container& stage) {
   BotonCajon = addButton(stage, "BotonCajon", "", buttonBox(1), kButtonFill);
   BotonNudillos = addButton(stage, "BotonNudillos", "", buttonBox(2), kButtonFill);
   BotonPalmasyCajon = addButton(stage, "BotonPalmasyCajon", "", buttonBox(3), kButtonFill);
+  for (plat::Button* button : {BotonPalmas, BotonCajon, BotonNudillos, BotonPalmasyCajon})
+    button->setArt("instrument_button");
 
   // The palmas icon's colour transform as placed is the source of the colour states.
-  IconoPalmass = addPicture(stage, "IconoPalmass", "P", iconBox(0), 0xE8B04BFF);
+  IconoPalmass = addPicture(stage, "IconoPalmass", "", iconBox(0), 0xE8B04BFF);
   IconoPalmass->setColorTransform(plat::ColorTransform{});
-  IconoCajons = addPicture(stage, "IconoCajons", "C", iconBox(1), 0xC0703AFF);
-  IconoPalmass2 = addPicture(stage, "IconoPalmass2", "P", iconBox(1), 0xE8B04BFF);
-  IconoNudilloss = addPicture(stage, "IconoNudilloss", "N", iconBox(2), 0x9C8B7AFF);
-  IconoPalmasyCajons = addPicture(stage, "IconoPalmasyCajons", "P+C", iconBox(3), 0xD4883FFF);
+  IconoCajons = addPicture(stage, "IconoCajons", "", iconBox(1), 0xC0703AFF);
+  IconoPalmass2 = addPicture(stage, "IconoPalmass2", "", iconBox(1), 0xE8B04BFF);
+  IconoNudilloss = addPicture(stage, "IconoNudilloss", "", iconBox(2), 0x9C8B7AFF);
+  IconoPalmasyCajons = addPicture(stage, "IconoPalmasyCajons", "", iconBox(3), 0xD4883FFF);
+  IconoPalmass->setArt("icon_palmas");
+  IconoPalmass2->setArt("icon_palmas");
+  IconoCajons->setArt("icon_cajon");
+  IconoNudilloss->setArt("icon_nudillos");
+  IconoPalmasyCajons->setArt("icon_palmas_cajon");
 
   textovelzora[1] = addText(stage, "textovelzora1", "Palmas", captionBox(0), 20);
   textocajon = addText(stage, "textocajon", "Cajón", captionBox(1), 20);
   textovelzora[2] = addText(stage, "textovelzora2", "Nudillos", captionBox(2), 20);
   textovelzora[3] = addText(stage, "textovelzora3", "Palmas y cajón", captionBox(3), 18);
+  for (plat::TextField* caption : {textovelzora[1], textocajon, textovelzora[2], textovelzora[3]})
+    caption->setAlign(plat::TextAlign::Center);
 }
 
 void CompasPlayer::buildAccents(plat::Container& stage) {
@@ -113,7 +126,9 @@ void CompasPlayer::buildAccents(plat::Container& stage) {
     const Box box{kAccentX[std::size_t(n)], kAccentsParkedY, kAccentSide, kAccentSide};
     const std::string number = std::to_string(n);
     BotonAcento[std::size_t(n)] = addButton(stage, "BotonAcento" + number, "", box, 0x4A2A1AFF);
+    BotonAcento[std::size_t(n)]->setArt("accent_button");
     Imagen2Acento[std::size_t(n)] = addPicture(stage, "Imagen2Acento" + number, number, box, 0xE8B04BFF);
+    Imagen2Acento[std::size_t(n)]->setArt("accent_marker");
   }
   TextoAcento2 = addPicture(stage, "TextoAcento2", "Acentos", {20, 540, 600, 36}, kNoFill);
 }
@@ -140,9 +155,12 @@ void CompasPlayer::buildPlayerControls(plat::Container& stage) {
 void CompasPlayer::buildSideMenu(plat::Container& stage) {
   // Below the top bar, whose right end holds the online indicator and switch.
   menu1 = addPicture(stage, "menu1", "", {525, 105, 100, 70}, 0x5A3A22FF);
+  menu1->setArt("menu_tab");
   botonmenu = addButton(stage, "botonmenu", "Menú", {530, 110, 90, 60}, 0xA0522DFF);
+  botonmenu->setArt("tab_button");
   botonquitarmenu = addButton(stage, "botonquitarmenu", "", {kCloserStartX, 0, plat::kStageWidth, plat::kStageHeight},
                               0x00000055);
+  botonquitarmenu->setArt("shade");
   instanciamenu = &stage.addChild(std::make_unique<Menu>(root()));
   instanciamenu->setX(kMenuClosedX);
   const std::array<std::pair<plat::Button* CompasPlayer::*, std::string_view>, 4> entries{{
@@ -155,6 +173,7 @@ void CompasPlayer::buildSideMenu(plat::Container& stage) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Box box{kMenuEntriesParkedX, kMenuEntryTop + kMenuEntryStep * double(i), 340, 80};
     this->*entries[i].first = addButton(stage, names[i], entries[i].second, box, 0x7A2E1FFF);
+    (this->*entries[i].first)->setArt("menu_entry");
   }
 }
 

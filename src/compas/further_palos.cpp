@@ -59,6 +59,7 @@ MasPalos_190::MasPalos_190(AppRoot& root) : plat::Clip("maspalos", 1), root_(roo
     button.setWidth(kColumnWidth);
     button.setHeight(kRowStep - 6);
     button.setFill(0x5A3A22FF);
+    button.setArt("menu_entry");
     button.on(plat::MouseEventType::Press, [this, n](plat::MouseEvent&) { maspalos(n); });
     button.on(plat::MouseEventType::Press, [&root, basePalo = palo.basePalo](plat::MouseEvent&) { (root.*basePalo)(); });
     boton[std::size_t(n)] = &button;

@@ -14,6 +14,7 @@ Mas_136::Mas_136(AppRoot& root) : plat::Clip("mas", 1), root_(root) {
   button->setWidth(130);
   button->setHeight(64);
   button->setFill(0xC2562AFF);
+  button->setArt("tab_button");
   botonmas = &addChild(std::move(button));
   // A tap is a press and a release on the button: the platform's click.
   botonmas->on(plat::MouseEventType::Click, [this](plat::MouseEvent&) { mas(); });

@@ -28,6 +28,7 @@ LoopsPanel::LoopsPanel(AppRoot& root, int panelIndex)
   setWidth(kPanelWidth);
   setHeight(kTitleHeight + 3 * kRowHeight + 10);
   setFill(0x1E1410E6);
+  setArt("pattern_panel");
 
   auto title = std::make_unique<plat::TextField>("titulo");
   title->setText(std::string("Loops · ") + std::string(panel.title));
@@ -49,6 +50,7 @@ LoopsPanel::LoopsPanel(AppRoot& root, int panelIndex)
     button->setWidth(kButtonWidth);
     button->setHeight(kButtonHeight);
     button->setFill(0x8A3B1FFF);
+    button->setArt("menu_entry");
     patron_.at(static_cast<std::size_t>(n)) = &addChild(std::move(button));
 
     auto icon = std::make_unique<plat::Clip>("Loop" + std::to_string(n), 1);
@@ -57,6 +59,7 @@ LoopsPanel::LoopsPanel(AppRoot& root, int panelIndex)
     icon->setWidth(kIconSize);
     icon->setHeight(kIconSize);
     icon->setFill(0xF2B233FF);
+    icon->setArt("loop_icon");
     icon->setMouseEnabled(false);
     loop_.at(static_cast<std::size_t>(n)) = &addChild(std::move(icon));
   }

@@ -22,12 +22,14 @@ plat::Button& addRoundButton(plat::Clip& clip, const char* name, const char* lab
 }  // namespace
 
 Play::Play(AppRoot& root) : plat::Clip("movieplay", 1) {
-  botonplay = &addRoundButton(*this, "botonplay", "Play", 0x2E8B57FF);
+  botonplay = &addRoundButton(*this, "botonplay", "", 0x2E8B57FF);
+  botonplay->setArt("play");
   botonplay->on(plat::MouseEventType::Click, [&root](plat::MouseEvent&) { root.playaction(); });
 }
 
 Stop::Stop(AppRoot& root) : plat::Clip("moviestop", 1) {
-  botonstop = &addRoundButton(*this, "botonstop", "Stop", 0xB22222FF);
+  botonstop = &addRoundButton(*this, "botonstop", "", 0xB22222FF);
+  botonstop->setArt("stop");
   botonstop->on(plat::MouseEventType::Click, [&root](plat::MouseEvent&) { root.stopaction(); });
 }
 

@@ -18,11 +18,13 @@ KnobFader::KnobFader(AppRoot& root, std::string name, const Layout& layout)
     : plat::Clip(std::move(name), 1), root_(root) {
   auto track = std::make_unique<plat::Button>("botonspeed");
   track->setFill(0x5A4636FF);
+  track->setArt("fader_track");
   botonspeed =
       &addChild(std::move(track), {0, layout.trackY, slideramplitude_85::kMaxX + kKnobWidth, layout.trackHeight});
   auto shade = [&](const char* shadeName) {
     auto shape = std::make_unique<plat::Clip>(shadeName, 1);
     shape->setFill(0xF2B23366);
+    shape->setArt("fader_shade");
     shape->setMouseEnabled(false);
     return &addChild(std::move(shape), {0, layout.shadeY, kShadeWidth, layout.shadeHeight});
   };
@@ -32,6 +34,7 @@ KnobFader::KnobFader(AppRoot& root, std::string name, const Layout& layout)
 
   auto knob = std::make_unique<slideramplitude_85>(root, extra);
   knob->setFill(0xF2B233FF);
+  knob->setArt("fader_knob");
   slider = &addChild(std::move(knob), {0, layout.knobY, kKnobWidth, layout.knobHeight});
 
   slider->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { desplazar(); });

@@ -111,6 +111,10 @@ class DisplayObject {
   // 0 draws nothing.
   std::uint32_t fill() const { return fill_; }
   void setFill(std::uint32_t rgba) { update(fill_, rgba); }
+  // The drawing shown in place of the fill: the name of an artwork file,
+  // whose frames follow a clip's frames; empty for none.
+  const std::string& art() const { return art_; }
+  void setArt(std::string name) { update(art_, std::move(name)); }
 
   // A mask clips one object at a time: giving it to another object takes it
   // from the first. Null removes the mask.
@@ -159,6 +163,7 @@ class DisplayObject {
   bool mouseEnabled_ = true;
   bool doubleClickEnabled_ = false;
   std::uint32_t fill_ = 0;
+  std::string art_;
   ColorTransform colorTransform_;
   ObjectRef mask_;
   ObjectRef maskOf_;
@@ -250,6 +255,8 @@ class Clip : public Container {
   std::map<int, std::function<void()>> scripts_;
 };
 
+enum class TextAlign { Left, Center };
+
 class TextField : public DisplayObject {
  public:
   using DisplayObject::DisplayObject;
@@ -262,6 +269,9 @@ class TextField : public DisplayObject {
   void setFontSize(double size) { update(fontSize_, size); }
   std::uint32_t textColor() const { return textColor_; }
   void setTextColor(std::uint32_t rgba) { update(textColor_, rgba); }
+  // Centred lines also sit in the middle of the field's height.
+  TextAlign align() const { return align_; }
+  void setAlign(TextAlign align) { update(align_, align); }
   // Split at "\n", "\r" and "\r\n"; n breaks give n + 1 lines.
   std::vector<std::string> lines() const;
 
@@ -269,6 +279,7 @@ class TextField : public DisplayObject {
   std::string text_;
   double fontSize_ = 18;
   std::uint32_t textColor_ = 0xFFFFFFFF;
+  TextAlign align_ = TextAlign::Left;
 };
 
 // A leaf that answers the pointer; the backend draws its look.

@@ -16,6 +16,7 @@ plat::Button* addEntry(plat::Container& home, std::string name, std::string labe
   entry.setWidth(400);
   entry.setHeight(140);
   entry.setFill(0x8A1C1CFF);
+  entry.setArt("menu_entry");
   entry.on(plat::MouseEventType::Press, [action = std::move(action)](plat::MouseEvent&) { action(); });
   return &entry;
 }
@@ -26,6 +27,7 @@ HomeScreen::HomeScreen(Entries entries) : plat::Clip("homemovieclip", 1) {
   setWidth(640);
   setHeight(1136);
   setFill(0x1A1410FF);
+  setArt("home");
   auto& title = addChild(std::make_unique<plat::TextField>("titulohome"));
   title.setText("Velzora");
   title.setFontSize(64);

@@ -54,6 +54,7 @@ LaunchMessage::LaunchMessage(std::string name, int textFields, int firstFilled, 
   setWidth(kWidth);
   setHeight(kHeight);
   setFill(0x202a36F0);
+  setArt("notice_card");
 
   const LaunchTexts& chosen = textsFor(texts, language);
   for (int i = 0; i < textFields; ++i) {
@@ -73,6 +74,7 @@ LaunchMessage::LaunchMessage(std::string name, int textFields, int firstFilled, 
   button->setWidth(200);
   button->setHeight(64);
   button->setFill(0xc0392bFF);
+  button->setArt("menu_entry");
   botonquitarmensaje01 = &addChild(std::move(button));
   botonquitarmensaje01->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { quitarmensaje01(); });
 }

@@ -15,6 +15,7 @@ AvisoEncuentraMasLoops_191::AvisoEncuentraMasLoops_191(std::string_view language
   setWidth(280);
   setHeight(150);
   setFill(0xF2C14EF0);
+  setArt("notice");
   auto& text = addChild(std::make_unique<plat::TextField>("texto01"));
   text.setText(languageCode == "es" ? "Aquí encuentras\nmás loops" : "Find more\nloops here");
   text.setFontSize(26);
@@ -24,7 +25,8 @@ AvisoEncuentraMasLoops_191::AvisoEncuentraMasLoops_191(std::string_view language
   text.setWidth(190);
   text.setHeight(110);
   texto01 = &text;
-  auto& cloud = addChild(std::make_unique<plat::Button>("nubequitar", "x"));
+  auto& cloud = addChild(std::make_unique<plat::Button>("nubequitar"));
+  cloud.setArt("closer");
   cloud.setX(215);
   cloud.setY(10);
   cloud.setWidth(55);

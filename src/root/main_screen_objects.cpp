@@ -129,6 +129,7 @@ void Shell::buildDanceBuilderObjects() {
   botonsavelistado = place.button("botonsavelistado", "Guardar", {254, kControlRowY, 110, kControlHeight}, kControlColour);
   iconodisquito = place.decoration("iconodisquito", {254, kControlRowY - 10, 110, 8}, kIconColour);
   iconomenu = place.decoration("iconomenu", {14, 20, 60, 60}, kIconColour);
+  iconomenu->setArt("menu_opener");
 
   InfoCantes = place.clip("InfoCantes", {40, 200, 560, 700}, kPanelColour);
   MiBaile = place.clip("MiBaile", {40, 150, 560, 800}, kPanelColour);
@@ -143,11 +144,15 @@ void Shell::buildSharedDisplays() {
   plat::Container& stage = root().platform.stage.root();
   Placer place(stage, stage.numChildren());
   fader2 = place.clip("fader2", {60, 980, 520, 70}, 0x3a3a3aE0);
+  fader2->setArt("volume_fader");
   caption(*fader2, "Volumen", 20);
   loading = place.clip("loading", {120, 560, 400, 24}, 0x9a9a9aFF);
+  loading->setArt("loading_track");
   loading2 = place.clip("loading2", {120, 560, 400, 24}, kControlColour);
+  loading2->setArt("loading_bar");
   txtload = place.text("txtload", {120, 510, 400, 40}, 24);
   splash = place.clip("splash", {0, 0, plat::kStageWidth, plat::kStageHeight}, 0x120c0aFF);
+  splash->setArt("splash");
   caption(*splash, "Velzora", 48);
 }
 

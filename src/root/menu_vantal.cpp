@@ -10,6 +10,7 @@ MenuVantal::MenuVantal(std::string version) : plat::Clip("instanciamenuVantal", 
   setWidth(300);
   setHeight(1136);
   setFill(0x2B211AF8);
+  setArt("side_menu");
 
   auto& versionText = addChild(std::make_unique<plat::TextField>("textoversion"));
   versionText.setText(std::move(version));
@@ -27,6 +28,7 @@ MenuVantal::MenuVantal(std::string version) : plat::Clip("instanciamenuVantal", 
   credits.setHeight(60);
   credits.setDoubleClickEnabled(true);
   credits.on(plat::MouseEventType::DoubleClick, [this](plat::MouseEvent&) { mostrarverdad(); });
+  credits.setArt("tab_button");
   copyright = &credits;
 
   auto& panel = addChild(std::make_unique<plat::Clip>("bexta", 1));
@@ -35,6 +37,7 @@ MenuVantal::MenuVantal(std::string version) : plat::Clip("instanciamenuVantal", 
   panel.setWidth(260);
   panel.setHeight(250);
   panel.setFill(0x000000E0);
+  panel.setArt("credits_panel");
   auto& names = panel.addChild(std::make_unique<plat::TextField>("creditos"));
   names.setText("Velzora\nRitmo flamenco para practicar");
   names.setFontSize(18);

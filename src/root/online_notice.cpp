@@ -43,6 +43,7 @@ VisorOnline::VisorOnline() : plat::Clip("visorconexion", 2) {
   setY(20);
   setWidth(40);
   setHeight(40);
+  setArt("online_indicator");
   addFrameScript(1, [this] { setFill(kOnlineLook); });
   addFrameScript(2, [this] { setFill(kOfflineLook); });
   // Offline until the monitor first reports, as the online flag is.
@@ -55,6 +56,7 @@ AvisoOffline_77::AvisoOffline_77(std::string_view languageCode) : plat::Clip("av
   setWidth(520);
   setHeight(520);
   setFill(0x202A38F0);
+  setArt("notice_card");
   const NoticeTexts& texts = languageCode == "es" ? kSpanish : kEnglish;
   Titulo = addNoticeText(*this, "Titulo", "Offline", 30, 40);
   texto00 = addNoticeText(*this, "texto00", "", 110, 22);
@@ -67,6 +69,7 @@ AvisoOffline_77::AvisoOffline_77(std::string_view languageCode) : plat::Clip("av
   ok.setWidth(200);
   ok.setHeight(80);
   ok.setFill(0x8A1C1CFF);
+  ok.setArt("menu_entry");
   ok.on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { quitarmensaje01(); });
   botonquitarmensaje01 = &ok;
 }

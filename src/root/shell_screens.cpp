@@ -15,6 +15,7 @@ plat::Button* placeButton(plat::Container& stage, std::string name, std::string 
                           double width, double height, std::uint32_t fill) {
   auto* button = &stage.addChild(std::make_unique<plat::Button>(std::move(name), std::move(label)), {x, y, width, height});
   button->setFill(fill);
+  button->setArt("menu_entry");
   return button;
 }
 
@@ -38,6 +39,7 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   cover->setWidth(640);
   cover->setHeight(1136);
   cover->setFill(0x14100CFF);
+  cover->setArt("backdrop");
   tapatablao = &stage.addChildAt(std::move(cover), 0);
 
   // The dance builder's own title and menu opener lie under the cover too.
@@ -48,7 +50,8 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   title->setHeight(60);
   title->setFontSize(40);
   titulotablao = &stage.addChildAt(std::move(title), 0);
-  auto opener = std::make_unique<plat::Button>("botonmenu2", "≡");
+  auto opener = std::make_unique<plat::Button>("botonmenu2");
+  opener->setArt("menu_opener");
   opener->setX(10);
   opener->setY(20);
   opener->setWidth(70);
@@ -58,16 +61,19 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
 
   logo = &stage.addChild(std::make_unique<plat::Clip>("logo", 1), {250, 1070, 140, 50});
   logo->setFill(0xC8A04AFF);
+  logo->setArt("logo");
   auto& logoText = logo->addChild(std::make_unique<plat::TextField>("textologo"));
   logoText.setText("Velzora");
   logoText.setFontSize(28);
   logoText.setWidth(140);
   logoText.setHeight(50);
+  logoText.setAlign(plat::TextAlign::Center);
 }
 
 void ShellScreens::buildSideMenuObjects(plat::Container& stage) {
   // The closer lies under the menu and takes a tap anywhere else while open.
   botonquitarmenu2 = placeButton(stage, "botonquitarmenu2", "", -1500, 0, 640, 1136, 0x00000060);
+  botonquitarmenu2->setArt("shade");
   instanciamenuVantal = &stage.addChild(std::make_unique<MenuVantal>(std::string(root().platform.device.appVersion())));
 
   struct Entry {
@@ -100,6 +106,7 @@ void ShellScreens::buildSideMenuObjects(plat::Container& stage) {
 void ShellScreens::buildOnlineObjects(plat::Container& stage) {
   visorconexion = &stage.addChild(std::make_unique<VisorOnline>());
   gooffline = placeButton(stage, "gooffline", "Offline", 470, 20, 100, 40, 0x3A4A5AFF);
+  gooffline->setArt("tab_button");
 
   const std::string& language = root().platform.device.languageCode();
   aviso01 = &stage.addChild(std::make_unique<AvisoEncuentraMasLoops_191>(language, [this] { quitaraviso(); }));

@@ -25,6 +25,7 @@ plat::Button* addButton(plat::Container& clip, std::string name, std::string lab
   button.setWidth(160);
   button.setHeight(90);
   button.setFill(0x8A1C1CFF);
+  button.setArt("menu_entry");
   button.on(plat::MouseEventType::Click, [action = std::move(action)](plat::MouseEvent&) { action(); });
   return &button;
 }
@@ -35,6 +36,7 @@ Tutorial_78::Tutorial_78() : plat::Clip("tutoriales", int(kPages.size())) {
   setWidth(640);
   setHeight(1136);
   setFill(0x101820F8);
+  setArt("tutorial");
   auto& text = addChild(std::make_unique<plat::TextField>("pagina"));
   text.setFontSize(30);
   text.setX(40);

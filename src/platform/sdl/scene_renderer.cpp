@@ -42,26 +42,30 @@ std::optional<SDL_Rect> intersect(const SDL_Rect* a, const SDL_Rect& b) {
   return out;
 }
 
-// A clip's frames each get their own shade, so a frame change shows.
-std::uint32_t frameShade(std::uint32_t fill, int frame) {
-  if (frame <= 1) return fill;
-  const int step = (frame - 1) % 6;
-  const auto lift = [&](int shift) {
-    const int v = int((fill >> shift) & 0xFF);
-    return std::uint32_t(std::min(255, v + 28 * step)) << shift;
-  };
-  return lift(24) | lift(16) | lift(8) | (fill & 0xFF);
+// How many stage units one of the object's own units is shown at, upright.
+double verticalScale(const DisplayObject& object) {
+  return std::abs(object.localToGlobal({0, 1}).y - object.localToGlobal({0, 0}).y);
+}
+
+void tint(SDL_Texture* texture, const SDL_Color& c) {
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
 }
 
 }  // namespace
 
-void SceneRenderer::draw(const Container& root) {
+void SceneRenderer::draw(const Container& root, bool withText) {
+  withText_ = withText;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  pixelsPerUnit_ = std::max(0.05f, std::min(scaleX, scaleY));
   SDL_SetRenderDrawColor(renderer_, 16, 16, 20, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   drawObject(root, ColorTransform{}, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.endFrame();
+  art_.endFrame();
 }
 
 void SceneRenderer::drawObject(const DisplayObject& object, const ColorTransform& inherited, const SDL_Rect* clip) {
@@ -74,16 +78,18 @@ void SceneRenderer::drawObject(const DisplayObject& object, const ColorTransform
   SDL_RenderSetClipRect(renderer_, active);
 
   const Rect r = object.globalContentRect();
-  const auto* clipObject = dynamic_cast<const Clip*>(&object);
   if (!r.empty()) {
-    const std::uint32_t fill = clipObject ? frameShade(object.fill(), clipObject->currentFrame()) : object.fill();
-    if (fill & 0xFF) fillRect(r, fill, tint);
-    if (const auto* field = dynamic_cast<const TextField*>(&object)) drawText(*field, r, tint);
-    if (const auto* button = dynamic_cast<const Button*>(&object)) {
-      if (!(object.fill() & 0xFF)) fillRect(r, 0x3A4A5AFF, tint);  // a button is always visible as one
-      drawLabel(button->label(), r, tint);
+    const auto* button = dynamic_cast<const Button*>(&object);
+    if (!drawArt(object, r, tint)) {
+      if (object.fill() & 0xFF)
+        fillRect(r, object.fill(), tint);
+      else if (button && !button->label().empty())
+        fillRect(r, 0x3A4A5AFF, tint);  // a labelled button always shows as one
     }
-    if (clipObject && clipObject->totalFrames() > 1) drawFrameMark(*clipObject, r, tint);
+    if (withText_) {
+      if (const auto* field = dynamic_cast<const TextField*>(&object)) drawText(*field, r, tint);
+      if (button) drawLabel(button->label(), r, tint);
+    }
   }
   if (const auto* container = dynamic_cast<const Container*>(&object)) {
     for (std::size_t i = 0; i < container->numChildren(); ++i) {
@@ -93,6 +99,19 @@ void SceneRenderer::drawObject(const DisplayObject& object, const ColorTransform
   }
 }
 
+bool SceneRenderer::drawArt(const DisplayObject& object, const Rect& r, const ColorTransform& tint) {
+  if (object.art().empty()) return false;
+  const auto* clip = dynamic_cast<const Clip*>(&object);
+  const int width = int(std::lround(r.width * pixelsPerUnit_));
+  const int height = int(std::lround(r.height * pixelsPerUnit_));
+  SDL_Texture* texture = art_.frame(object.art(), clip ? clip->currentFrame() : 1, width, height);
+  if (!texture) return false;
+  plat::tint(texture, tinted(0xFFFFFFFF, tint));
+  const SDL_FRect at{float(r.x), float(r.y), float(r.width), float(r.height)};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+  return true;
+}
+
 void SceneRenderer::fillRect(const Rect& r, std::uint32_t rgba, const ColorTransform& tint) {
   const SDL_Color c = tinted(rgba, tint);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -100,45 +119,45 @@ void SceneRenderer::fillRect(const Rect& r, std::uint32_t rgba, const ColorTrans
   SDL_RenderFillRectF(renderer_, &f);
 }
 
-void SceneRenderer::drawText(const TextField& field, const Rect& r, const ColorTransform& tint) {
-  const int size = std::max(6, int(std::lround(field.fontSize())));
-  const SDL_Color c = tinted(field.textColor(), tint);
-  float y = float(r.y);
-  for (const std::string& lineText : field.lines()) {
-    int w = 0, h = 0;
-    if (SDL_Texture* texture = text_.line(lineText, size, w, h)) {
-      SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(texture, c.a);
-      // A line wider than its field is set smaller to fit, never cut off.
-      const float fit = w > r.width ? float(r.width / w) : 1.0f;
-      const SDL_FRect at{float(r.x), y, float(w) * fit, float(h) * fit};
-      SDL_RenderCopyF(renderer_, texture, nullptr, &at);
-    }
-    y += float(text_.lineHeight(size));
+float SceneRenderer::drawLine(const std::string& line, double size, float x, float y, float width, bool centred,
+                              const SDL_Color& colour) {
+  // Set at the window's own pixel size, so it stays sharp at any window size.
+  const int pixelSize = std::max(4, int(std::lround(size * pixelsPerUnit_)));
+  const float lineHeight = float(text_.lineHeight(pixelSize)) / pixelsPerUnit_;
+  int w = 0, h = 0;
+  if (SDL_Texture* texture = text_.line(line, pixelSize, w, h)) {
+    tint(texture, colour);
+    const float shownWidth = float(w) / pixelsPerUnit_;
+    // A line wider than its field is set smaller to fit, never cut off.
+    const float fit = shownWidth > width ? width / shownWidth : 1.0f;
+    const float left = centred ? x + (width - shownWidth * fit) / 2 : x;
+    const float top = y + lineHeight * (1 - fit) / 2;
+    const SDL_FRect at{left, top, shownWidth * fit, float(h) / pixelsPerUnit_ * fit};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &at);
   }
+  return lineHeight;
+}
+
+void SceneRenderer::drawText(const TextField& field, const Rect& r, const ColorTransform& tint) {
+  const double size = std::max(1.0, field.fontSize() * verticalScale(field));
+  const SDL_Color c = tinted(field.textColor(), tint);
+  const std::vector<std::string> lines = field.lines();
+  const bool centred = field.align() == TextAlign::Center;
+  float y = float(r.y);
+  if (centred) {
+    const double block = double(lines.size()) * text_.lineHeight(std::max(4, int(std::lround(size * pixelsPerUnit_)))) /
+                         pixelsPerUnit_;
+    y += float((r.height - block) / 2);
+  }
+  for (const std::string& lineText : lines) y += drawLine(lineText, size, float(r.x), y, float(r.width), centred, c);
 }
 
 void SceneRenderer::drawLabel(const std::string& label, const Rect& r, const ColorTransform& tint) {
-  const int size = std::max(8, std::min(22, int(r.height * 0.5)));
-  int w = 0, h = 0;
-  SDL_Texture* texture = text_.line(label, size, w, h);
-  if (!texture) return;
-  const SDL_Color c = tinted(0xFFFFFFFF, tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  const SDL_FRect at{float(r.x + (r.width - w) / 2), float(r.y + (r.height - h) / 2), float(w), float(h)};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &at);
-}
-
-void SceneRenderer::drawFrameMark(const Clip& clip, const Rect& r, const ColorTransform& tint) {
-  int w = 0, h = 0;
-  SDL_Texture* texture = text_.line(std::to_string(clip.currentFrame()), 12, w, h);
-  if (!texture) return;
-  const SDL_Color c = tinted(0xFFFFFFB0, tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  const SDL_FRect at{float(r.x + r.width - w - 2), float(r.y + 1), float(w), float(h)};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+  if (label.empty()) return;
+  const double size = std::min(r.height * 0.42, r.width * 0.3);
+  const double lineHeight = text_.lineHeight(std::max(4, int(std::lround(size * pixelsPerUnit_)))) / pixelsPerUnit_;
+  drawLine(label, size, float(r.x + r.width * 0.06), float(r.y + (r.height - lineHeight) / 2), float(r.width * 0.88),
+           true, tinted(kLabelColour, tint));
 }
 
 }  // namespace plat

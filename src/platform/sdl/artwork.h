@@ -1,0 +1,55 @@
+#pragma once
+// The app's drawings: one SVG file per object class in the artwork
+// directory, with a group `frame1`, `frame2`, ... per clip frame (a file
+// without them is one drawing for every frame). Each frame is rasterized at
+// the size it is shown at and kept as a texture while that size is in use.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+using RsvgHandle = struct _RsvgHandle;
+
+namespace plat {
+
+class Artwork {
+ public:
+  Artwork(SDL_Renderer* renderer, std::filesystem::path directory);
+  ~Artwork();
+  Artwork(const Artwork&) = delete;
+  Artwork& operator=(const Artwork&) = delete;
+
+  // Frame `frame` of drawing `name` at width x height pixels, premultiplied
+  // alpha turned straight; null when the file is missing or unreadable
+  // (said once on stderr), so the caller can draw a stand-in.
+  SDL_Texture* frame(const std::string& name, int frame, int width, int height);
+  // Drops textures no draw has used for a while (a size no longer shown).
+  void endFrame();
+
+  // Whether the file of drawing `name` reads as SVG.
+  bool loads(const std::string& name) { return drawing(name) != nullptr; }
+  // Whether the drawing `name` has its own group for `frame`.
+  bool hasFrame(const std::string& name, int frame);
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int idleDraws = 0;
+  };
+  using Key = std::tuple<std::string, int, int, int>;
+  RsvgHandle* drawing(const std::string& name);
+  SDL_Texture* rasterize(RsvgHandle* handle, int frame, int width, int height);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path directory_;
+  std::map<std::string, RsvgHandle*> drawings_;  // null: missing or broken
+  std::map<Key, Texture> textures_;
+};
+
+// The artwork directory of this build.
+std::filesystem::path defaultArtDirectory();
+
+}  // namespace plat

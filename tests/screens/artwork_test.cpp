@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "drawn_screens.h"
+#include "platform/sdl/artwork.h"
+
+namespace velzora::drawn_screens {
+namespace {
+
+bool shown(const plat::DisplayObject& object) {
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (!o->visible() || o->isMask()) return false;
+  return true;
+}
+
+bool onStage(const plat::Rect& r) {
+  return !r.empty() && r.x < plat::kStageWidth && r.y < plat::kStageHeight && r.x + r.width > 0 && r.y + r.height > 0;
+}
+
+// Objects that would show as a plain rectangle, and drawings that lack a
+// frame their clip can show; by path, with what is wrong.
+void collect(const plat::DisplayObject& object, const std::string& path, plat::Artwork& art,
+             std::map<std::string, std::string>& faults) {
+  const std::string here = path.empty() ? object.name() : path + "/" + object.name();
+  if (awaitingArtwork(object)) return;
+  const auto* button = dynamic_cast<const plat::Button*>(&object);
+  const bool drawn = (object.fill() & 0xFF) != 0 || (button && !button->label().empty());
+  if (shown(object) && onStage(object.globalContentRect()) && drawn) {
+    if (object.art().empty()) {
+      faults[here] = "no drawing";
+    } else if (const auto* clip = dynamic_cast<const plat::Clip*>(&object)) {
+      if (!art.loads(object.art())) faults[here] = object.art() + " does not load";
+      for (int frame = 1; frame <= clip->totalFrames() && clip->totalFrames() > 1; ++frame)
+        if (!art.hasFrame(object.art(), frame)) faults[here] = object.art() + " has no frame " + std::to_string(frame);
+    } else if (!art.loads(object.art())) {
+      faults[here] = object.art() + " does not load";
+    }
+  }
+  if (const auto* container = dynamic_cast<const plat::Container*>(&object))
+    for (std::size_t i = 0; i < container->numChildren(); ++i)
+      collect(*container->childAt(i), here, art, faults);
+}
+
+TEST(Artwork, EveryObjectOnTheMainScreensShowsItsOwnDrawing) {
+  plat::Artwork art(nullptr, plat::defaultArtDirectory());
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE(screen.name);
+    screens_test::ScreensApp s;
+    screen.reach(s);
+    std::map<std::string, std::string> faults;
+    collect(s.driver.platform().stage.root(), "", art, faults);
+    for (const auto& [path, fault] : faults) ADD_FAILURE() << path << ": " << fault;
+  }
+}
+
+}  // namespace
+}  // namespace velzora::drawn_screens

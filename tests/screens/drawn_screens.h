@@ -1,0 +1,87 @@
+#pragma once
+// The main screens a user looks at, each reached the way a user reaches it on
+// the headless app, for drawing them with the real renderer.
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "root/screens_app.h"
+
+namespace velzora::drawn_screens {
+
+struct Screen {
+  const char* name;
+  std::function<void(screens_test::ScreensApp&)> reach;
+};
+
+// The dance builder's objects (on the stage's root) still drawn as the plain shapes of their
+// stand-ins, left out of the checks of the drawn screens until they get
+// drawings of their own.
+inline bool awaitingArtwork(const plat::DisplayObject& object) {
+  static const std::set<std::string> names{
+      "cante",         "Guitarra",       "Baile",        "AlegriasCante",      "AlegriasGuitarra", "AlegriasCompas",
+      "AlegriasBaile", "SoleaCante",     "SoleaGuitarra", "SoleaBaile",        "SoleaCompas",      "listadobailes",
+      "FolderImage",   "comienzos",      "botonplay",     "Iconoplaylistado",  "botondeletelistado", "iconodelete",
+      "botonsavelistado", "iconodisquito", "botonspeed",  "botonguitarra"};
+  const bool onTheRoot = object.parent() && !object.parent()->parent();
+  return onTheRoot && names.count(object.name()) > 0;
+}
+
+inline void openCompasPlayer(screens_test::ScreensApp& s) {
+  s.tapHome("botonvelzora");
+  s.driver.runFrames(2);
+}
+
+inline const std::vector<Screen>& screens() {
+  static const std::vector<Screen> all{
+      {"home", [](screens_test::ScreensApp&) {}},
+      {"compas-playing-solea",
+       [](screens_test::ScreensApp& s) {
+         openCompasPlayer(s);
+         s.driver.tap("botonsolea");
+         s.driver.tap("movieplay/botonplay");
+         s.driver.tap("botonmenu");
+         s.driver.runFrames(10);
+         s.driver.press("BotonReloj");
+         s.driver.runMs(1500);
+       }},
+      {"loop-patterns",
+       [](screens_test::ScreensApp& s) {
+         openCompasPlayer(s);
+         s.driver.tap("botonsolea");
+         s.driver.tap("mas/botonmas");
+         s.driver.runFrames(10);
+       }},
+      {"compas-side-menu",
+       [](screens_test::ScreensApp& s) {
+         openCompasPlayer(s);
+         s.driver.tap("botonalegrias");
+         s.driver.tap("botonmenu");
+         s.driver.runFrames(20);
+       }},
+      {"dance-builder",
+       [](screens_test::ScreensApp& s) {
+         s.tapHome("botonsolea");
+         s.driver.runFrames(10);
+       }},
+      {"dance-builder-side-menu",
+       [](screens_test::ScreensApp& s) {
+         s.tapHome("botonalegrias");
+         s.driver.tap("botonmenu2");
+         s.driver.runFrames(20);
+       }},
+      {"tutorial",
+       [](screens_test::ScreensApp& s) {
+         s.tapHome("botonsolea");
+         s.driver.tap("botonmenu2");
+         s.driver.runFrames(20);
+         s.driver.tap("BotonTutorial");
+         s.driver.runFrames(10);
+       }},
+  };
+  return all;
+}
+
+}  // namespace velzora::drawn_screens
