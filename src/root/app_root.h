@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "root/shell.h"
 #include "root/shell_screens.h"
+#include "saveddances/mis_bailes.h"
 
 namespace velzora {
 

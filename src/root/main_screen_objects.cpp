@@ -132,8 +132,7 @@ void Shell::buildDanceBuilderObjects() {
   iconomenu->setArt("menu_opener");
 
   InfoCantes = place.clip("InfoCantes", {40, 200, 560, 700}, kPanelColour);
-  MiBaile = place.clip("MiBaile", {40, 150, 560, 800}, kPanelColour);
-  caption(*MiBaile, "Mis bailes", 28);
+  MiBaile = place.add(std::make_unique<MisBailes>(root()), MisBailes::kBounds, 0);
   karaokealegrias = place.clip("karaokealegrias", {0, 0, plat::kStageWidth, plat::kStageHeight}, kPanelColour);
   caption(*karaokealegrias, "Karaoke · Alegrías", 30);
   karaokesolea = place.clip("karaokesolea", {0, 0, plat::kStageWidth, plat::kStageHeight}, kPanelColour);

@@ -16,6 +16,7 @@
 namespace velzora {
 
 class AppRoot;
+class MisBailes;
 
 struct Shell {
   // ---- Shared state -------------------------------------------------------
@@ -83,7 +84,7 @@ struct Shell {
   // Tempo level and guitar switch.
   plat::Clip* botonspeed = nullptr;
   plat::Clip* botonguitarra = nullptr;
-  plat::Clip* MiBaile = nullptr;
+  MisBailes* MiBaile = nullptr;
   plat::Clip* karaokealegrias = nullptr;
   plat::Clip* karaokesolea = nullptr;
   // Placed clips named after three of the tracks.

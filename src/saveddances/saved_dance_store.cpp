@@ -1,0 +1,66 @@
+#include "saveddances/saved_dance_store.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "dancelist/dance_list_state.h"
+#include "root/shell.h"
+#include "saveddances/saved_dance_keys.h"
+
+namespace velzora {
+namespace {
+
+constexpr const char* kEmptyClip = "vacio";
+constexpr const char* kEmptyLabel = "...";
+
+// A play count as the list can count it; none for anything else.
+std::optional<int> wholeCount(const plat::StoreValue& value) {
+  const double* number = std::get_if<double>(&value);
+  if (!number || !std::isfinite(*number) || *number < 0 || *number != std::floor(*number) ||
+      *number > double(std::numeric_limits<int>::max()))
+    return std::nullopt;
+  return int(*number);
+}
+
+}  // namespace
+
+plat::LocalStore* savedDanceStore(const Shell& shell) {
+  if (shell.palocantes == 1) return shell.mibailealegrias.get();
+  if (shell.palocantes == 0) return shell.mibailesolea.get();
+  return nullptr;
+}
+
+void saveDance(plat::LocalStore& store, int dance, const DanceListState& list) {
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot)
+    store.set(savedDanceKey(dance, kClipField, slot), list.audioinfo[std::size_t(slot)]);
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot)
+    store.set(savedDanceKey(dance, kPlaysField, slot), double(list.repetiraudio[std::size_t(slot)]));
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot)
+    store.set(savedDanceKey(dance, kLabelField, slot), list.textodescriptivo[std::size_t(slot)]);
+}
+
+void openDance(const plat::LocalStore& store, int dance, DanceListState& list) {
+  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) {
+    const auto n = std::size_t(slot);
+    auto clip = store.getText(savedDanceKey(dance, kClipField, slot));
+    auto label = store.getText(savedDanceKey(dance, kLabelField, slot));
+    const plat::StoreValue plays = store.get(savedDanceKey(dance, kPlaysField, slot));
+    if (!clip || !label || std::holds_alternative<std::monostate>(plays)) {
+      list.audioinfo[n] = kEmptyClip;
+      list.repetiraudio[n] = 1;
+      list.textodescriptivo[n] = kEmptyLabel;
+      continue;
+    }
+    list.audioinfo[n] = std::move(*clip);
+    list.repetiraudio[n] = wholeCount(plays).value_or(1);
+    list.textodescriptivo[n] = std::move(*label);
+  }
+}
+
+bool savedDanceShows(const plat::LocalStore& store, int dance) {
+  const auto label = store.getText(savedDanceKey(dance, kLabelField, 1));
+  return label && *label != kEmptyLabel;
+}
+
+}  // namespace velzora
