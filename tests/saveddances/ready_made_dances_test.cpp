@@ -90,13 +90,28 @@ TEST(ReadyMadeDances, TheMediumDanceAfterTheLongKeepsItsTail) {
   EXPECT_EQ(s.slot(20), (Slot{"sogu21", 1, "Remate Bulerías"}));
 }
 
+TEST(ReadyMadeDances, AfterAClearALoadKeepsTheCursorSoTheNextAddGoesToSlotOne) {
+  SavedApp s;
+  s.choosePalo(0);
+  s.app().deletelistado();
+  s.openPanel();
+  s.tapPanel("botonbailecorto");
+  EXPECT_EQ(s.slot(9), (Slot{"sogu21", 1, "Remate Bulerías"}));
+  EXPECT_EQ(s.slot(10), kEmptySlot);
+  s.app().audioinfoSeleccion = "soca13";
+  s.app().textoaagregar = "Acuérdate cuando entonces";
+  s.app().sumarlistado();
+  EXPECT_EQ(s.slot(1), (Slot{"soca13", 1, "Acuérdate cuando entonces"}));
+  EXPECT_EQ(s.app().cambiadodelistado, 2);
+}
+
 TEST(ReadyMadeDances, WithNoPaloChosenOnlyThePanelCloses) {
   SavedApp s;
   ASSERT_EQ(s.app().palocantes, 1000);
   s.fillSentinels();
   s.app().cambiadodelistado = 4;
   for (auto load : {&MisBailes::crearbailecorto, &MisBailes::crearbailemedio, &MisBailes::crearbailelargo}) {
-    s.openPanel();
+    s.app().savelistado();
     (s.panel().*load)();
     EXPECT_FALSE(s.panel().visible());
   }

@@ -132,7 +132,7 @@ TEST(SavedDanceStore, WithNoPaloChosenSaveOnlyFlashesAndOpenOnlyMovesTheCursor) 
   ASSERT_EQ(s.app().palocantes, 1000);
   s.fillSentinels();
   s.app().cambiadodelistado = 6;
-  s.openPanel();
+  s.app().savelistado();
   s.panel().savebaile(2);
   EXPECT_TRUE(s.panel().saveanimacion->visible());
   EXPECT_TRUE(s.panel().saveanimacion->isPlaying());

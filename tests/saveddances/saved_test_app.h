@@ -58,7 +58,11 @@ class SavedApp {
     app().irahome();
     driver->tap(palo == 0 ? "homemovieclip/botonsolea" : "homemovieclip/botonalegrias");
   }
-  void openPanel() { app().MiBaile->setVisible(true); }
+  // The dance list's save button opens the panel on a tap.
+  void openPanel() {
+    driver->tap("botonsavelistado");
+    EXPECT_TRUE(app().MiBaile->visible());
+  }
   // The panel's buttons act on the finger going down.
   void tapPanel(const std::string& button) { driver->tap("MiBaile/" + button); }
 
