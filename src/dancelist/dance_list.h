@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "dancelist/dance_list_state.h"
+#include "dancelist/dance_list_view.h"
+#include "dancelist/volume_fader.h"
 #include "platform/sound.h"
 
 namespace velzora {
@@ -46,6 +48,48 @@ struct DanceList : DanceListState {
   // Ends the stop's hold on the volume fader.
   void silenciarcanales();
 
+  // ---- Starts --------------------------------------------------------------
+  // The play button: starts the dance from slot 1 while the list is idle and
+  // slot 1 holds a clip (online once slot 1's file has loaded); any other
+  // press stops it.
+  void escucharlistadobaile();
+  // A double click on row k's label: starts the dance from slot k, in any
+  // state of the list.
+  void reproducirdesde(int k);
+  // What every play from a row does first: fresh silent channels, the
+  // controls hidden, every slot armed and resolved, the list expanded.
+  void acomodarparareproducir();
+
+  // ---- Slot starters (k = 1..20) ------------------------------------------
+  // Starts slot k now; an empty slot passes the start on to the next, and an
+  // empty slot 20 ends the dance a second later.
+  void reproducir(int k);
+  // The first slot of an online run: starts when its file has loaded, with
+  // the loading display meanwhile.
+  void reproducirinicial(int k);
+  // Slot k's file has loaded: it starts.
+  void reproducirreal(int k);
+
+  // ---- Hand-over loop, every display frame ---------------------------------
+  // Replays each slot whose clip passed its hand-over time minus 25 ms until
+  // its plays are done, then starts the next; lays the list out.
+  void siempreaqui();
+  // The lowering frame's button: puts a raised list back down.
+  void bajarelmovil();
+
+  // ---- Loading display of the first streamed slot ---------------------------
+  void onOpen();
+  void onProgress(std::uint64_t bytesLoaded, std::uint64_t bytesTotal);
+  void cerrarloadings();
+  void onerror();
+  void cerrarloadingserror();
+
+  // The hand-over lead: a slot acts once its channel passed its hand-over
+  // time minus this.
+  static constexpr double kHandOverLeadMs = 25;
+  // Slot 20 ends the run; a later slot would be past the list.
+  static constexpr int kLastSlot = kSlots;
+
  protected:
   AppRoot& root();
   // The run now current; 0 before the first start.
@@ -53,6 +97,23 @@ struct DanceList : DanceListState {
   // Every channel the current run started that may still sound, so that a
   // stop silences the ringing tails of earlier slots and replays too.
   std::vector<std::shared_ptr<plat::Channel>> runChannels_;
+  // The channel this run started for each slot: the hand-over acts on a
+  // slot's channel field only while it still holds that channel (a loop or
+  // a preview put into canal1 never moves the dance on).
+  Slots<std::weak_ptr<plat::Channel>> startedChannel_{};
+  // The run waits for its first slot's file.
+  bool waitingForFirstFile_ = false;
+
+ private:
+  // A new run begins: what the previous one left pending acts on nothing.
+  void beginRun();
+  // Hides the idle controls of the list for a run.
+  void hideIdleControls();
+  // Plays slot k's sound from 0 into canal[k] and marks it as sounding.
+  void playSlot(int k);
+  // Slot k is empty: the next slot starts, or the run ends a second later.
+  void passOver(int k);
+  void layOutList();
 };
 
 }  // namespace velzora

@@ -32,10 +32,12 @@ void DanceList::sumarlistado() {
 void DanceList::resetearrepeticionmenutema() { root().repetiraudioinsidemenutema = 1; }
 
 void DanceList::deletelistado() {
+  AppRoot& r = root();
   finreproduccion();
   for (int slot = 1; slot <= kSlots; ++slot) {
     audioinfo[std::size_t(slot)] = "vacio";
     repetiraudio[std::size_t(slot)] = 1;
+    r.listadobailes->rows[std::size_t(slot)].textodescriptivo->setText("...");
     textodescriptivo[std::size_t(slot)] = "...";
   }
   cambiadodelistado = 1;

@@ -18,6 +18,7 @@ void DanceList::finreproduccion() {
   ++run_;  // whatever the stopped run left pending now acts on nothing
   silenciar = true;
   r.probando2->setX(kPreviewParkedX);
+  r.listadobailes->editariconos->setVisible(true);
   r.iconomenu->setVisible(true);
   r.botonmenu->setVisible(true);
   r.listadobailes->setVisible(false);
@@ -30,6 +31,14 @@ void DanceList::finreproduccion() {
   // The clips that earlier slots and replays left ringing end with the dance.
   for (const auto& channel : runChannels_) channel->stop();
   runChannels_.clear();
+  startedChannel_.fill({});
+  // A dance stopped while its first file loads gives the play button back,
+  // and the bar it showed goes (a karaoke song's bar stays).
+  if (waitingForFirstFile_) {
+    waitingForFirstFile_ = false;
+    r.botonplay->setVisible(true);
+    if (r.loadingOwner == LoadingOwner::DanceList) r.hideLoadingDisplay();
+  }
   r.Iconoplaylistado->setVisible(true);
   listadobailedesplegado = false;
   acomodarsonando();

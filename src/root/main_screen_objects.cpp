@@ -113,13 +113,12 @@ void Shell::buildDanceBuilderObjects() {
 
   probando2 = place.clip("probando2", {kPreviewParkedX, 620, 600, 100}, kPanelColour);
 
-  listadobailes = place.clip("listadobailes", kDanceList, 0x2b2b2bFF);
-  caption(*listadobailes, "Mi baile", 26);
+  listadobailes = place.add(std::make_unique<listadobaile>(root()), kDanceList, 0x2b2b2bFF);
   MascaraListadoBaile = place.clip("MascaraListadoBaile", kDanceListWindow, 0xFFFFFFFF);
   FolderImage = place.decoration("FolderImage", {280, 720, 140, 110}, kIconColour);
   comienzos = place.decoration("comienzos", {126, 850, 450, 60}, kIconColour);
   caption(*comienzos, "Añade tu primer estilo", 22);
-  marcomovil = place.clip("marcomovil", {76, 560, 550, 64}, 0xffffff40);
+  marcomovil = place.add(std::make_unique<MarcoMovil_36>(root()), {76, 560, 550, 64}, 0xffffff40);
   sombraarribacuandotoca = place.decoration("sombraarribacuandotoca", {0, 0, 640, 90}, 0x00000080);
 
   botonplay = place.button("botonplay", "Play", {14, kControlRowY, 110, kControlHeight}, kControlColour);
@@ -142,9 +141,10 @@ void Shell::buildDanceBuilderObjects() {
 void Shell::buildSharedDisplays() {
   plat::Container& stage = root().platform.stage.root();
   Placer place(stage, stage.numChildren());
-  fader2 = place.clip("fader2", {60, 980, 520, 70}, 0x3a3a3aE0);
+  // The volume track starts at stage x 256, where its taps are measured from.
+  fader2 = place.add(std::make_unique<FaderVolumen_208>(root()), {FaderVolumen_208::kTrackStageX, 980, 300, 70},
+                     0x3a3a3aE0);
   fader2->setArt("volume_fader");
-  caption(*fader2, "Volumen", 20);
   loading = place.clip("loading", {120, 560, 400, 24}, 0x9a9a9aFF);
   loading->setArt("loading_track");
   loading2 = place.clip("loading2", {120, 560, 400, 24}, kControlColour);

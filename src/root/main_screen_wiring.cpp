@@ -134,7 +134,8 @@ void Shell::setUpMainScreen() {
   // Saves that cannot reach the disk are told in a notice of the app's own.
   platform.stores.onTrouble([&app](plat::StoreTrouble trouble) { app.avisoalmacen->mostrar(trouble); });
 
-  // The dance list's play button and hand-over loop come with the dance list.
+  listen<&AppRoot::escucharlistadobaile>(app, app.botonplay, Press);
+  listenToFrames<&AppRoot::siempreaqui>(app);
   app.acomodarsonando();
 
   menusubeVantal = false;

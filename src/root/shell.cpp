@@ -12,6 +12,13 @@ void Shell::stopAllSound() {
   r.cancelPendingStart();
   r.cancelSoloCompasStart();
 }
+void Shell::hideLoadingDisplay() {
+  loading->setVisible(false);
+  loading2->setVisible(false);
+  txtload->setVisible(false);
+  loadingOwner = LoadingOwner::None;
+}
+
 namespace {
 
 struct StartupStage {

@@ -16,7 +16,13 @@
 namespace velzora {
 
 class AppRoot;
+class FaderVolumen_208;
+class MarcoMovil_36;
 class MisBailes;
+class listadobaile;
+
+// Who shows the loading display now: the dance list and the karaoke share it.
+enum class LoadingOwner { None, DanceList, Karaoke };
 
 struct Shell {
   // ---- Shared state -------------------------------------------------------
@@ -68,7 +74,7 @@ struct Shell {
   int repetiraudioinsidemenutema = 0;  // the preview's plays; an add sets it to 1
   plat::Clip* InfoCantes = nullptr;
   // Dance list.
-  plat::Clip* listadobailes = nullptr;
+  listadobaile* listadobailes = nullptr;
   plat::Clip* MascaraListadoBaile = nullptr;
   plat::Clip* Iconoplaylistado = nullptr;
   plat::Button* botonplay = nullptr;
@@ -79,7 +85,7 @@ struct Shell {
   plat::Clip* iconomenu = nullptr;
   plat::Clip* FolderImage = nullptr;
   plat::Clip* comienzos = nullptr;
-  plat::Clip* marcomovil = nullptr;
+  MarcoMovil_36* marcomovil = nullptr;
   plat::Clip* sombraarribacuandotoca = nullptr;
   // Tempo level and guitar switch.
   plat::Clip* botonspeed = nullptr;
@@ -92,10 +98,11 @@ struct Shell {
   plat::Clip* Guitarra = nullptr;
   plat::Clip* Baile = nullptr;
   // Shared by both modes: volume fader and loading display.
-  plat::Clip* fader2 = nullptr;
+  FaderVolumen_208* fader2 = nullptr;
   plat::Clip* loading = nullptr;
   plat::Clip* loading2 = nullptr;
   plat::TextField* txtload = nullptr;
+  LoadingOwner loadingOwner = LoadingOwner::None;
   // What start-up shows until the main screen is set up.
   plat::Clip* splash = nullptr;
   // Launch messages.
@@ -112,6 +119,8 @@ struct Shell {
   // starts after the user stopped it. Every stop of all sound but the loop
   // player's own restart steps goes through here.
   void stopAllSound();
+  // Hides the loading bar, its companion and its text; nobody shows them.
+  void hideLoadingDisplay();
 
   // Start-up stages, each run once, on its step.
   void openStores();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "click_tone_assets.h"
+#include "clips/clip_sources.h"
 #include "platform/headless/test_driver.h"
 #include "platform/streamed_sound.h"
 #include "root/app_root.h"
@@ -48,6 +50,34 @@ class DanceApp {
   }
 
   plat::TestDriver driver;
+};
+
+// The dance builder on click-tone clips of kClipMs, at tempo level 3, whose
+// takes tell in the output which clip played.
+inline constexpr double kClipMs = 4000;
+
+class ClickDance : public DanceApp {
+ public:
+  explicit ClickDance(double frameRate = 60, std::shared_ptr<ClickToneAssets> a = std::make_shared<ClickToneAssets>(kClipMs))
+      : DanceApp(a, frameRate), assets(std::move(a)) {
+    app().tempo = 3;
+  }
+
+  // The embedded take of a clip at the current tempo and guitar setting.
+  std::string assetOf(const std::string& id) {
+    return std::string(clips::findClipSource(id, app().tempo, app().guitar, false)->row->asset);
+  }
+  double pitchOf(const std::string& id) { return assets->pitch(assetOf(id)); }
+  int handOverMs(const std::string& id) { return clips::findClipSource(id, app().tempo, app().guitar, false)->ms; }
+
+  // The takes heard since `fromMs`, among those of `ids`.
+  std::vector<Take> takesSince(double fromMs, const std::vector<std::string>& ids) {
+    std::vector<double> pitches;
+    for (const auto& id : ids) pitches.push_back(pitchOf(id));
+    return takesHeard(driver.heard(fromMs, driver.nowMs()), fromMs, pitches);
+  }
+
+  std::shared_ptr<ClickToneAssets> assets;
 };
 
 }  // namespace velzora::dance_testing

@@ -69,6 +69,7 @@ TEST(Playy, ANewStartTakesTheSilencingVolumeAndPlaysFromTheLoopStart) {
   auto driver = player_test::makeDriver();
   AppRoot& app = readyAt(*driver, 140);
   app.volumeAdjust.volume = 0;
+  app.silenciar = true;  // the volume fader holds off, as right after a dance's stop
   app.comienzo = 37;
   app.playy();
   driver->runMs(500);

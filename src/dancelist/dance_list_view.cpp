@@ -1,0 +1,133 @@
+#include "dancelist/dance_list_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "root/app_root.h"
+#include "root/colour_states.h"
+
+namespace velzora {
+namespace {
+
+// The rows fit the window of the collapsed list's mask (x 110 to 478 on
+// the stage, the view standing at x 76).
+constexpr double kFirstRowY = 24;
+constexpr double kCursorX = 36, kCursorWidth = 40;
+constexpr double kLabelX = 80, kLabelWidth = 244;
+constexpr double kRepeatX = 328, kRepeatWidth = 72;
+constexpr double kButtonHeight = 36;
+constexpr std::uint32_t kLabelButtonLook = 0x00000001;  // drawn by its text
+constexpr std::uint32_t kCursorLook = 0x8c6a3cFF;
+constexpr std::uint32_t kRepeatLook = 0x4a4a4aFF;
+constexpr std::uint32_t kMarkLook = 0xf2e6d0FF;
+
+// A text laid over a button: the button takes the press.
+plat::TextField& overlay(plat::Container& view, std::string name, plat::Rect at, double fontSize) {
+  auto field = std::make_unique<plat::TextField>(std::move(name));
+  field->setFontSize(fontSize);
+  field->setMouseEnabled(false);
+  return view.addChild(std::move(field), at);
+}
+
+}  // namespace
+
+std::string listadobaile::rowName(std::string_view family, int k, std::string_view suffix) {
+  char number[4];
+  std::snprintf(number, sizeof number, "%02d", k);
+  return std::string(family) + number + std::string(suffix);
+}
+
+listadobaile::listadobaile(AppRoot& root) : plat::Clip("listadobailes", 1), root_(root) {
+  for (int k = 1; k <= kRows; ++k) {
+    Row& row = rows[std::size_t(k)];
+    const double y = kFirstRowY + kRowHeight * (k - 1);
+    auto button = [&](std::string name, plat::Rect at, std::uint32_t look) {
+      auto made = std::make_unique<plat::Button>(std::move(name));
+      made->setFill(look);
+      return &addChild(std::move(made), at);
+    };
+    row.botone = button(rowName("boton", k, "e"), {kCursorX, y, kCursorWidth, kButtonHeight}, kCursorLook);
+    row.boton = button(rowName("boton", k), {kLabelX, y, kLabelWidth, kButtonHeight}, kLabelButtonLook);
+    row.botones = button(rowName("boton", k, "es"), {kRepeatX, y, kRepeatWidth, kButtonHeight}, kRepeatLook);
+    row.textodescriptivo = &overlay(*this, rowName("textodescriptivo", k), {kLabelX + 6, y + 4, kLabelWidth - 12, 28}, 20);
+    row.textodescriptivo->setText("...");
+    row.repetiraudiotext = &overlay(*this, rowName("repetiraudiotext", k), {kRepeatX + 10, y + 4, 34, 28}, 20);
+    auto mark = std::make_unique<plat::Clip>(rowName("infinito", k), 1);
+    mark->setFill(kMarkLook);
+    mark->setMouseEnabled(false);
+    row.infinito = &addChild(std::move(mark), {kRepeatX + 42, y + 12, 24, 12});
+  }
+  auto icons = std::make_unique<plat::Clip>("editariconos", 1);
+  icons->setFill(0xf2e6d060);
+  icons->setMouseEnabled(false);
+  editariconos = &addChild(std::move(icons), {kCursorX, 2, kCursorWidth, 18});
+  setUp();
+}
+
+void listadobaile::setUp() {
+  plat::EventLoop& loop = root_.platform.loop;
+  loop.onFrame([this] { onEnterFrame(); });
+  ponercolor = quitarcolor = ponercoloramarillo = rows[1].textodescriptivo->colorTransform();
+  setMultipliers(ponercolor, kSelectedMultiplier);
+  setMultipliers(quitarcolor, kNotSelectedMultiplier);
+  ponercoloramarillo.redMultiplier = 1;
+  ponercoloramarillo.greenMultiplier = 0;
+  ponercoloramarillo.blueMultiplier = 0.3;
+  ponercoloramarillo.alphaMultiplier = 1;
+  constexpr auto Press = plat::MouseEventType::Press;
+  constexpr auto Click = plat::MouseEventType::Click;
+  constexpr auto DoubleClick = plat::MouseEventType::DoubleClick;
+  for (int k = 1; k <= kRows; ++k) rows[std::size_t(k)].botone->on(Click, [this, k](plat::MouseEvent&) { action(k); });
+  for (int k = 1; k <= kRows; ++k) {
+    rows[std::size_t(k)].boton->setDoubleClickEnabled(true);
+    rows[std::size_t(k)].botones->setDoubleClickEnabled(true);
+  }
+  for (int k = 1; k <= kRows; ++k)
+    rows[std::size_t(k)].boton->on(DoubleClick, [this, k](plat::MouseEvent&) { reproducirdesde(k); });
+  for (int k = 1; k <= kRows; ++k) rows[std::size_t(k)].botones->on(Press, [this, k](plat::MouseEvent&) { subir(k); });
+  for (int k = 1; k <= kRows; ++k)
+    rows[std::size_t(k)].botones->on(DoubleClick, [this, k](plat::MouseEvent&) { bajar(k); });
+  loop.onFrame([this] { siempreaqui2(); });
+}
+
+void listadobaile::action(int k) { root_.cambiadodelistado = k; }
+
+void listadobaile::subir(int k) { ++root_.repetiraudio[std::size_t(k)]; }
+
+void listadobaile::bajar(int k) { root_.repetiraudio[std::size_t(k)] = 0; }
+
+void listadobaile::reproducirdesde(int k) { root_.reproducirdesde(k); }
+
+void listadobaile::onEnterFrame() {
+  const auto& flag = root_.buttonflag[std::size_t(ShellScreens::kDanceListDrag)];
+  if (flag == 1 && root_.extra) setY(root_.platform.stage.root().mouseY() - *root_.extra);
+  const bool expanded = root_.listadobailedesplegado;
+  setY(expanded ? std::clamp(y(), kExpandedTop, kExpandedBottom) : std::clamp(y(), kCollapsedTop, kCollapsedBottom));
+  editariconos->setVisible(!expanded);
+}
+
+void listadobaile::siempreaqui2() {
+  const AppRoot& r = root_;
+  const bool idle = r.Iconoplaylistado->visible();
+  for (int k = 1; k <= kRows; ++k) {
+    const auto slot = std::size_t(k);
+    Row& row = rows[slot];
+    row.repetiraudiotext->setVisible(r.audioinfo[slot] != "vacio");
+    row.infinito->setVisible(r.repetiraudio[slot] == 0);
+    row.botones->setVisible(idle);
+    const bool cursor = idle && r.cambiadodelistado == k;
+    row.textodescriptivo->setColorTransform(cursor ? ponercoloramarillo : r.sonando[slot] ? ponercolor : quitarcolor);
+    row.textodescriptivo->setText(r.textodescriptivo[slot]);
+    row.repetiraudiotext->setText(std::to_string(r.repetiraudio[slot]));
+  }
+}
+
+MarcoMovil_36::MarcoMovil_36(AppRoot& root) : plat::Clip("marcomovil", 1) {
+  auto button = std::make_unique<plat::Button>("bajarmovil", "Bajar");
+  button->setFill(0xd98c1fC0);
+  bajarmovil = &addChild(std::move(button), {200, 12, 150, 40});
+  bajarmovil->on(plat::MouseEventType::Press, [&root](plat::MouseEvent&) { root.bajarelmovil(); });
+}
+
+}  // namespace velzora
