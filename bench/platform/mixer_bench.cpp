@@ -30,17 +30,29 @@ void WorstCaseMixForTenSeconds(benchmark::State& state) {
   const auto clip = tone(440, 12);
   for (auto _ : state) {
     Mixer mixer(period);
-    std::size_t read = 0;
+    double position = 0;
     std::vector<float> source;
     mixer.playGenerated(
-        [&](std::vector<float>& block) {  // nearest-frame resampling of a 2 s loop
-          const std::size_t frames = 8192;
-          for (std::size_t i = 0; i < frames; ++i) {
-            const std::size_t f = std::size_t(double(read++) * 1.07) % loopSample->frames();
-            float lr[2];
-            loopSample->read(f, 1, lr);
-            block.push_back(lr[0]);
-            block.push_back(lr[1]);
+        [&](std::vector<float>& block) {  // nearest-frame resampling of a 2 s loop, as the loop player reads it
+          constexpr std::size_t kFrames = 8192;
+          constexpr double kSpeed = 1.07;
+          const auto loopFrames = double(loopSample->frames());
+          std::size_t first = 0;
+          const auto refill = [&] {
+            first = std::size_t(position);
+            source.clear();
+            loopSample->appendTo(source, first, std::size_t(kFrames * kSpeed) + 2);
+          };
+          refill();
+          block.resize(kFrames * kChannels);
+          for (std::size_t made = 0; made < kFrames; ++made, position += kSpeed) {
+            if (position >= loopFrames) {
+              position -= loopFrames;
+              refill();
+            }
+            const std::size_t at = std::size_t(position) - first;
+            block[2 * made] = source[2 * at];
+            block[2 * made + 1] = source[2 * at + 1];
           }
         },
         {});

@@ -32,6 +32,12 @@ void AssetDecoder::decode(std::string name, std::vector<std::uint8_t> bytes, std
   wake_.notify_one();
 }
 
+void PendingDecode::start() {
+  if (started_) return;
+  started_ = true;
+  decoder_.decode(std::move(name_), std::move(bytes_), std::move(out_));
+}
+
 void AssetDecoder::run(Job& job) {
   std::string error;
   if (!decodeAll(job.bytes, job.out, error))

@@ -2,7 +2,8 @@
 // Decodes embedded assets on worker threads, into buffers that sounds can
 // already hold and play (playback waits where decoding has not got to).
 // With no threads it decodes at once in the caller, which keeps headless
-// runs deterministic.
+// runs deterministic. An asset's decoding starts when a sound first needs
+// its frames (PendingDecode), not when the sound is made.
 
 #include <condition_variable>
 #include <cstdint>
@@ -41,6 +42,23 @@ class AssetDecoder {
   std::deque<Job> jobs_;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
+};
+
+// The encoded bytes of one asset until a sound first needs its frames.
+// Shared by every sound of the asset; only the first start() decodes.
+class PendingDecode {
+ public:
+  PendingDecode(AssetDecoder& decoder, std::string name, std::vector<std::uint8_t> bytes,
+                std::shared_ptr<PcmBuffer> out)
+      : decoder_(decoder), name_(std::move(name)), bytes_(std::move(bytes)), out_(std::move(out)) {}
+  void start();  // event thread
+
+ private:
+  AssetDecoder& decoder_;
+  std::string name_;
+  std::vector<std::uint8_t> bytes_;
+  std::shared_ptr<PcmBuffer> out_;
+  bool started_ = false;
 };
 
 }  // namespace plat

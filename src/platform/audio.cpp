@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "platform/audio_format.h"
 #include "platform/decoder.h"
 
 namespace plat {
@@ -13,10 +12,12 @@ Audio::Audio(EventLoop& loop, Mixer& mixer, const AssetSource& assets, StreamLoa
       cacheLimit_(decodedCacheBytes) {}
 
 std::shared_ptr<Sound> Audio::asset(const std::string& name) {
-  return std::make_shared<PcmSound>(mixer_, decodedAsset(name));
+  Cached cached = cachedAsset(name);
+  return std::make_shared<PcmSound>(mixer_, std::move(cached.pcm), PcmSound::Reads::WholeSound,
+                                    std::move(cached.pending));
 }
 
-std::shared_ptr<const PcmBuffer> Audio::decodedAsset(const std::string& name) {
+Audio::Cached Audio::cachedAsset(const std::string& name) {
   if (auto hit = cacheIndex_.find(name); hit != cacheIndex_.end()) {
     cache_.splice(cache_.end(), cache_, hit->second);
     return hit->second->second;
@@ -27,22 +28,22 @@ std::shared_ptr<const PcmBuffer> Audio::decodedAsset(const std::string& name) {
     pcm->markComplete();
     if (reported_.insert(name).second)
       std::cerr << "velzora: sound asset '" << name << "' is missing; it stays silent\n";
-    return pcm;
+    return {pcm, nullptr};
   }
-  decoder_.decode(name, std::move(*bytes), pcm);
-  cache_.emplace_back(name, pcm);
+  Cached cached{pcm, std::make_shared<PendingDecode>(decoder_, name, std::move(*bytes), pcm)};
+  cache_.emplace_back(name, cached);
   cacheIndex_[name] = std::prev(cache_.end());
   trimCache();
-  return pcm;
+  return cached;
 }
 
 // Sounds keep the frames they hold; the cache only lets go of its share.
 void Audio::trimCache() {
   std::size_t bytes = 0;
-  for (const auto& entry : cache_) bytes += entry.second->frames() * kChannels * sizeof(float);
+  for (const auto& entry : cache_) bytes += entry.second.pcm->bytes();
   while (bytes > cacheLimit_ && cache_.size() > 1) {
-    auto& [oldName, oldPcm] = cache_.front();
-    bytes -= std::min(bytes, oldPcm->frames() * kChannels * sizeof(float));
+    auto& [oldName, oldEntry] = cache_.front();
+    bytes -= std::min(bytes, oldEntry.pcm->bytes());
     cacheIndex_.erase(oldName);
     cache_.pop_front();
   }

@@ -24,7 +24,8 @@ class Audio {
         std::size_t decodedCacheBytes = std::size_t(256) << 20);
 
   // A new instance of the asset. Its decoded frames are shared with other
-  // instances while cached. A missing asset gives a silent sound and one
+  // instances while cached; they are decoded when one of them is first
+  // played or its length or frames are asked for. A missing asset gives a silent sound and one
   // message on stderr; a damaged one ends where it broke, with a message.
   std::shared_ptr<Sound> asset(const std::string& name);
   std::shared_ptr<StreamedSound> stream(const std::string& url);
@@ -35,7 +36,11 @@ class Audio {
   Mixer& mixer() { return mixer_; }
 
  private:
-  std::shared_ptr<const PcmBuffer> decodedAsset(const std::string& name);
+  struct Cached {
+    std::shared_ptr<const PcmBuffer> pcm;
+    std::shared_ptr<PendingDecode> pending;  // null for a missing asset
+  };
+  Cached cachedAsset(const std::string& name);
 
   EventLoop& loop_;
   Mixer& mixer_;
@@ -45,7 +50,7 @@ class Audio {
 
   AssetDecoder decoder_;
   // Least recently used first; bounded by the bytes of decoded frames.
-  std::list<std::pair<std::string, std::shared_ptr<const PcmBuffer>>> cache_;
+  std::list<std::pair<std::string, Cached>> cache_;
   std::unordered_map<std::string, decltype(cache_)::iterator> cacheIndex_;
   std::size_t cacheLimit_;
   std::set<std::string> reported_;

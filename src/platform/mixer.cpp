@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/audio_format.h"
+#include "platform/sample_mix.h"
 
 namespace plat {
 
@@ -109,7 +110,7 @@ void accumulate(float* out, const float* in, std::size_t frames, float gainL, fl
 }  // namespace
 
 Mixer::Mixer(std::size_t maxRenderFrames)
-    : core_(std::make_shared<Core>()), scratch_(std::max<std::size_t>(maxRenderFrames, 64) * kChannels),
+    : core_(std::make_shared<Core>()),
       maxChunk_(std::max<std::size_t>(maxRenderFrames, 64)) {
   core_->voices.reserve(64);
 }
@@ -229,9 +230,9 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
     }
     std::size_t done = 0;
     while (done < frames) {
-      const std::size_t got = v.pcm->read(v.cursor, frames - done, scratch_.data());
+      // Straight from the decoded chunks, mixed in place.
+      const std::size_t got = v.pcm->mixInto(out + done * kChannels, v.cursor, frames - done, v.gainL, v.gainR);
       if (got > 0) {
-        accumulate(out + done * kChannels, scratch_.data(), got, v.gainL, v.gainR);
         v.cursor += got;
         v.lastAdvance += got;
         done += got;
@@ -247,7 +248,7 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
       break;
     }
   }
-  for (std::size_t i = 0; i < frames * kChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  clampSamples(out, frames * kChannels);
   core_->lastRender = Core::Clock::now();
 }
 

@@ -11,7 +11,9 @@
 //
 // Time is measured in frames rendered: a channel's position is the count of
 // its frames that render() has produced. render() never allocates, never
-// calls into the app and takes only the short mixer lock.
+// calls into the app and takes only the short mixer lock; it reads PCM
+// voices straight from their decoded 16-bit chunks, without their locks,
+// and mixes them in place.
 //
 // A position is measured in frames rendered: the device counts what it
 // hands to the sound card. With smoothing on, a read between two callbacks
@@ -63,7 +65,6 @@ class Mixer {
  private:
   void renderChunk(float* out, std::size_t frames);
   std::shared_ptr<Core> core_;
-  std::vector<float> scratch_;
   std::size_t maxChunk_;
 };
 

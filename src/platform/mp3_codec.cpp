@@ -23,10 +23,11 @@ class Mp3Decoder final : public Decoder {
       error_ = "MP3 decoder unavailable";
       return;
     }
-    mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET | MPG123_FORCE_STEREO | MPG123_FORCE_FLOAT,
-                 0.0);
+    // Float out, at the file's own channel count; the buffer rounds it to
+    // 16 bits once.
+    mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET | MPG123_FORCE_FLOAT, 0.0);
     mpg123_format_none(handle_);
-    if (mpg123_format(handle_, kSampleRate, MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK ||
+    if (mpg123_format(handle_, kSampleRate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK ||
         mpg123_open_feed(handle_) != MPG123_OK)
       error_ = "MP3 decoder setup failed";
   }
@@ -72,9 +73,9 @@ class Mp3Decoder final : public Decoder {
     for (;;) {
       std::size_t bytes = 0;
       const int rc = mpg123_read(handle_, buffer_, sizeof buffer_, &bytes);
-      const std::size_t frames = bytes / (sizeof(float) * kChannels);
+      const std::size_t frames = bytes / (sizeof(float) * std::size_t(channels_));
       if (frames > 0) {
-        out_->append(reinterpret_cast<const float*>(buffer_), frames);
+        out_->append(reinterpret_cast<const float*>(buffer_), frames, channels_);
         decoded_ += frames;
       }
       if (rc == MPG123_OK || rc == MPG123_NEW_FORMAT) {
@@ -90,7 +91,10 @@ class Mp3Decoder final : public Decoder {
     long rate = 0;
     int channels = 0, encoding = 0;
     mpg123_getformat(handle_, &rate, &channels, &encoding);
-    if (rate == kSampleRate && channels == kChannels && encoding == MPG123_ENC_FLOAT_32) return true;
+    if (rate == kSampleRate && (channels == 1 || channels == 2) && encoding == MPG123_ENC_FLOAT_32) {
+      channels_ = channels;
+      return true;
+    }
     error_ = "unsupported MP3 format (needs 44.1 kHz)";
     return false;
   }
@@ -99,6 +103,7 @@ class Mp3Decoder final : public Decoder {
   mpg123_handle* handle_ = nullptr;
   std::string error_;
   std::uint64_t decoded_ = 0;
+  int channels_ = kChannels;
   alignas(float) unsigned char buffer_[16384];
 };
 

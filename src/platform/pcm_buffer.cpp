@@ -4,91 +4,140 @@
 #include <cstring>
 
 #include "platform/audio_format.h"
+#include "platform/sample_mix.h"
 
 namespace plat {
 
-PcmBuffer::PcmBuffer(const std::vector<float>& interleaved, bool complete) : complete_(complete) {
+PcmBuffer::PcmBuffer(const std::vector<float>& interleaved, bool complete) {
   append(interleaved.data(), interleaved.size() / kChannels);
+  if (complete) markComplete();
 }
 
-void PcmBuffer::append(const float* interleaved, std::size_t frames) {
-  {
-    std::lock_guard lock(mutex_);
-    while (frames > 0) {
-      const std::size_t at = frames_ % kChunkFrames;
-      if (at == 0 && frames_ / kChunkFrames == chunks_.size())
-        chunks_.push_back(std::make_unique<float[]>(kChunkFrames * kChannels));
-      const std::size_t n = std::min(frames, kChunkFrames - at);
-      std::memcpy(chunks_[frames_ / kChunkFrames].get() + at * kChannels, interleaved, n * kChannels * sizeof(float));
-      frames_ += n;
-      interleaved += n * kChannels;
-      frames -= n;
+int PcmBuffer::channels() const {
+  const int n = channels_.load(std::memory_order_acquire);
+  return n == 0 ? kChannels : n;
+}
+
+std::int16_t* PcmBuffer::reserve(std::size_t& room) {
+  const std::size_t ch = std::size_t(channels_.load(std::memory_order_relaxed));
+  const std::size_t at = written_ % kChunkFrames;
+  const std::size_t chunk = written_ / kChunkFrames;
+  if (at == 0 && chunk == chunks_.size()) {
+    // Uninitialised: decoding writes every sample before it is published.
+    chunks_.push_back(std::make_unique_for_overwrite<std::int16_t[]>(kChunkFrames * ch));
+    const Table* current = table_.load(std::memory_order_relaxed);
+    if (!current || current->capacity < chunks_.size()) {
+      auto grown = std::make_unique<Table>(std::max<std::size_t>(16, 2 * chunks_.size()));
+      if (current) std::copy_n(current->slots.get(), chunk, grown->slots.get());
+      grown->slots[chunk] = chunks_.back().get();
+      table_.store(grown.get(), std::memory_order_release);
+      tables_.push_back(std::move(grown));
+    } else {
+      // A slot past the published frames: no reader looks at it yet.
+      current->slots[chunk] = chunks_.back().get();
     }
   }
+  room = kChunkFrames - at;
+  return chunks_[chunk].get() + at * ch;
+}
+
+void PcmBuffer::publish(std::size_t frames) {
+  written_ += frames;
+  frames_.store(written_, std::memory_order_release);
+}
+
+void PcmBuffer::append(const std::int16_t* interleaved, std::size_t frames, int channels) {
+  if (frames == 0 || (channels != 1 && channels != 2)) return;
+  if (channels_.load(std::memory_order_relaxed) == 0) channels_.store(channels, std::memory_order_release);
+  const int ch = channels_.load(std::memory_order_relaxed);
+  while (frames > 0) {
+    std::size_t room = 0;
+    std::int16_t* to = reserve(room);
+    const std::size_t n = std::min(frames, room);
+    if (ch == channels) {
+      std::memcpy(to, interleaved, n * std::size_t(ch) * sizeof(std::int16_t));
+    } else if (ch == 2) {  // mono into stereo
+      for (std::size_t i = 0; i < n; ++i) to[2 * i] = to[2 * i + 1] = interleaved[i];
+    } else {  // stereo into mono
+      for (std::size_t i = 0; i < n; ++i) to[i] = std::int16_t((interleaved[2 * i] + interleaved[2 * i + 1]) / 2);
+    }
+    publish(n);
+    interleaved += n * std::size_t(channels);
+    frames -= n;
+  }
+  { std::lock_guard lock(waitMutex_); }
   grew_.notify_all();
+}
+
+void PcmBuffer::append(const float* interleaved, std::size_t frames, int channels) {
+  std::int16_t converted[4096];
+  const std::size_t step = sizeof converted / sizeof converted[0] / 2;
+  while (frames > 0) {
+    const std::size_t n = std::min(frames, step);
+    const std::size_t samples = n * std::size_t(channels);
+    for (std::size_t i = 0; i < samples; ++i) converted[i] = toSample16(interleaved[i]);
+    append(converted, n, channels);
+    interleaved += samples;
+    frames -= n;
+  }
 }
 
 void PcmBuffer::markComplete() {
   {
-    std::lock_guard lock(mutex_);
-    complete_ = true;
+    std::lock_guard lock(waitMutex_);
+    complete_.store(true, std::memory_order_release);
   }
   grew_.notify_all();
 }
 
 void PcmBuffer::markFailed() {
   {
-    std::lock_guard lock(mutex_);
-    complete_ = true;
-    failed_ = true;
+    std::lock_guard lock(waitMutex_);
+    failed_.store(true, std::memory_order_release);
+    complete_.store(true, std::memory_order_release);
   }
   grew_.notify_all();
 }
 
 void PcmBuffer::waitForFrames(std::size_t frames) const {
-  std::unique_lock lock(mutex_);
-  grew_.wait(lock, [&] { return complete_ || frames_ >= frames; });
+  std::unique_lock lock(waitMutex_);
+  grew_.wait(lock, [&] { return complete() || this->frames() >= frames; });
 }
 
-std::size_t PcmBuffer::frames() const {
-  std::lock_guard lock(mutex_);
-  return frames_;
-}
-
-bool PcmBuffer::complete() const {
-  std::lock_guard lock(mutex_);
-  return complete_;
-}
-
-bool PcmBuffer::failed() const {
-  std::lock_guard lock(mutex_);
-  return failed_;
-}
-
-std::size_t PcmBuffer::copyOut(std::size_t first, std::size_t frames, float* out) const {
-  if (first >= frames_) return 0;
-  const std::size_t total = std::min(frames, frames_ - first);
+template <class Run>
+std::size_t PcmBuffer::forEachStretch(std::size_t first, std::size_t frames, Run&& run) const {
+  const std::size_t published = frames_.load(std::memory_order_acquire);
+  if (first >= published) return 0;
+  const Table* table = table_.load(std::memory_order_acquire);
+  const std::size_t ch = std::size_t(channels_.load(std::memory_order_acquire));
+  const std::size_t total = std::min(frames, published - first);
   for (std::size_t done = 0; done < total;) {
     const std::size_t at = (first + done) % kChunkFrames;
     const std::size_t n = std::min(total - done, kChunkFrames - at);
-    std::memcpy(out + done * kChannels, chunks_[(first + done) / kChunkFrames].get() + at * kChannels,
-                n * kChannels * sizeof(float));
+    run(table->slots[(first + done) / kChunkFrames] + at * ch, n, done, ch == 1);
     done += n;
   }
   return total;
 }
 
 std::size_t PcmBuffer::read(std::size_t first, std::size_t frames, float* out) const {
-  std::lock_guard lock(mutex_);
-  return copyOut(first, frames, out);
+  return forEachStretch(first, frames, [&](const std::int16_t* s, std::size_t n, std::size_t done, bool mono) {
+    toFloatStereo(out + done * kChannels, s, n, mono);
+  });
 }
 
 std::size_t PcmBuffer::appendTo(std::vector<float>& out, std::size_t first, std::size_t frames) const {
-  std::lock_guard lock(mutex_);
-  if (first >= frames_) return 0;
+  const std::size_t published = this->frames();
+  if (first >= published) return 0;
   const std::size_t size = out.size();
-  out.resize(size + std::min(frames, frames_ - first) * kChannels);
-  return copyOut(first, frames, out.data() + size);
+  out.resize(size + std::min(frames, published - first) * kChannels);
+  return read(first, std::min(frames, published - first), out.data() + size);
+}
+
+std::size_t PcmBuffer::mixInto(float* out, std::size_t first, std::size_t frames, float gainL, float gainR) const {
+  return forEachStretch(first, frames, [&](const std::int16_t* s, std::size_t n, std::size_t done, bool mono) {
+    mixSamples(out + done * kChannels, s, n, mono, gainL, gainR);
+  });
 }
 
 }  // namespace plat

@@ -81,29 +81,29 @@ class WavDecoder final : public Decoder {
     return true;
   }
 
+  // Whole frames of the data so far go to the buffer at the file's own
+  // channel count: 16-bit samples as they are, floats rounded to 16 bits.
   bool convert() {
-    const std::size_t frameBytes = std::size_t(channels_) * (bits_ / 8);
+    const std::size_t sampleBytes = std::size_t(bits_ / 8);
+    const std::size_t frameBytes = std::size_t(channels_) * sampleBytes;
     std::size_t usable = pending_.size();
     if (dataLeft_ != kUnbounded) usable = std::min<std::uint64_t>(usable, dataLeft_);
     const std::size_t frames = usable / frameBytes;
     if (frames == 0) return true;
-    scratch_.resize(frames * kChannels);
+    const std::size_t samples = frames * std::size_t(channels_);
     const std::uint8_t* p = pending_.data();
-    for (std::size_t f = 0; f < frames; ++f) {
-      float v[2] = {0, 0};
-      for (int c = 0; c < channels_; ++c) {
-        const std::uint8_t* s = p + f * frameBytes + std::size_t(c) * (bits_ / 8);
-        if (bits_ == 16) {
-          v[c] = float(std::int16_t(le16(s))) / 32768.0f;
-        } else {
-          const std::uint32_t raw = le32(s);
-          std::memcpy(&v[c], &raw, sizeof(float));
-        }
+    if (bits_ == 16) {
+      samples16_.resize(samples);
+      for (std::size_t i = 0; i < samples; ++i) samples16_[i] = std::int16_t(le16(p + i * sampleBytes));
+      out_->append(samples16_.data(), frames, channels_);
+    } else {
+      samples32_.resize(samples);
+      for (std::size_t i = 0; i < samples; ++i) {
+        const std::uint32_t raw = le32(p + i * sampleBytes);
+        std::memcpy(&samples32_[i], &raw, sizeof(float));
       }
-      scratch_[f * 2] = v[0];
-      scratch_[f * 2 + 1] = channels_ == 2 ? v[1] : v[0];
+      out_->append(samples32_.data(), frames, channels_);
     }
-    out_->append(scratch_.data(), frames);
     const std::size_t used = frames * frameBytes;
     pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(used));
     if (dataLeft_ != kUnbounded) dataLeft_ -= used;
@@ -113,7 +113,8 @@ class WavDecoder final : public Decoder {
 
   std::shared_ptr<PcmBuffer> out_;
   std::vector<std::uint8_t> pending_;
-  std::vector<float> scratch_;
+  std::vector<std::int16_t> samples16_;
+  std::vector<float> samples32_;
   std::string error_;
   bool haveFormat_ = false;
   bool inData_ = false;

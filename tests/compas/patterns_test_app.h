@@ -8,13 +8,15 @@
 #include <string>
 
 #include "platform/headless/test_driver.h"
+#include "platform/sample_mix.h"
 #include "platform/sound.h"
 #include "root/app_root.h"
 #include "support/named_tone_assets.h"
 
 namespace velzora::testing {
 
-inline constexpr float kLoopLevel = kToneLevel;
+// The tone as the platform keeps it: in 16 bits.
+inline const float kLoopLevel = plat::fromSample16(plat::toSample16(kToneLevel));
 using NamedLoopAssets = NamedToneAssets;
 
 class AppOnSecondLaunch {

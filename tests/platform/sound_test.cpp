@@ -10,17 +10,20 @@
 #include "platform/audio_format.h"
 #include "platform/headless/fake_stream_loader.h"
 #include "platform/headless/headless_audio_device.h"
+#include "platform/pcm_sound.h"
 #include "platform/wav_codec.h"
 
 namespace plat {
 namespace {
 
-// Frames whose left sample is their own index / 1e6, so a test can tell
-// exactly which source frame was heard.
+// The left sample of frame i: its index (modulo 16384) in 16-bit steps, so a
+// test can tell exactly which source frame was heard.
+float rampValue(std::size_t i) { return float(i % 16384) / 32768.0f; }
+
 std::vector<float> rampFrames(std::size_t frames, float right = 0.25f) {
   std::vector<float> v(frames * 2);
   for (std::size_t i = 0; i < frames; ++i) {
-    v[2 * i] = float(i) / 1e6f;
+    v[2 * i] = rampValue(i);
     v[2 * i + 1] = right;
   }
   return v;
@@ -67,7 +70,7 @@ TEST_F(SoundRig, MixerPlaysExactFramesWithGainPanAndClamp) {
   loop.advanceTo(50);
   const auto out = heard(0, 50);
   ASSERT_EQ(out.size(), 2205u * 2);
-  EXPECT_FLOAT_EQ(out[2 * 100], 2.0f * 0.5f * 100 / 1e6f);
+  EXPECT_FLOAT_EQ(out[2 * 100], 2.0f * 0.5f * rampValue(100));
   EXPECT_FLOAT_EQ(out[2 * 100 + 1], 1.0f);  // 0.5 * 2 = 1
   channel->setVolumeTransform({6.0, 0.0});
   loop.advanceTo(60);
@@ -82,8 +85,8 @@ TEST_F(SoundRig, LoopCountPlaysTheSoundThatManyTimesFromTheStart) {
   loop.advanceTo(20);  // 5 ms per pass from 5 ms on: three passes end at 15 ms
   EXPECT_FALSE(channel->playing());
   const auto out = heard(0, 20);
-  EXPECT_FLOAT_EQ(out[0], 220 / 1e6f);
-  EXPECT_FLOAT_EQ(out[2 * 221], 220 / 1e6f);  // after 221 frames the second pass restarts at 5 ms
+  EXPECT_FLOAT_EQ(out[0], rampValue(220));
+  EXPECT_FLOAT_EQ(out[2 * 221], rampValue(220));  // after 221 frames the second pass restarts at 5 ms
   EXPECT_EQ(out[2 * 700], 0.0f);
 }
 
@@ -120,6 +123,50 @@ TEST_F(SoundRig, IdleChannelAndMissingAssetAreHarmless) {
   EXPECT_FALSE(channel->playing());
 }
 
+// A 16-bit mono WAV file of the samples.
+std::vector<std::uint8_t> monoWav16(const std::vector<std::int16_t>& samples) {
+  std::vector<std::uint8_t> out;
+  const auto put = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+  };
+  const auto dataBytes = std::uint32_t(samples.size() * 2);
+  out.insert(out.end(), {'R', 'I', 'F', 'F'});
+  put(36 + dataBytes, 4);
+  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  put(16, 4);
+  put(1, 2);  // integer PCM
+  put(1, 2);  // mono
+  put(44100, 4);
+  put(44100 * 2, 4);
+  put(2, 2);
+  put(16, 2);
+  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  put(dataBytes, 4);
+  for (std::int16_t v : samples) put(std::uint16_t(v), 2);
+  return out;
+}
+
+TEST_F(SoundRig, AnAssetDecodesAtItsFirstUseAndKeepsItsOwnChannelCountIn16Bits) {
+  std::vector<std::int16_t> samples(4410);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::int16_t(int(i % 2000) * 16 - 16000);
+  assets.add("mono", monoWav16(samples));
+  auto sound = audio.asset("mono");
+  const auto& pcm = dynamic_cast<PcmSound&>(*sound).pcm();
+  EXPECT_EQ(pcm->frames(), 0u) << "nothing decoded before it is needed";
+
+  auto channel = sound->play(0, 0, {1.0, 0.0});
+  EXPECT_EQ(pcm->frames(), 4410u);
+  EXPECT_EQ(pcm->channels(), 1);
+  EXPECT_EQ(pcm->bytes(), 4410u * 2);
+  loop.advanceTo(100);
+  const auto out = heard(0, 100);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    ASSERT_EQ(out[2 * i], float(samples[i]) / 32768.0f) << i;  // as stored, on both sides
+    ASSERT_EQ(out[2 * i + 1], out[2 * i]) << i;
+  }
+  EXPECT_DOUBLE_EQ(audio.asset("mono")->lengthMs(), 100.0);  // the second instance shares the frames
+}
+
 TEST_F(SoundRig, ExtractAppendsFloorOfCountFewerAtTheEndNoneFromTheEndOn) {
   addAsset("r", 100);
   auto sound = audio.asset("r");
@@ -134,7 +181,7 @@ TEST_F(SoundRig, ExtractAppendsFloorOfCountFewerAtTheEndNoneFromTheEndOn) {
     EXPECT_EQ(sound->extract(target, c.count, c.start), c.expected) << c.count << " from " << c.start;
     ASSERT_EQ(target.size(), 2 + 2 * c.expected);
     if (c.expected) {
-      EXPECT_FLOAT_EQ(target[2], float(c.start) / 1e6f);
+      EXPECT_FLOAT_EQ(target[2], rampValue(std::size_t(c.start)));
     }
   }
 }
@@ -333,6 +380,29 @@ TEST(MixerUnderruns, CountsPeriodsAGeneratedSoundLeftShort) {
 namespace plat {
 namespace {
 
+TEST(PcmBuffer, TheMixerReadsPublishedFramesWhileAnotherThreadAppends) {
+  constexpr std::size_t kFrames = 400000;
+  const auto frames = rampFrames(kFrames);
+  PcmBuffer pcm;
+  std::thread writer([&] {
+    for (std::size_t at = 0; at < kFrames;) {
+      const std::size_t n = std::min<std::size_t>(1153, kFrames - at);
+      pcm.append(frames.data() + at * 2, n);
+      at += n;
+    }
+    pcm.markComplete();
+  });
+  std::vector<float> out(2 * 1024);
+  std::size_t cursor = 0;
+  while (cursor < kFrames) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    const std::size_t got = pcm.mixInto(out.data(), cursor, 1024, 1.0f, 1.0f);
+    for (std::size_t i = 0; i < got; ++i) ASSERT_EQ(out[2 * i], rampValue(cursor + i)) << cursor + i;
+    cursor += got;
+  }
+  writer.join();
+}
+
 TEST(PcmBuffer, FramesReadBackExactlyAcrossChunkBoundariesWhileGrowing) {
   PcmBuffer pcm;
   const auto frames = rampFrames(150000);
@@ -344,10 +414,10 @@ TEST(PcmBuffer, FramesReadBackExactlyAcrossChunkBoundariesWhileGrowing) {
   EXPECT_EQ(pcm.frames(), 150000u);
   std::vector<float> out(2 * 3000);
   ASSERT_EQ(pcm.read(65536 - 1500, 3000, out.data()), 3000u);
-  for (std::size_t i = 0; i < 3000; ++i) ASSERT_FLOAT_EQ(out[2 * i], float(65536 - 1500 + i) / 1e6f) << i;
+  for (std::size_t i = 0; i < 3000; ++i) ASSERT_FLOAT_EQ(out[2 * i], rampValue(65536 - 1500 + i)) << i;
   std::vector<float> tail;
   EXPECT_EQ(pcm.appendTo(tail, 149990, 100), 10u);
-  EXPECT_FLOAT_EQ(tail[0], 149990 / 1e6f);
+  EXPECT_FLOAT_EQ(tail[0], rampValue(149990));
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ RealPlatform::RealPlatform(Settings settings)
       platform_{loop_, stage_, keys_, audio_, stores_, connectivity_, device_, settings_} {
   keys_.setDefaultAction([this] { loop_.quit(); });
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // The window's pixels go to the display straight (XShm), not through a GL
+  // texture; the environment's SDL_FRAMEBUFFER_ACCELERATION still wins.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "velzora: cannot start the display: " << SDL_GetError() << "\n";
     return;
@@ -57,8 +60,10 @@ RealPlatform::RealPlatform(Settings settings)
     std::cerr << "velzora: cannot open a window: " << SDL_GetError() << "\n";
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  // Drawn on the processor: the window is drawn only when something changed,
+  // and a GL stack would hold more memory than all of the app's sound.
+  // SDL_RENDER_DRIVER (e.g. opengl) picks another renderer.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     std::cerr << "velzora: cannot draw in the window: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window_);
