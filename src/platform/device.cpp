@@ -25,8 +25,12 @@ std::string languageOfLocale(std::string_view locale) {
           char(std::tolower(static_cast<unsigned char>(language[1])))};
 }
 
+std::string deviceLanguage(const Settings& settings, const Environment& env) {
+  return settings.language.empty() ? languageOfLocale(localeOf(env)) : settings.language;
+}
+
 Device::Device(const Settings& settings, const Environment& env, std::function<void(bool)> keepAwakeSink)
-    : language_(settings.language.empty() ? languageOfLocale(localeOf(env)) : settings.language),
+    : language_(deviceLanguage(settings, env)),
       keepAwakeSink_(std::move(keepAwakeSink)) {}
 
 void Device::setKeepAwake(bool keepAwake) {

@@ -35,5 +35,7 @@ class Device {
 
 // "de_DE.UTF-8" -> "de"; "en" when the locale names no language.
 std::string languageOfLocale(std::string_view locale);
+// The language setting if given, else that of the locale.
+std::string deviceLanguage(const Settings& settings, const Environment& env);
 
 }  // namespace plat
