@@ -1,0 +1,199 @@
+// A restless user for a long while: the whole app headless, driven by a
+// seeded random user (taps on whatever is shown, drags, the back key, so
+// palos, modes, players, panels and menus all come and go), with the
+// resident memory printed each simulated minute.
+//
+//   soak [--minutes=N] [--seed=S] [--check]
+//
+// With --check it fails unless memory levels off: after the first five
+// minutes it grows less than 5 % and stays under 150 MiB.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/headless/test_driver.h"
+#include "root/app_root.h"
+
+namespace {
+
+constexpr double kMinuteMs = 60000;
+constexpr int kSettledMinute = 5;
+constexpr double kMaxGrowth = 0.05;
+constexpr double kMaxResidentMiB = 150;
+
+double residentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool shown(const plat::DisplayObject& object) {
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (!o->visible() || o->isMask()) return false;
+  return true;
+}
+
+// What a finger could land on: shown, taking touches, on the stage.
+void touchable(const plat::DisplayObject& object, std::vector<plat::Point>& into) {
+  if (!shown(object)) return;
+  if (object.mouseEnabled()) {
+    const plat::Rect r = object.globalContentRect();
+    const plat::Point centre{r.x + r.width / 2, r.y + r.height / 2};
+    if (!r.empty() && centre.x >= 0 && centre.x < plat::kStageWidth && centre.y >= 0 && centre.y < plat::kStageHeight)
+      into.push_back(centre);
+  }
+  if (const auto* container = dynamic_cast<const plat::Container*>(&object))
+    for (std::size_t i = 0; i < container->numChildren(); ++i) touchable(*container->childAt(i), into);
+}
+
+class RandomUser {
+ public:
+  RandomUser(plat::TestDriver& driver, unsigned seed) : driver_(driver), random_(seed) {}
+
+  int actions = 0, restarts = 0;
+
+  void act() {
+    ++actions;
+    const int roll = pick(0, 99);
+    if (roll < 25) return tapAFavourite();
+    if (roll < 60) return tapSomething();
+    if (roll < 72) return drag();
+    if (roll < 80) return pressBack();
+    if (roll < 88) return doubleTapSomething();
+    driver_.runMs(pick(2000, 20000));  // listens a while
+  }
+
+ private:
+  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  std::vector<plat::Point> targets() {
+    std::vector<plat::Point> points;
+    touchable(driver_.platform().stage.root(), points);
+    return points;
+  }
+
+  void tapSomething() {
+    const auto points = targets();
+    if (points.empty()) return driver_.runMs(500);
+    const auto p = points[std::size_t(pick(0, int(points.size()) - 1))];
+    driver_.tapAt(p);
+    driver_.runMs(pick(100, 3000));
+  }
+
+  // What users press most: the entries, play and stop, the menus.
+  void tapAFavourite() {
+    static const char* const favourites[] = {
+        "homemovieclip/botonvelzora", "homemovieclip/botonsolea", "homemovieclip/botonalegrias",
+        "movieplay", "moviestop", "botonplay", "BotonPalo", "botonmenu", "botonmenu2", "BotonSoloCompas",
+        "BotonKaraoke", "botonsavelistado"};
+    const char* name = favourites[std::size_t(pick(0, int(std::size(favourites)) - 1))];
+    const plat::DisplayObject* object = driver_.find(name);
+    if (!object || !shown(*object)) return tapSomething();
+    driver_.tap(name);
+    driver_.runMs(pick(500, 8000));
+  }
+
+  void doubleTapSomething() {
+    const auto points = targets();
+    if (points.empty()) return driver_.runMs(500);
+    driver_.doubleTapAt(points[std::size_t(pick(0, int(points.size()) - 1))]);
+    driver_.runMs(pick(100, 2000));
+  }
+
+  void drag() {
+    plat::Point at{double(pick(0, 639)), double(pick(0, 1135))};
+    driver_.pressAt(at);
+    for (int step = 0; step < 6; ++step) {
+      at.x = std::clamp(at.x + pick(-60, 60), 0.0, 639.0);
+      at.y = std::clamp(at.y + pick(-150, 150), 0.0, 1135.0);
+      driver_.moveTo(at);
+      driver_.runMs(33);
+    }
+    driver_.releaseAt(at);
+    driver_.runMs(pick(100, 1500));
+  }
+
+  void pressBack() {
+    // Leaving the app: the user starts it again.
+    if (driver_.back()) {
+      ++restarts;
+      driver_.restart();
+    }
+    driver_.runMs(pick(200, 2000));
+  }
+
+  plat::TestDriver& driver_;
+  std::mt19937 random_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int minutes = 60;
+  unsigned seed = 1;
+  bool check = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.starts_with("--minutes="))
+      minutes = std::atoi(arg.c_str() + 10);
+    else if (arg.starts_with("--seed="))
+      seed = unsigned(std::strtoul(arg.c_str() + 7, nullptr, 10));
+    else if (arg == "--check")
+      check = true;
+    else {
+      std::cerr << "usage: soak [--minutes=N] [--seed=S] [--check]\n";
+      return 2;
+    }
+  }
+
+  plat::Settings settings;
+  settings.assetDir = VELZORA_DEFAULT_ASSET_DIR;
+  plat::TestDriver driver([](plat::Platform& p) { return std::make_unique<velzora::AppRoot>(p); }, settings);
+  // The app's own reports of what the user did wrong are not the soak's output.
+  std::ofstream nowhere("/dev/null");
+  std::streambuf* const terminal = std::cerr.rdbuf(nowhere.rdbuf());
+  driver.start();
+  RandomUser user(driver, seed);
+
+  double settled = 0, highest = 0;
+  std::printf("soak: seed %u, %d simulated minutes\n", seed, minutes);
+  for (int minute = 1; minute <= minutes; ++minute) {
+    while (driver.nowMs() < minute * kMinuteMs) user.act();
+    const double resident = residentMiB();
+    // How much of the minute something sounded, in tenths of a second.
+    const auto heard = driver.heard((minute - 1) * kMinuteMs, minute * kMinuteMs);
+    int soundingTenths = 0;
+    for (std::size_t at = 0; at + 8820 <= heard.size(); at += 8820) {
+      float peak = 0;
+      for (std::size_t i = at; i < at + 8820; ++i) peak = std::max(peak, std::abs(heard[i]));
+      soundingTenths += peak > 0.01f;
+    }
+    std::printf("minute %3d: resident %.1f MiB (%d actions, %d restarts, sound %d %% of the minute)\n", minute,
+                resident, user.actions, user.restarts, soundingTenths * 100 / 600);
+    std::fflush(stdout);
+    if (minute == kSettledMinute) settled = resident;
+    if (minute > kSettledMinute) highest = std::max(highest, resident);
+  }
+  std::cerr.rdbuf(terminal);
+
+  if (minutes <= kSettledMinute) return 0;
+  const double growth = settled > 0 ? highest / settled - 1 : 0;
+  std::printf("after minute %d: grew %.1f %% (at most %.0f %%), highest %.1f MiB (at most %.0f MiB)\n",
+              kSettledMinute, growth * 100, kMaxGrowth * 100, std::max(highest, settled), kMaxResidentMiB);
+  const bool levelled = growth < kMaxGrowth && std::max(highest, settled) < kMaxResidentMiB;
+  if (check && !levelled) {
+    std::printf("FAIL: memory did not level off\n");
+    return 1;
+  }
+  return 0;
+}
