@@ -13,9 +13,14 @@ else
 fi
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
-# In a sanitizer build, the X and D-Bus client libraries' own leftovers at
-# exit are not ours to judge; the unit tests check our code for leaks.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# In a sanitizer build, leaks are checked with suppressions only for system
+# libraries. Under X the GL and X client stacks leave leftovers at exit that
+# their unwinding cannot even name, so the x11 run checks none; the dummy
+# video driver's run checks the app's own code.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp
+if [ "$mode" != dummy ]; then
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+fi
 run() {
   "$app" --dataDir="$work/data" 2>"$work/err" &
   pid=$!

@@ -56,6 +56,17 @@ void touchable(const plat::DisplayObject& object, std::vector<plat::Point>& into
     for (std::size_t i = 0; i < container->numChildren(); ++i) touchable(*container->childAt(i), into);
 }
 
+// How many tenths of a second of [fromMs, toMs) had something sounding.
+int soundingTenthsIn(const plat::TestDriver& driver, double fromMs, double toMs) {
+  int tenths = 0;
+  for (double at = fromMs; at + 100 <= toMs; at += 100) {
+    const auto heard = driver.heard(at, at + 100);
+    const bool sounding = std::any_of(heard.begin(), heard.end(), [](float v) { return std::abs(v) > 0.01f; });
+    tenths += sounding;
+  }
+  return tenths;
+}
+
 class RandomUser {
  public:
   RandomUser(plat::TestDriver& driver, unsigned seed) : driver_(driver), random_(seed) {}
@@ -167,19 +178,21 @@ int main(int argc, char** argv) {
 
   double settled = 0, highest = 0;
   std::printf("soak: seed %u, %d simulated minutes\n", seed, minutes);
+  // A restart starts the app's clock again, so time is summed act by act.
+  double elapsedMs = 0;
+  int soundingTenths = 0;
   for (int minute = 1; minute <= minutes; ++minute) {
-    while (driver.nowMs() < minute * kMinuteMs) user.act();
-    const double resident = residentMiB();
-    // How much of the minute something sounded, in tenths of a second.
-    const auto heard = driver.heard((minute - 1) * kMinuteMs, minute * kMinuteMs);
-    int soundingTenths = 0;
-    for (std::size_t at = 0; at + 8820 <= heard.size(); at += 8820) {
-      float peak = 0;
-      for (std::size_t i = at; i < at + 8820; ++i) peak = std::max(peak, std::abs(heard[i]));
-      soundingTenths += peak > 0.01f;
+    soundingTenths = 0;
+    while (elapsedMs < minute * kMinuteMs) {
+      const double before = driver.nowMs();
+      user.act();
+      const double from = driver.nowMs() >= before ? before : 0;
+      elapsedMs += driver.nowMs() - from;
+      soundingTenths += soundingTenthsIn(driver, from, driver.nowMs());
     }
+    const double resident = residentMiB();
     std::printf("minute %3d: resident %.1f MiB (%d actions, %d restarts, sound %d %% of the minute)\n", minute,
-                resident, user.actions, user.restarts, soundingTenths * 100 / 600);
+                resident, user.actions, user.restarts, std::min(100, soundingTenths * 100 / 600));
     std::fflush(stdout);
     if (minute == kSettledMinute) settled = resident;
     if (minute > kSettledMinute) highest = std::max(highest, resident);
