@@ -107,6 +107,9 @@ struct DanceList : DanceListState {
  private:
   // A new run begins: what the previous one left pending acts on nothing.
   void beginRun();
+  // A dance stopped or replaced while its first file loads gives the play
+  // button back, and the bar it showed goes (a karaoke song's bar stays).
+  void endWait();
   // Hides the idle controls of the list for a run.
   void hideIdleControls();
   // Plays slot k's sound from 0 into canal[k] and marks it as sounding.

@@ -14,7 +14,7 @@ void DanceList::beginRun() {
   ++run_;
   runChannels_.clear();  // the stop-all before every start has silenced them
   startedChannel_.fill({});
-  waitingForFirstFile_ = false;
+  endWait();
 }
 
 void DanceList::hideIdleControls() {

@@ -32,13 +32,7 @@ void DanceList::finreproduccion() {
   for (const auto& channel : runChannels_) channel->stop();
   runChannels_.clear();
   startedChannel_.fill({});
-  // A dance stopped while its first file loads gives the play button back,
-  // and the bar it showed goes (a karaoke song's bar stays).
-  if (waitingForFirstFile_) {
-    waitingForFirstFile_ = false;
-    r.botonplay->setVisible(true);
-    if (r.loadingOwner == LoadingOwner::DanceList) r.hideLoadingDisplay();
-  }
+  endWait();
   r.Iconoplaylistado->setVisible(true);
   listadobailedesplegado = false;
   acomodarsonando();
@@ -61,6 +55,14 @@ void DanceList::finreproduccion() {
   }
   r.platform.loop.after(kUnsilenceMs, [this] { silenciarcanales(); });
   r.listadobailes->setVisible(true);
+}
+
+void DanceList::endWait() {
+  if (!waitingForFirstFile_) return;
+  AppRoot& r = root();
+  waitingForFirstFile_ = false;
+  r.botonplay->setVisible(true);
+  if (r.loadingOwner == LoadingOwner::DanceList) r.hideLoadingDisplay();
 }
 
 void DanceList::silenciarcanales() { silenciar = false; }

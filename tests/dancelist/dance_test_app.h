@@ -70,6 +70,16 @@ class ClickDance : public DanceApp {
   double pitchOf(const std::string& id) { return assets->pitch(assetOf(id)); }
   int handOverMs(const std::string& id) { return clips::findClipSource(id, app().tempo, app().guitar, false)->ms; }
 
+  // The streamed file of a clip at the current tempo and guitar setting.
+  std::string urlOf(const std::string& id) {
+    return fileUrl(std::string(clips::findClipSource(id, app().tempo, app().guitar, true)->row->file));
+  }
+  // The host serves the clip's file as the same click tone as its embedded twin.
+  void serve(const std::string& id, plat::FakeStreamScript script = {}) {
+    script.body = clickToneWav(pitchOf(id), kClipMs);
+    driver.scriptStream(urlOf(id), std::move(script));
+  }
+
   // The takes heard since `fromMs`, among those of `ids`.
   std::vector<Take> takesSince(double fromMs, const std::vector<std::string>& ids) {
     std::vector<double> pitches;

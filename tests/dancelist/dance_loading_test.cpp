@@ -1,0 +1,191 @@
+// The online start: the loading display while the first file loads, its
+// close, the load error, and late events of a dance that was stopped.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dance_test_app.h"
+
+namespace velzora {
+namespace {
+
+using dance_testing::ClickDance;
+
+constexpr const char* kLoadError = "Audio temporary not available. \nTry using offline.";
+
+bool displayShown(AppRoot& app) { return app.loading->visible() && app.loading2->visible() && app.txtload->visible(); }
+bool displayHidden(AppRoot& app) {
+  return !app.loading->visible() && !app.loading2->visible() && !app.txtload->visible();
+}
+
+// A file that loads in ten steps of 10 ms.
+plat::FakeStreamScript steps(double stepMs) {
+  plat::FakeStreamScript script;
+  script.stepMs = stepMs;
+  script.chunkBytes = 141200;  // a tenth of a clip's file
+  return script;
+}
+plat::FakeStreamScript tenSteps() { return steps(10); }
+plat::FakeStreamScript stalling() {
+  plat::FakeStreamScript script = steps(10);
+  script.stallAtByte = 100000;
+  return script;
+}
+
+struct OnlineDance : ::testing::Test {
+  ClickDance t;
+  AppRoot& app = t.app();
+  void SetUp() override {
+    t.add("sogu21");
+    t.add("sogu22");
+    app.isOnline = true;
+  }
+};
+
+TEST_F(OnlineDance, ProgressShowsTheWholePercentLoadedAndNoTotalShowsNothingLoaded) {
+  struct Case {
+    std::uint64_t loaded, total;
+    double scale;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 100, 0, "Loading  0%"}, Case{1, 3, 0.33, "Loading  33%"},
+                        Case{1, 200, 0.01, "Loading  1%"}, Case{199, 200, 1, "Loading  100%"},
+                        Case{995, 1000, 1, "Loading  100%"}, Case{5, 0, 0, "Loading  0%"},
+                        Case{300, 200, 1, "Loading  100%"}}) {
+    SCOPED_TRACE(std::to_string(c.loaded) + " of " + std::to_string(c.total));
+    app.hideLoadingDisplay();
+    app.onProgress(c.loaded, c.total);
+    EXPECT_TRUE(displayShown(app));
+    EXPECT_DOUBLE_EQ(app.loading->scaleX(), c.scale);
+    EXPECT_EQ(app.txtload->text(), c.text);
+  }
+}
+
+TEST_F(OnlineDance, TheOpenEventWritesTheTextButLeavesTheDisplayHidden) {
+  app.onOpen();
+  EXPECT_EQ(app.txtload->text(), "Loading 0%");
+  EXPECT_TRUE(displayHidden(app));
+}
+
+TEST_F(OnlineDance, NothingSoundsUntilTheFirstFileHasLoadedThenTheDisplayCloses) {
+  t.serve("sogu21", tenSteps());
+  t.serve("sogu22");
+  const double start = t.driver.nowMs();
+  t.driver.press("botonplay");
+  EXPECT_FALSE(app.botonplay->visible());
+  EXPECT_FALSE(app.listadobailedesplegado);
+  t.driver.runMs(50);
+  EXPECT_TRUE(displayShown(app));
+  EXPECT_FALSE(app.sonando[1]);
+  EXPECT_TRUE(t.takesSince(start, {"sogu21"}).empty());
+  t.driver.runMs(100);
+  EXPECT_TRUE(app.sonando[1]);
+  EXPECT_TRUE(app.canal[1]->playing());
+  EXPECT_TRUE(displayHidden(app));
+  EXPECT_TRUE(app.botonplay->visible());
+  EXPECT_TRUE(app.listadobailedesplegado);
+  EXPECT_EQ(app.listadobailes->y(), 85);
+  t.driver.runMs(3588);
+  EXPECT_TRUE(app.sonando[2]) << "later slots play their streams at once";
+}
+
+TEST_F(OnlineDance, AChannelOneAlreadyPastItsTimeDoesNotStartSlotTwoWhileSlotOneLoads) {
+  t.serve("sogu21", stalling());
+  app.canal[1] = app.platform.audio.asset(t.assetOf("sogu27"))->play(3900);  // a preview near its end
+  t.driver.press("botonplay");
+  t.driver.runMs(500);
+  EXPECT_FALSE(app.sonando[2]);
+  EXPECT_TRUE(app.done[1]);
+}
+
+TEST_F(OnlineDance, ALoadErrorShowsTheMessageStopsTheDanceAndClosesThreeSecondsLater) {
+  for (bool afterProgress : {false, true}) {
+    SCOPED_TRACE(afterProgress);
+    plat::FakeStreamScript script = tenSteps();
+    script.failAtByte = afterProgress ? 200000 : 0;
+    t.serve("sogu21", script);
+    app.hideLoadingDisplay();
+    t.driver.press("botonplay");
+    t.driver.release("botonplay");
+    t.driver.runMs(100);
+    EXPECT_EQ(app.txtload->text(), kLoadError);
+    EXPECT_TRUE(app.txtload->visible());
+    EXPECT_EQ(app.loading->visible(), afterProgress) << "the bar stays as it was";
+    if (afterProgress) {
+      EXPECT_NEAR(app.loading->scaleX(), 0.2, 0.15);
+    }
+    EXPECT_TRUE(app.botonplay->visible());
+    EXPECT_TRUE(app.Iconoplaylistado->visible());
+    EXPECT_FALSE(app.sonando[1]);
+    t.driver.runMs(2850);
+    EXPECT_TRUE(app.txtload->visible());
+    t.driver.runMs(100);
+    EXPECT_TRUE(displayHidden(app));
+  }
+}
+
+TEST_F(OnlineDance, AStopDuringTheWaitGivesThePlayButtonBackAndLateEventsActOnNothing) {
+  t.serve("sogu21", steps(100));
+  t.driver.press("botonplay");
+  t.driver.release("botonplay");
+  t.driver.runMs(150);
+  ASSERT_TRUE(displayShown(app));
+  t.driver.back();
+  EXPECT_TRUE(displayHidden(app));
+  EXPECT_TRUE(app.botonplay->visible());
+  t.driver.runMs(1500);
+  EXPECT_FALSE(app.sonando[1]);
+  EXPECT_TRUE(displayHidden(app));
+  EXPECT_FALSE(app.listadobailedesplegado);
+}
+
+TEST_F(OnlineDance, AStopLeavesAKaraokeSongsBarShowing) {
+  t.serve("sogu21", stalling());
+  t.driver.press("botonplay");
+  t.driver.runMs(100);
+  // A karaoke song loads and shows its own bar meanwhile.
+  app.loadingOwner = LoadingOwner::Karaoke;
+  app.finreproduccion();
+  EXPECT_TRUE(displayShown(app));
+  EXPECT_TRUE(app.botonplay->visible());
+}
+
+TEST_F(OnlineDance, ARowPlayDuringTheWaitOutlivesTheFirstDancesLateEvents) {
+  t.serve("sogu21", steps(100));
+  t.serve("sogu22", tenSteps());
+  t.driver.press("botonplay");
+  t.driver.release("botonplay");
+  t.driver.runMs(150);
+  app.reproducirdesde(2);
+  EXPECT_TRUE(app.botonplay->visible()) << "a row play leaves the play button";
+  t.driver.runMs(300);
+  EXPECT_TRUE(app.sonando[2]);
+  t.driver.runMs(1500);
+  EXPECT_TRUE(app.sonando[2]) << "slot 1's late load starts nothing";
+  EXPECT_FALSE(app.sonando[1]);
+}
+
+TEST_F(OnlineDance, ARowPlayAtRowTwelveScrollsWhileItsFileLoadsThenTopsTheList) {
+  for (int n = 3; n <= 13; ++n) t.add("sogu21");
+  t.serve("sogu21", tenSteps());
+  app.reproducirdesde(12);
+  EXPECT_TRUE(app.sonando[12]) << "marked at once";
+  EXPECT_EQ(app.listadobailes->y(), -40);
+  t.driver.runMs(200);
+  EXPECT_EQ(app.listadobailes->y(), 85);
+  EXPECT_TRUE(app.canal[12]->playing());
+}
+
+TEST_F(OnlineDance, ALaterSlotWhoseFileFailsStopsTheDanceWithTheMessage) {
+  t.serve("sogu21", tenSteps());  // sogu22 is not on the host
+  t.driver.press("botonplay");
+  t.driver.release("botonplay");
+  t.driver.runMs(200 + 3588);
+  EXPECT_EQ(app.txtload->text(), kLoadError);
+  EXPECT_TRUE(app.txtload->visible());
+  EXPECT_TRUE(app.Iconoplaylistado->visible());
+  EXPECT_FALSE(app.done[2]);
+}
+
+}  // namespace
+}  // namespace velzora
