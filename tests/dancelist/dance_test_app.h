@@ -17,9 +17,9 @@ namespace velzora::dance_testing {
 inline constexpr const char* kAudioHost = "http://audio.test";
 inline constexpr int kPastStartUp = 80;
 
-inline plat::Settings danceSettings(double frameRate) {
+inline plat::Settings danceSettings(double frameRate, const std::string& audioBaseUrl) {
   plat::Settings settings;
-  settings.audioBaseUrl = kAudioHost;
+  settings.audioBaseUrl = audioBaseUrl;
   settings.frameRate = frameRate;
   return settings;
 }
@@ -28,15 +28,17 @@ inline std::string fileUrl(const std::string& file) { return std::string(kAudioH
 
 class DanceApp {
  public:
+  // `realStreams`, when given, loads the streams from `audioBaseUrl`.
   explicit DanceApp(std::shared_ptr<const plat::AssetSource> assets = nullptr, double frameRate = 30,
-                    const char* entry = "botonsolea")
-      : driver([](plat::Platform& p) { return std::make_unique<AppRoot>(p); }, danceSettings(frameRate),
+                    plat::StreamLoader* realStreams = nullptr, const std::string& audioBaseUrl = kAudioHost)
+      : driver([](plat::Platform& p) { return std::make_unique<AppRoot>(p); }, danceSettings(frameRate, audioBaseUrl),
                std::move(assets)) {
+    driver.realStreams = realStreams;
     driver.start();
     driver.runFrames(kPastStartUp);
     driver.restart();
     driver.runFrames(kPastStartUp);
-    driver.tap(std::string("homemovieclip/") + entry);
+    driver.tap("homemovieclip/botonsolea");
     driver.runFrames(2);
   }
 
@@ -53,13 +55,16 @@ class DanceApp {
 };
 
 // The dance builder on click-tone clips of kClipMs, at tempo level 3, whose
-// takes tell in the output which clip played.
+// takes tell in the output which clip played; the host serves the same
+// tones as the clips' files.
 inline constexpr double kClipMs = 4000;
 
 class ClickDance : public DanceApp {
  public:
-  explicit ClickDance(double frameRate = 60, std::shared_ptr<ClickToneAssets> a = std::make_shared<ClickToneAssets>(kClipMs))
-      : DanceApp(a, frameRate), assets(std::move(a)) {
+  explicit ClickDance(double frameRate = 60, plat::StreamLoader* realStreams = nullptr,
+                      const std::string& audioBaseUrl = kAudioHost,
+                      std::shared_ptr<ClickToneAssets> a = std::make_shared<ClickToneAssets>(kClipMs))
+      : DanceApp(a, frameRate, realStreams, audioBaseUrl), assets(std::move(a)) {
     app().tempo = 3;
   }
 
@@ -71,9 +76,10 @@ class ClickDance : public DanceApp {
   int handOverMs(const std::string& id) { return clips::findClipSource(id, app().tempo, app().guitar, false)->ms; }
 
   // The streamed file of a clip at the current tempo and guitar setting.
-  std::string urlOf(const std::string& id) {
-    return fileUrl(std::string(clips::findClipSource(id, app().tempo, app().guitar, true)->row->file));
+  std::string fileOf(const std::string& id) {
+    return std::string(clips::findClipSource(id, app().tempo, app().guitar, true)->row->file);
   }
+  std::string urlOf(const std::string& id) { return fileUrl(fileOf(id)); }
   // The host serves the clip's file as the same click tone as its embedded twin.
   void serve(const std::string& id, plat::FakeStreamScript script = {}) {
     script.body = clickToneWav(pitchOf(id), kClipMs);

@@ -1,0 +1,134 @@
+// Two figures of the dance list, printed, not judged:
+//  - hand-over timing through the mixer: for a 20-slot dance, how long after
+//    its predecessor's channel passed its hand-over time minus 25 ms each
+//    slot's take is heard, at 30 and 60 display frames per second;
+//  - the peak resident memory of the whole app while the heaviest 20-slot
+//    dance (the 20 longest clips) plays, offline and online.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <malloc.h>
+#include <string>
+#include <vector>
+
+#include "clips/clip_tables.h"
+#include "dancelist/dance_test_app.h"
+
+namespace {
+
+using velzora::AppRoot;
+using velzora::dance_testing::ClickDance;
+
+
+double residentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  return 0;
+}
+
+// The 20 longest clips at tempo level 1.
+std::vector<std::string> heaviestDance() {
+  std::vector<std::pair<int, std::string>> clips;
+  for (const auto& c : velzora::clips::kAlegriasClips) clips.emplace_back(c.ms[0], std::string(c.id));
+  for (const auto& c : velzora::clips::kSoleaClips) clips.emplace_back(c.ms[0], std::string(c.id));
+  for (const auto& c : velzora::clips::kTempoFreeClips) clips.emplace_back(c.ms, std::string(c.id));
+  std::sort(clips.rbegin(), clips.rend());
+  std::vector<std::string> ids;
+  for (std::size_t i = 0; i < 20; ++i) ids.push_back(clips[i].second);
+  return ids;
+}
+
+std::vector<std::uint8_t> servedFile(const std::string& file) {
+  std::ifstream in(std::string(VELZORA_WEBROOT_DIR) + "/MP3/" + file + ".mp3", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void HeaviestDanceMemory(benchmark::State& state) {
+  const bool online = state.range(0) == 1;
+  double peak = 0, before = 0, danceMs = 0;
+  for (auto _ : state) {
+    malloc_trim(0);  // what an earlier figure freed goes back to the system
+    velzora::dance_testing::DanceApp t;  // the build's own clips
+    AppRoot& app = t.app();
+    app.tempo = 1;
+    for (const auto& id : heaviestDance()) {
+      t.add(id);
+      const auto source = velzora::clips::findClipSource(id, 1, 1, true);
+      if (online)
+        t.driver.scriptStream(velzora::dance_testing::fileUrl(std::string(source->row->file)),
+                              {.body = servedFile(std::string(source->row->file)), .stepMs = 2,
+                               .chunkBytes = 256 * 1024});
+      danceMs += source->ms;
+    }
+    app.isOnline = online;
+    before = residentMb();
+    peak = before;
+    t.driver.tap("botonplay");
+    for (double ms = 0; ms < danceMs + 2000; ms += 1000) {
+      t.driver.runMs(1000);
+      peak = std::max(peak, residentMb());
+    }
+    if (!app.Iconoplaylistado->visible()) state.SkipWithError("the dance did not end");
+  }
+  state.counters["resident_peak_mb"] = peak;
+  state.counters["resident_before_mb"] = before;
+  // What the headless sound card keeps of its output for tests to read (two
+  // minutes of float stereo) is in the figure but is not the app's.
+  const double cardRecordMb = 120 * 44100 * 2 * sizeof(float) / (1024.0 * 1024.0);
+  state.counters["headless_record_mb"] = cardRecordMb;
+  std::printf("heaviest 20-slot dance %s (%.0f s of clips): resident peak %.1f MB (%.1f MB before the play; "
+              "%.1f MB of it the headless sound card's record)\n",
+              online ? "online" : "offline", danceMs / 1000, peak, before, cardRecordMb);
+}
+BENCHMARK(HeaviestDanceMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Twenty short Soleá clips, two plays each, so 39 hand-overs.
+const std::vector<std::string> kTimingDance{"sogu21", "sogu22", "sogu27", "soco04", "soco05", "sogu26", "soco02",
+                                            "soco03", "sogu11", "sogu21", "sogu22", "sogu27", "soco04", "soco05",
+                                            "sogu26", "soco02", "soco03", "sogu11", "sogu21", "sogu22"};
+
+void HandOverTiming(benchmark::State& state) {
+  const double fps = double(state.range(0));
+  std::vector<double> lags;
+  for (auto _ : state) {
+    ClickDance t(fps, nullptr, velzora::dance_testing::kAudioHost,
+                 std::make_shared<velzora::dance_testing::ClickToneAssets>(6000));
+    AppRoot& app = t.app();
+    for (const auto& id : kTimingDance) t.add(id);
+    for (int slot = 1; slot <= 20; ++slot) app.repetiraudio[std::size_t(slot)] = 2;
+    const double start = t.driver.nowMs();
+    t.driver.tap("botonplay");
+    std::vector<int> handOver;
+    for (const auto& id : kTimingDance) handOver.insert(handOver.end(), 2, t.handOverMs(id));
+    double total = 0;
+    for (int ms : handOver) total += ms;
+    // The headless card keeps two minutes of what it played: read it in pieces.
+    std::vector<velzora::dance_testing::Take> takes;
+    for (double from = start; from < start + total + 2000; from += 30000) {
+      t.driver.runMs(30000);
+      for (const auto& take : t.takesSince(std::max(start, from - 200), kTimingDance))
+        if (takes.empty() || take.atMs > takes.back().atMs + 100) takes.push_back(take);
+    }
+    for (std::size_t i = 0; i + 1 < takes.size() && i < handOver.size(); ++i)
+      lags.push_back(takes[i + 1].atMs - (takes[i].atMs + handOver[i] - AppRoot::kHandOverLeadMs));
+  }
+  std::sort(lags.begin(), lags.end());
+  if (lags.empty()) return state.SkipWithError("no take heard");
+  const double median = lags[lags.size() / 2];
+  state.counters["lag_min_ms"] = lags.front();
+  state.counters["lag_median_ms"] = median;
+  state.counters["lag_max_ms"] = lags.back();
+  state.counters["hand_overs"] = double(lags.size());
+  std::printf("hand-over at %.0f fps: onset after the threshold min %.2f ms, median %.2f ms, max %.2f ms "
+              "(frame %.2f ms, %zu hand-overs)\n",
+              fps, lags.front(), median, lags.back(), 1000 / fps, lags.size());
+}
+BENCHMARK(HandOverTiming)->Arg(30)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
