@@ -1,11 +1,17 @@
 // The loop player's block handler at its largest block, at a slow, the
 // recorded and a fast speed: output frames per second, and how often the
 // scratch buffer or the block had to grow after the first request (0 means
-// no allocation per request).
+// no allocation per request). In the same run, on the same input, the same
+// output is made by libsamplerate's zero-order hold and by memcpy (a plain
+// copy of as many frames): x_zero_order_hold is how many times faster the
+// handler is than the former, of_memcpy its speed as a share of the latter.
 
 #include <benchmark/benchmark.h>
+#include <samplerate.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,37 +43,91 @@ class ToneLoop final : public plat::Sound {
     return static_cast<std::size_t>(got);
   }
   std::shared_ptr<plat::Channel> play(double, int, plat::VolumeTransform) override { return plat::makeIdleChannel(); }
+  const float* frames() const { return frames_.data(); }
 
  private:
   std::vector<float> frames_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// libsamplerate's zero-order hold making `frames` frames from the loop at
+// source frames per output frame `speed`, from frame `from` on.
+class ZeroOrderHold {
+ public:
+  explicit ZeroOrderHold(int frames) : out_(2 * static_cast<std::size_t>(frames)) {
+    int error = 0;
+    state_ = src_new(SRC_ZERO_ORDER_HOLD, 2, &error);
+  }
+  ~ZeroOrderHold() { src_delete(state_); }
+  ZeroOrderHold(const ZeroOrderHold&) = delete;
+  ZeroOrderHold& operator=(const ZeroOrderHold&) = delete;
+
+  long make(const ToneLoop& loop, std::int64_t from, int frames, double speed) {
+    SRC_DATA data{};
+    data.data_in = loop.frames() + 2 * from;
+    data.input_frames = std::min<long>(static_cast<long>(std::ceil(frames * speed)) + 1, kLoopFrames - from);
+    data.data_out = out_.data();
+    data.output_frames = frames;
+    data.src_ratio = 1 / speed;
+    data.end_of_input = 0;
+    src_process(state_, &data);
+    return data.output_frames_gen;
+  }
+
+ private:
+  SRC_STATE* state_ = nullptr;
+  std::vector<float> out_;
 };
 
 void Compresor(benchmark::State& state) {
   plat::TestDriver driver([](plat::Platform& p) { return std::make_unique<velzora::AppRoot>(p); });
   driver.start();
   auto& app = driver.appAs<velzora::AppRoot>();
-  app._mp3 = std::make_shared<ToneLoop>();
-  app.BYTES_PER_CALLBACK = 8192;
-  app._playbackSpeed = static_cast<double>(state.range(0)) / 100;
+  const auto loop = std::make_shared<ToneLoop>();
+  app._mp3 = loop;
+  constexpr int kBlock = 8192;
+  app.BYTES_PER_CALLBACK = kBlock;
+  const double speed = static_cast<double>(state.range(0)) / 100;
+  app._playbackSpeed = speed;
   app._numSamples1 = kLoopFrames;
   app.comienzo = 0;
 
+  ZeroOrderHold hold(kBlock);
+  std::vector<float> copy(2 * kBlock);
   std::vector<float> block;
   app.compresor(block);
   std::int64_t frames = 0;
   std::int64_t growths = 0;
+  double handlerSeconds = 0, holdSeconds = 0, copySeconds = 0;
   for (auto _ : state) {
     const auto scratchCapacity = app.loadedSamples.capacity();
     const auto blockCapacity = block.capacity();
+    const auto from = static_cast<std::int64_t>(app.comienzo);
     block.clear();
+    auto started = Clock::now();
     app.compresor(block);
     benchmark::DoNotOptimize(block.data());
-    frames += static_cast<std::int64_t>(block.size() / 2);
+    handlerSeconds += secondsSince(started);
+    const auto made = static_cast<int>(block.size() / 2);
+    frames += made;
     growths += app.loadedSamples.capacity() != scratchCapacity || block.capacity() != blockCapacity;
+    if (made == 0) continue;
+
+    started = Clock::now();
+    benchmark::DoNotOptimize(hold.make(*loop, from, made, speed));
+    holdSeconds += secondsSince(started);
+    started = Clock::now();
+    std::memcpy(copy.data(), loop->frames() + 2 * from, static_cast<std::size_t>(made) * 2 * sizeof(float));
+    benchmark::DoNotOptimize(copy.data());
+    copySeconds += secondsSince(started);
   }
-  state.SetItemsProcessed(frames);
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["frames/s"] = static_cast<double>(frames) / handlerSeconds;
   state.counters["growths"] = static_cast<double>(growths);
+  state.counters["x_zero_order_hold"] = holdSeconds / handlerSeconds;
+  state.counters["of_memcpy"] = copySeconds / handlerSeconds;
 }
 
 // Speeds in hundredths: 0.69, 1 and 1.5.

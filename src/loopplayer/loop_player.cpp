@@ -1,9 +1,12 @@
 #include "loopplayer/loop_player.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "loopplayer/callback_size_table.h"
+#include "loopplayer/exact_steps.h"
 #include "platform/audio_format.h"
 #include "root/app_root.h"
 
@@ -96,27 +99,89 @@ void LoopPlayer::compresor(std::vector<float>& block) {
     return;
   }
 
-  block.reserve(block.size() + (static_cast<std::size_t>(frames) + 1) * plat::kChannels);
+  // Frame i of the extraction is copied while 8i < 8 * extracted - 10 (the
+  // last extracted frame never is) and while at most `frames` are held; the
+  // position moves on by s after every frame tried, the one that stops the
+  // copy included, and a pass over the loop's end wraps and ends the block.
+  const std::int64_t lastCopied = extracted - 2;
+  const std::int64_t mostHeld = static_cast<std::int64_t>(frames) + 1;
+  const std::size_t before = block.size();
+  block.resize(before + static_cast<std::size_t>(std::max<std::int64_t>(mostHeld, 0)) * plat::kChannels);
+  float* out = block.data() + before;
+  const float* in = loadedSamples.data();
+  double at = comienzo;
+  ExactRun run = exactRunFrom(at, s);  // at += s, bit for bit, k steps on
+  std::int64_t k = 0;
   std::int64_t held = 0;
-  bool copying = true;
   while (true) {
-    const auto i = static_cast<std::int64_t>(comienzo - start);
-    // The last extracted frame is never copied.
-    if (8 * i < 8 * extracted - 10 && held <= frames) {
-      const auto at = static_cast<std::size_t>(i) * plat::kChannels;
-      block.push_back(loadedSamples[at]);
-      block.push_back(loadedSamples[at + 1]);
-      ++held;
+    const auto i = static_cast<std::int64_t>(at - start);
+    if (!(i <= lastCopied && held < mostHeld)) {
+      at += s;
+      if (at >= n1) at -= n1;
+      break;
+    }
+    // At the recorded speed from a whole frame on, the positions are exact
+    // whole numbers: the run up to the next stop is one copy.
+    if (s == 1 && at == std::floor(at)) {
+      const std::int64_t toWrap = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(n1 - at)));
+      const std::int64_t copied = std::min({lastCopied - i + 1, mostHeld - held, toWrap});
+      std::memcpy(out + held * plat::kChannels, in + i * plat::kChannels,
+                  static_cast<std::size_t>(copied) * plat::kChannels * sizeof(float));
+      held += copied;
+      at += static_cast<double>(copied);
+      if (copied == toWrap) {
+        at -= n1;
+        break;
+      }
+      run = exactRunFrom(at, s);
+      k = 0;
+      continue;
+    }
+    if (k < run.steps) {
+      // Frames k..last of the exact run that every test above lets through
+      // (the index, the count held, no wrap after them): the tests hold for
+      // a first stretch of the run, found by halving, then one plain copy.
+      const auto indexAt = [&](std::int64_t j) { return static_cast<std::int64_t>(run.at(j) - start); };
+      const auto passes = [&](std::int64_t j) {
+        return indexAt(j) <= lastCopied && held + (j - k) < mostHeld && run.at(j + 1) < n1;
+      };
+      std::int64_t last = k;
+      if (passes(k)) {
+        std::int64_t fails = run.steps;  // j = run.steps - 1 is the last one with a known next sum
+        if (passes(fails - 1)) {
+          last = fails - 1;
+        } else {
+          --fails;
+          while (fails - last > 1) {
+            const std::int64_t mid = last + (fails - last) / 2;
+            (passes(mid) ? last : fails) = mid;
+          }
+        }
+        float* to = out + held * plat::kChannels;
+        for (std::int64_t j = k; j <= last; ++j, to += plat::kChannels)
+          std::memcpy(to, in + indexAt(j) * plat::kChannels, plat::kChannels * sizeof(float));
+        held += last - k + 1;
+        k = last + 1;
+        at = run.at(k);
+        continue;
+      }
+    }
+    std::memcpy(out + held * plat::kChannels, in + i * plat::kChannels, plat::kChannels * sizeof(float));
+    ++held;
+    if (k < run.steps) {
+      at = run.at(++k);
     } else {
-      copying = false;
+      at += s;
+      run = exactRunFrom(at, s);
+      k = 0;
     }
-    comienzo += s;
-    if (comienzo >= n1) {
-      comienzo -= n1;
-      return;
+    if (at >= n1) {
+      at -= n1;
+      break;
     }
-    if (!copying) return;
   }
+  block.resize(before + static_cast<std::size_t>(held) * plat::kChannels);
+  comienzo = at;
 }
 
 }  // namespace velzora

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -82,6 +84,66 @@ INSTANTIATE_TEST_SUITE_P(
              0.9,
              {{57, 63, 0, 57.6}, {43, 46, 57.6, 99.9}, {1, 0, 99.9, 0.8}, {57, 62, 0.8, 57.5}}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The block handler one frame at a time, as a model: the frames it holds
+// and where it leaves the position.
+struct ModelBlock {
+  std::vector<int> frames;
+  double after;
+};
+
+ModelBlock modelBlock(int loopFrames, int blockFrames, double s, double n1, double comienzo) {
+  ModelBlock b{{}, comienzo};
+  const double start = std::floor(comienzo);
+  const auto extracted = static_cast<std::int64_t>(std::clamp(
+      static_cast<double>(loopFrames) - start, 0.0, std::floor(blockFrames * s)));
+  if (extracted == 0) {
+    if (b.after < n1) b.after = 0;
+    return b;
+  }
+  for (bool copying = true; copying;) {
+    const auto i = static_cast<std::int64_t>(b.after - start);
+    copying = 8 * i < 8 * extracted - 10 && static_cast<int>(b.frames.size()) <= blockFrames;
+    if (copying) b.frames.push_back(static_cast<int>(start) + static_cast<int>(i));
+    b.after += s;
+    if (b.after >= n1) {
+      b.after -= n1;
+      break;
+    }
+  }
+  return b;
+}
+
+TEST(CompresorBulk, EveryBlockIsBitForBitTheOneFrameAtATimeResult) {
+  auto driver = player_test::makeDriver();
+  driver->start();
+  AppRoot& app = driver->appAs<AppRoot>();
+  struct Run {
+    int loopFrames;
+    int blockFrames;
+    double speed;
+    double from;
+  };
+  for (const Run& r : {Run{441000, 8192, 0.69, 0}, Run{441000, 8192, 1.5, 0}, Run{441000, 8192, 1, 0},
+                       Run{441000, 8192, 1, 0.25}, Run{300007, 4096, 1.07, 12.5}, Run{100000, 2048, 0.8125, 3},
+                       Run{70001, 8192, 2, 0}, Run{50000, 1500, 0.1 + 0.2, 7.75}, Run{500, 64, 0.9, 0}}) {
+    SCOPED_TRACE(testing::Message() << "loop " << r.loopFrames << " at " << r.speed << " from " << r.from);
+    app._mp3 = std::make_shared<NumberedLoop>(r.loopFrames);
+    app.BYTES_PER_CALLBACK = r.blockFrames;
+    app._playbackSpeed = r.speed;
+    app._numSamples1 = r.loopFrames;
+    app.comienzo = r.from;
+    // Enough blocks to wrap at least once.
+    const int blocks = static_cast<int>(r.loopFrames / (r.blockFrames * r.speed)) + 3;
+    for (int b = 0; b < blocks; ++b) {
+      const ModelBlock want = modelBlock(r.loopFrames, r.blockFrames, r.speed, r.loopFrames, app.comienzo);
+      std::vector<float> block;
+      app.compresor(block);
+      ASSERT_EQ(sourceFrames(block), want.frames) << "block " << b;
+      ASSERT_EQ(app.comienzo, want.after) << "block " << b;
+    }
+  }
+}
 
 TEST(CompresorSwap, ReadsANewSampleAtTheOldPositionWithTheOldLengthAndSpeed) {
   auto driver = player_test::makeDriver();
