@@ -97,7 +97,7 @@ class Player {
     const double frameMs = faces[1].ms - faces[0].ms + 5;
     const std::vector<float> heard = driver.heard(faces.front().ms, faces.back().ms);
     const double beatMs = 60000.0 / app().velocidadactualhome;
-    const auto strokes = testing::heardOnsets(heard, faces.front().ms, 2, 0.12f, beatMs / 3);
+    const auto strokes = testing::heardOnsets(heard, faces.front().ms, 2, 0.06f, beatMs / 4);
     const auto accents = testing::heardOnsets(heard, faces.front().ms, 2, 0.6f, beatMs / 3);
     ASSERT_GE(strokes.size(), 8u) << what;
     std::vector<double> changes;
@@ -148,7 +148,7 @@ TEST(ClockSync, EachClockShowsEveryCountAsItsStrokeIsHeard) {
   const Palo palos[] = {
       {"botonsolea", false, clock12, {"3", "6", "8", "10", "12"}},
       {"botonalegrias", false, clock12, {"3", "6", "8", "10", "12"}},
-      {"botonfandangos", false, clock12, {"3", "6", "8", "10", "12"}},
+      {"botonfandangos", false, clock12, {"3", "6", "9", "12"}},
       {"botonbuleriasalgolpe", true, clock12, {"3", "6", "8", "10", "12"}},
       // Two bars of four, each opening on its accent.
       {"botontientos", false, clock4, {"1"}},

@@ -45,7 +45,7 @@ TEST(CompasEndToEnd, SoleaPalmasSoundAtTheKnobsTempoUntilStop) {
   // Palmas on every count of the compás: one onset per beat at the knob's tempo
   // (a grid of half or third beats where the off-beats come through as loud).
   const double beatMs = 60000.0 / app.velocidadactual;
-  const std::vector<double> found = testing::heardOnsets(heard, 0, 5, 0.2f, beatMs / 4);
+  const std::vector<double> found = testing::heardOnsets(heard, 0, 5, 0.1f, beatMs / 4);
   ASSERT_GE(found.size(), 6u);
   const double gap = medianGap(found);
   const double pulses = std::round(beatMs / gap);

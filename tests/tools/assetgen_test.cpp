@@ -13,6 +13,7 @@
 #include "asset_writer.h"
 #include "catalog.h"
 #include "clips/clip_catalogue_table.h"
+#include "loop_styles.h"
 #include "render.h"
 #include "root/startup_assets.h"
 #include "track.h"
@@ -104,9 +105,9 @@ TEST(LoopAssets, CarryTheirPalosCompasInstrumentAndTempo) {
       {"AudioMetronomo1060", Instrument::Metronome, 60, 12, 1, 1, {}},
       {"AudioMetronomo3150", Instrument::Metronome, 150, 12, 1, 1, {1, 4, 7, 10}},
       {"AudioMetronomo4260", Instrument::Metronome, 260, 12, 1, 1, {1, 5, 9}},
-      {"Alsc120", Instrument::GuitarYPalmas, 120, 12, 1, 1, {3, 6, 8, 10, 12}},
-      {"Sosc240", Instrument::GuitarYPalmas, 240, 12, 1, 1, {3, 6, 8, 10, 12}},
-      {"PalmasBulerias240", Instrument::Palmas, 240, 12, 1, 1, {3, 6, 8, 10, 12}},
+      {"Alsc120", Instrument::GuitarYPalmas, 120, 12, 12, 1, {3, 6, 8, 10, 12}},
+      {"Sosc240", Instrument::GuitarYPalmas, 240, 12, 12, 1, {3, 6, 8, 10, 12}},
+      {"PalmasBulerias240", Instrument::Palmas, 240, 12, 12, 1, {3, 6, 8, 10, 12}},
   };
   const auto assets = allAssets();
   for (const auto& c : cases) {
@@ -136,9 +137,10 @@ TEST(LoopAssets, StrikeEachCountOnTheFirstTickOfItsClockFace) {
       {"AudioSeguiriya11801", 176400 / 24, 176400 * 3 / 24},
       // Sevillanas: two bars of three over 24 ticks, a count every four.
       {"AudioSevillanas11601", 99225 / 24, 99225 * 5 / 24},
-      // No clock follows the metronome or the solo-compás panel.
+      // No clock follows the metronome.
       {"AudioMetronomo1160", 0, 16538},
-      {"Alsc120", 0, 22050},
+      // The solo-compás loops open as the player's of their palo.
+      {"Alsc120", 264600 / 24, 264600 * 3 / 24},
   };
   const auto assets = allAssets();
   for (const auto& c : cases) {
@@ -213,7 +215,9 @@ TEST(ClipAssets, PlayAtTheirClipsTempoAsTheirTrack) {
   for (const auto& c : cases) {
     const auto& clip = std::get<DanceClip>(assetNamed(assets, c.name).recipe);
     EXPECT_EQ(clip.track, c.track) << c.name;
-    EXPECT_EQ(clip.bpm, c.bpm) << c.name;
+    // The tempo nearest the level's at which whole compases fill the hand-over time.
+    const double compases = clip.lengthMs * clip.bpm / 60000.0 / 12;
+    EXPECT_NEAR(compases, std::max(1.0, std::round(clip.lengthMs * c.bpm / 60000.0 / 12)), 1e-9) << c.name;
     EXPECT_EQ(clip.rhythm.accents, (std::vector<int>{3, 6, 8, 10, 12})) << c.name;
   }
 }
@@ -238,16 +242,17 @@ TEST(BuildAsset, ServesTheEmbeddedBytesUnlessTheCopyHasACutOfItsOwn) {
 }
 
 TEST(Loops, SixEightPalosPlayThreePulsesToTheCount) {
-  // Cajón alone: the soft tones between the counts come at thirds.
-  const RhythmLoop loop{{8, {1, 3, 5, 7}, {2, 2, 2, 2}, 3}, 1, 120, 1, Instrument::Cajon};
+  // Zapateado's palmas: the pulse between the counts comes at thirds.
+  const LoopStyle style = loopStyleForCode(11);
+  const RhythmLoop loop{style.rhythm, style.openingCount, 120, 1, Instrument::Palmas, style.clock, style.feel};
   const auto pcm = renderLoop(loop, 3);
-  const std::int64_t beat = beatFrame(120, 1);
-  auto energyAround = [&](std::int64_t at) {
+  const std::int64_t at = countFrame(loop, 1), beat = countFrame(loop, 2) - at;
+  auto energyAround = [&](std::int64_t from) {
     double e = 0;
-    for (std::int64_t f = at - 200; f < at + 600; ++f) e += double(pcm[std::size_t(f)]) * pcm[std::size_t(f)];
+    for (std::int64_t f = from - 200; f < from + 600; ++f) e += double(pcm[std::size_t(f)]) * pcm[std::size_t(f)];
     return e;
   };
-  const double third = energyAround(beat + beat / 3), half = energyAround(beat + beat / 2);
+  const double third = energyAround(at + 2 * beat / 3), half = energyAround(at + beat / 2);
   EXPECT_GT(third, 10 * half);
 }
 

@@ -54,6 +54,8 @@ class TakeSet {
   void add(const clips::CatalogueRow& row, DanceClip clip) {
     clip.tailMs = root::kClipTailMs;
     clip.lengthMs = row.assetMs;
+    // The served cut is the same take cut shorter, so it keeps the tempo.
+    clip.bpm = wholeCompasTempo(clip.bpm, clip.rhythm.beats, row.assetMs);
     Asset asset{std::string(row.asset), std::string(row.file), clip, {}};
     if (row.ms != row.assetMs) {
       clip.lengthMs = row.ms;

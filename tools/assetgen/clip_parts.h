@@ -11,6 +11,8 @@
 namespace assetgen {
 
 void addGuitarPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
+// A loop's accompaniment, on its counts; its ringing wraps into the start.
+void addLoopGuitarPart(Track& track, const RhythmLoop& loop, Rng& rng);
 void addCantePart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
 void addPalmasPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
 void addFootworkPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);

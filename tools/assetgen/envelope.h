@@ -27,9 +27,14 @@ inline void fadeOutTail(std::vector<float>& samples, double ms) {
   for (std::size_t k = 0; k < fade; ++k) samples[samples.size() - 1 - k] *= float(k) / float(fade);
 }
 
-inline void scaleToPeak(std::vector<float>& samples, float peak) {
+inline float peakOf(const std::vector<float>& samples) {
   float loudest = 0.0f;
   for (float s : samples) loudest = std::max(loudest, std::fabs(s));
+  return loudest;
+}
+
+inline void scaleToPeak(std::vector<float>& samples, float peak) {
+  const float loudest = peakOf(samples);
   if (loudest == 0.0f) return;
   for (float& s : samples) s *= peak / loudest;
 }

@@ -34,6 +34,37 @@ std::vector<int> chordFor(const PaloRhythm& rhythm, int count, int transpose) {
   return notes;
 }
 
+// One beat of the accompaniment: a strum on the accents (a rasgueo closing
+// every fourth compás), a thumb on the groups, the treble picked between.
+struct GuitarBeat {
+  int count;
+  long compas;
+  std::int64_t at, offbeat;
+};
+
+void playGuitarBeat(Track& track, const PaloRhythm& rhythm, const GuitarBeat& beat, int transpose,
+                    bool thumbOnEveryGroup, double spreadMs, Rng& rng) {
+  const std::vector<int> chord = chordFor(rhythm, beat.count, transpose);
+  const std::span<const int> treble = std::span(chord).last(3);
+  const std::int64_t at = beat.at, offbeat = beat.offbeat;
+  if (rhythm.isAccent(beat.count)) {
+    const bool rasgueo = beat.count == rhythm.beats && beat.compas % 4 == 3;
+    const int strokes = rasgueo ? 4 : 1;
+    for (int s = 0; s < strokes; ++s) {
+      const std::int64_t stroke = at + (offbeat - at) * s / 2;
+      const Strum how{.spreadMs = rasgueo ? 4.0 : spreadMs, .down = s % 2 == 0, .gain = 1.0f, .brightness = 0.75};
+      strum(track, chord, stroke, how, rng);
+    }
+    if (!rasgueo) strum(track, treble, offbeat, {.spreadMs = 8.0, .down = false, .gain = 0.35f}, rng);
+  } else if (rhythm.startsGroup(beat.count) || (thumbOnEveryGroup && beat.count % 2 == 1)) {
+    track.add(pluck(midiToHz(chord.front()), 2.5, 0.5, rng), at, 0.4f);
+    track.add(pluck(midiToHz(treble[rng.next() % 3]), 1.8, 0.6, rng), offbeat, 0.22f);
+  } else {
+    track.add(pluck(midiToHz(treble[rng.next() % 3]), 1.8, 0.6, rng), at, 0.25f);
+    track.add(pluck(midiToHz(treble[rng.next() % 3]), 1.8, 0.6, rng), offbeat, 0.2f);
+  }
+}
+
 }  // namespace
 
 void addGuitarPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng) {
@@ -43,28 +74,20 @@ void addGuitarPart(Track& track, const DanceClip& clip, std::int64_t musicFrames
   for (long i = 0;; ++i) {
     const std::int64_t at = beatFrame(clip.bpm, i);
     if (at >= musicFrames) break;
-    const std::int64_t offbeat = (at + beatFrame(clip.bpm, i + 1)) / 2;
-    const int count = clip.rhythm.countAt(1, i);
-    const std::vector<int> chord = chordFor(clip.rhythm, count, transpose);
-    const std::span<const int> treble = std::span(chord).last(3);
-    const long compas = i / clip.rhythm.beats;
+    const GuitarBeat beat{clip.rhythm.countAt(1, i), i / clip.rhythm.beats, at, (at + beatFrame(clip.bpm, i + 1)) / 2};
+    playGuitarBeat(track, clip.rhythm, beat, transpose, thumbOnEveryGroup, 11.0, rng);
+  }
+}
 
-    if (clip.rhythm.isAccent(count)) {
-      const bool rasgueo = count == clip.rhythm.beats && compas % 4 == 3;
-      const int strokes = rasgueo ? 4 : 1;
-      for (int s = 0; s < strokes; ++s) {
-        const std::int64_t stroke = at + (offbeat - at) * s / 2;
-        const Strum how{.spreadMs = rasgueo ? 4.0 : 11.0, .down = s % 2 == 0, .gain = 1.0f, .brightness = 0.75};
-        strum(track, chord, stroke, how, rng);
-      }
-      if (!rasgueo) strum(track, treble, offbeat, {.spreadMs = 8.0, .down = false, .gain = 0.35f}, rng);
-    } else if (clip.rhythm.startsGroup(count) || (thumbOnEveryGroup && count % 2 == 1)) {
-      track.add(pluck(midiToHz(chord.front()), 2.5, 0.5, rng), at, 0.4f);
-      track.add(pluck(midiToHz(treble[rng.next() % 3]), 1.8, 0.6, rng), offbeat, 0.22f);
-    } else {
-      track.add(pluck(midiToHz(treble[rng.next() % 3]), 1.8, 0.6, rng), at, 0.25f);
-      track.add(pluck(midiToHz(treble[rng.next() % 3]), 1.8, 0.6, rng), offbeat, 0.2f);
-    }
+void addLoopGuitarPart(Track& track, const RhythmLoop& loop, Rng& rng) {
+  // Counted as the loop's palmas are, from its opening count; a quick strum
+  // keeps the chord together on its beat, the first string on it.
+  const long counts = long(loop.rhythm.beats) * loop.compases;
+  for (long i = 0; i < counts; ++i) {
+    const std::int64_t at = countFrame(loop, i);
+    const int count = loop.rhythm.countAt(loop.openingCount, i);
+    const long compas = (loop.openingCount - 1 + i) / loop.rhythm.beats;
+    playGuitarBeat(track, loop.rhythm, {count, compas, at, (at + countFrame(loop, i + 1)) / 2}, 0, true, 5.0, rng);
   }
 }
 

@@ -8,14 +8,22 @@
 namespace assetgen {
 
 std::vector<float> nudillo(Rng& rng) {
-  // Knuckles on a table: a tick that rings two wooden modes briefly.
-  std::vector<float> out(msToFrames(90));
-  Biquad high = Biquad::bandPass(rng.around(1850.0, 120.0), 14.0);
-  Biquad low = Biquad::bandPass(rng.around(950.0, 60.0), 9.0);
+  // Knuckles on a wooden table: the board's low hollow body under a short
+  // knock, most of it below 1 kHz, dying in a few tens of ms.
+  std::vector<float> out(msToFrames(140));
+  Biquad body = Biquad::bandPass(rng.around(260.0, 25.0), 7.0);
+  Biquad hollow = Biquad::bandPass(rng.around(620.0, 50.0), 6.0);
+  Biquad knock = Biquad::bandPass(rng.around(1400.0, 120.0), 2.0);
+  // A knuckle's blow is one firm push, the same each time; the grain of the
+  // wood adds a little noise.
+  const std::size_t blow = msToFrames(0.6);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const float strike = float(rng.bipolar() * strikeEnvelope(i, 0.1, 0.8));
-    out[i] = float(strikeEnvelope(i, 0.2, 14.0)) * (high(strike) + 0.8f * low(strike)) + 0.15f * strike;
+    const double push = i < blow ? std::sin(std::numbers::pi * double(i) / double(blow)) : 0.0;
+    const float strike = float(push + 0.25 * rng.bipolar() * strikeEnvelope(i, 0.3, 1.5));
+    const double ring = strikeEnvelope(i, 0.5, 32.0);
+    out[i] = float(ring * (1.6 * body(strike) + 0.9 * hollow(strike)) + 0.35 * knock(strike));
   }
+  fadeOutTail(out, 20);
   scaleToPeak(out, 1.0f);
   return out;
 }

@@ -29,7 +29,7 @@ Instrument instrumentOf(const velzora::LoopSpeedEntry& entry, std::size_t ladder
 }
 
 RhythmLoop loopOf(const LoopStyle& style, double bpm, Instrument instrument) {
-  return {style.rhythm, style.openingCount, bpm, style.compases, instrument, style.clock};
+  return {style.rhythm, style.openingCount, bpm, style.compases, instrument, style.clock, style.feel};
 }
 
 // A pattern's recorded tempo is in the last three digits of its name (two
@@ -77,11 +77,9 @@ std::vector<Asset> loopAssets() {
   for (const auto& row : velzora::kPatternRows)
     set.add(std::string(row.firstLoop),
             loopOf(loopStyleForCode(row.loopCode), tempoInName(row.firstLoop), Instrument::PalmasYCajon));
-  // The solo-compás loops open on count 1, where the guitar starts its compás.
+  // The solo-compás loops open as the player's loops of their palo do.
   for (const auto& solo : velzora::SoloCompasLoops) {
-    LoopStyle style = loopStyleForCode(solo.palo == velzora::kSoloCompasSolea ? 0 : 1);
-    style.openingCount = 1;
-    style.clock = {};  // no clock follows the panel
+    const LoopStyle style = loopStyleForCode(solo.palo == velzora::kSoloCompasSolea ? 0 : 1);
     set.add(std::string(solo.name),
             loopOf(style, solo.tempo, solo.guitar ? Instrument::GuitarYPalmas : Instrument::Palmas));
   }

@@ -1,6 +1,9 @@
 #include <cmath>
+#include <string>
 
 #include "clip_parts.h"
+#include "envelope.h"
+#include "loop_styles.h"
 #include "percussion.h"
 #include "render.h"
 #include "sample_rate.h"
@@ -9,53 +12,96 @@
 namespace assetgen {
 namespace {
 
-// Hands are never exactly on the grid.
-std::int64_t humanised(std::int64_t frame, Rng& rng) {
-  return frame + std::llround(rng.around(0.0, 1.5) * kSampleRate / 1000.0);
-}
+constexpr double kFramesPerMs = kSampleRate / 1000.0;
 
-void playBeat(Track& track, Instrument instrument, bool accented, std::int64_t at, Rng& rng) {
-  switch (instrument) {
-    case Instrument::Metronome:
-      track.add(metronomeClick(accented), at);
-      break;
-    case Instrument::Palmas:
-    case Instrument::GuitarYPalmas:
-      track.add(palma(rng), humanised(at, rng), accented ? 1.0f : 0.4f);
-      break;
-    case Instrument::PalmasSordas:
-      track.add(palmaSorda(rng), humanised(at, rng), accented ? 1.0f : 0.45f);
-      break;
-    case Instrument::Cajon:
-      if (accented)
-        track.add(cajonBass(rng), humanised(at, rng), 1.0f);
-      else
-        track.add(cajonTone(rng), humanised(at, rng), 0.35f);
-      break;
-    case Instrument::PalmasYCajon:
-      track.add(palma(rng), humanised(at, rng), accented ? 0.8f : 0.4f);
-      if (accented) track.add(cajonBass(rng), humanised(at, rng), 1.0f);
-      break;
-    case Instrument::Nudillos:
-      track.add(nudillo(rng), humanised(at, rng), accented ? 1.0f : 0.4f);
-      break;
+float fromDb(double db) { return float(std::pow(10.0, db / 20.0)); }
+
+// The lead hands land within a couple of ms of the grid and never quite
+// as hard twice; the second palmero comes 5 to 15 ms after them.
+struct Hands {
+  Rng& rng;
+  std::int64_t lead(std::int64_t at) const { return at + std::llround(rng.around(0.0, 1.5) * kFramesPerMs); }
+  std::int64_t second(std::int64_t at) const { return at + std::llround(rng.around(10.0, 5.0) * kFramesPerMs); }
+  float varied(float gain) const { return gain * fromDb(rng.around(0.0, 1.0)); }
+};
+
+float weightOf(char stroke) {
+  switch (stroke) {
+    case 'R':
+      return 1.0f;
+    case 'A':
+    case 'S':
+      return 0.8f;
+    case 'x':
+    case 's':
+      return 0.27f;
+    case 'o':
+      return 0.2f;
+    default:
+      return 0.0f;
   }
 }
 
-// The soft strokes between the counts; claps and clicks keep to the counts.
-void playOffbeat(Track& track, Instrument instrument, std::int64_t at, Rng& rng) {
+bool muted(char stroke) { return stroke == 's' || stroke == 'S'; }
+
+// Two palmeros: the lead one claps every stroke but the off-beats, which are
+// the second one's; the second doubles the accents and golpes a little late.
+void playPalmas(Track& track, char stroke, std::int64_t at, float scale, bool allSordas, const Hands& hands) {
+  const bool sorda = allSordas || muted(stroke);
+  // Cupped hands carry more of their sound below the clap's peak: muted
+  // strokes among claras sit lower to weigh the same.
+  const float weight = weightOf(stroke) * scale * (sorda && !allSordas ? 0.75f : 1.0f);
+  auto clap = [&](double tone) { return sorda ? palmaSorda(hands.rng) : palma(hands.rng, tone); };
+  if (stroke == 'o') {
+    track.add(clap(0.9), hands.second(at), hands.varied(weight));
+    return;
+  }
+  track.add(clap(1.0), hands.lead(at), hands.varied(weight));
+  if (struckAsAccent(stroke)) track.add(clap(0.88), hands.second(at), hands.varied(weight * (stroke == 'R' ? 0.8f : 0.5f)));
+}
+
+// The palm's bass carries the weight, the fingers' slap the brightness an
+// accent needs to be heard; plain counts are a light slap, muted ones a soft bass.
+void playCajon(Track& track, char stroke, std::int64_t at, float scale, const Hands& hands) {
+  Rng& rng = hands.rng;
+  const std::int64_t when = hands.lead(at);
+  if (struckAsAccent(stroke)) {
+    const float weight = stroke == 'R' ? 1.0f : 0.8f;
+    track.add(cajonBass(rng), when, hands.varied(weight * scale));
+    track.add(cajonTone(rng), when, hands.varied(0.75f * weight * scale));
+  } else if (stroke == 'x') {
+    track.add(cajonTone(rng), when, hands.varied(0.3f * scale));
+  } else if (stroke == 's') {
+    track.add(cajonBass(rng), when, hands.varied(0.25f * scale));
+  } else if (stroke == 'o') {
+    track.add(cajonTone(rng), when, hands.varied(0.14f * scale));
+  }
+}
+
+void playStroke(Track& track, Instrument instrument, char stroke, std::int64_t at, const Hands& hands) {
+  if (weightOf(stroke) == 0.0f) return;
   switch (instrument) {
+    case Instrument::Metronome:
+      track.add(metronomeClick(struckAsAccent(stroke)), at);
+      break;
+    case Instrument::Palmas:
+    case Instrument::GuitarYPalmas:
+      playPalmas(track, stroke, at, 1.0f, false, hands);
+      break;
+    case Instrument::PalmasSordas:
+      playPalmas(track, stroke, at, 1.0f, true, hands);
+      break;
     case Instrument::Cajon:
+      playCajon(track, stroke, at, 1.0f, hands);
+      break;
     case Instrument::PalmasYCajon:
-      track.add(cajonTone(rng), humanised(at, rng), 0.12f);
+      // The cajón answers plain counts with a light touch.
+      if (stroke != 'o') playPalmas(track, stroke, at, 0.7f, false, hands);
+      playCajon(track, stroke, at, stroke == 'x' || stroke == 's' ? 0.6f : 0.9f, hands);
       break;
     case Instrument::Nudillos:
-      track.add(nudillo(rng), humanised(at, rng), 0.15f);
-      break;
-    case Instrument::Metronome:
-    case Instrument::Palmas:
-    case Instrument::PalmasSordas:
-    case Instrument::GuitarYPalmas:
+      track.add(nudillo(hands.rng), hands.lead(at), hands.varied(weightOf(stroke)));
+      if (stroke == 'R') track.add(nudillo(hands.rng), hands.second(at), hands.varied(0.5f));
       break;
   }
 }
@@ -64,20 +110,29 @@ void playOffbeat(Track& track, Instrument instrument, std::int64_t at, Rng& rng)
 
 std::vector<float> renderLoop(const RhythmLoop& loop, std::uint64_t seed) {
   Rng rng(seed);
+  const Hands hands{rng};
   Track track(frameCount(loop), true);
-  const long beats = long(loop.rhythm.beats) * loop.compases;
+  const long counts = long(loop.rhythm.beats) * loop.compases;
   const int pulses = std::max(1, loop.rhythm.subdivision);
-  for (long i = 0; i < beats; ++i) {
-    const bool accented = loop.rhythm.isAccent(loop.rhythm.countAt(loop.openingCount, i));
+  const std::string strokes = strokesOfLoop(loop);
+  for (long i = 0; i < counts; ++i) {
+    // The loop's first count is its opening count; the strokes start on 1.
+    const long written = (loop.openingCount - 1 + i) % counts;
     const std::int64_t at = countFrame(loop, i);
     const std::int64_t next = countFrame(loop, i + 1);
-    playBeat(track, loop.instrument, accented, at, rng);
-    for (int p = 1; p < pulses; ++p) playOffbeat(track, loop.instrument, at + (next - at) * p / pulses, rng);
+    for (int p = 0; p < pulses; ++p) {
+      const double share = pulses == 2 && p == 1 ? loop.feel.lilt : double(p) / pulses;
+      const std::int64_t when = at + std::llround(double(next - at) * share);
+      const char stroke = strokes[std::size_t(written * pulses + p)];
+      playStroke(track, loop.instrument, stroke, when, hands);
+    }
   }
   if (loop.instrument == Instrument::GuitarYPalmas) {
-    // The guitar counts from the loop's first beat; its ringing wraps into the start.
-    const DanceClip guitar{TrackKind::Guitarra, loop.rhythm, 0, 0, loop.bpm, 0};
-    addGuitarPart(track, guitar, track.frames(), rng);
+    Track strings(track.frames(), true);
+    addLoopGuitarPart(strings, loop, rng);
+    // The guitar accompanies: the palmas' accents stay on top of it.
+    strings.normalize(0.25f * peakOf(track.samples()));
+    for (std::size_t k = 0; k < strings.samples().size(); ++k) track.samples()[k] += strings.samples()[k];
   }
   // Muted claps stay the quiet instrument they are; the knuckles' sharp
   // attack overshoots in the encoder more than the rest.

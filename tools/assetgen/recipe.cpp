@@ -1,5 +1,6 @@
 #include "recipe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sample_rate.h"
@@ -12,6 +13,13 @@ std::int64_t msFrames(double ms) { return std::llround(ms * kSampleRate / 1000.0
 }  // namespace
 
 std::int64_t beatFrame(double bpm, long index) { return std::llround(double(index) * kSampleRate * 60.0 / bpm); }
+
+double wholeCompasTempo(double bpm, int beats, int ms) {
+  if (beats <= 0 || ms <= 0) return bpm;
+  const double compasMs = 60000.0 * beats;
+  const double compases = std::max(1.0, std::round(ms * bpm / compasMs));
+  return compases * compasMs / ms;
+}
 
 std::int64_t countFrame(const RhythmLoop& loop, long index) {
   if (loop.clock.ticks == 0) return beatFrame(loop.bpm, index);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "palo_rhythm.h"
@@ -23,6 +24,17 @@ struct ClockTicks {
   int firstTick = 0;
 };
 
+// How the hands play a loop: one letter per pulse of the whole loop, from
+// count 1 of its first compás (see loop_styles.cpp). No strokes: one plain
+// stroke per count, the rhythm's accents struck harder.
+struct LoopFeel {
+  std::string_view way;      // the way of playing, as a teacher names it
+  std::string_view strokes;  // 'R' golpe, 'A' accent, 'S' muted accent, 'x' plain, 's' muted, 'o' soft off-beat, '.' rest
+  double lilt = 0.5;         // where a count's second pulse falls; past a half it drags
+  std::string_view palo = {};
+  int loopCode = -1;  // the player's code for the palo and pattern
+};
+
 struct RhythmLoop {
   PaloRhythm rhythm;
   int openingCount = 1;
@@ -30,6 +42,7 @@ struct RhythmLoop {
   int compases = 1;
   Instrument instrument = Instrument::Palmas;
   ClockTicks clock = {};
+  LoopFeel feel = {};
 };
 
 enum class TrackKind { Compas, Guitarra, Cante, CanteConGuitarra, Escobilla };
@@ -53,6 +66,10 @@ using Recipe = std::variant<RhythmLoop, DanceClip, Silence>;
 // instrument of a palo at one tempo has the same length. Clips and silences:
 // round(ms * 44.1).
 std::int64_t frameCount(const Recipe& recipe);
+
+// The tempo nearest `bpm` at which whole compases of `beats` counts fill
+// `ms`: a clip hands over at a fixed time, and should hand over on a compás.
+double wholeCompasTempo(double bpm, int beats, int ms);
 
 // Frame on which beat `index` of a loop or clip starts.
 std::int64_t beatFrame(double bpm, long index);

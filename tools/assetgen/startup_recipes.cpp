@@ -15,7 +15,8 @@ Recipe recipeFor(const root::StartupSound& s) {
     case root::StartupSoundKind::RhythmLoop:
       return RhythmLoop{rhythmOf(s), s.openingCount, double(s.bpm), s.compases, instrumentForDigit(s.instrumentDigit)};
     case root::StartupSoundKind::GuitarClip:
-      return DanceClip{TrackKind::Guitarra, rhythmOf(s), s.lengthMs, root::kClipTailMs, double(s.bpm), s.variant};
+      return DanceClip{TrackKind::Guitarra, rhythmOf(s), s.lengthMs, root::kClipTailMs,
+                       wholeCompasTempo(s.bpm, s.beatsPerCompas, s.lengthMs), s.variant};
     case root::StartupSoundKind::Pause:
       return Silence{s.lengthMs + root::kClipTailMs};
   }

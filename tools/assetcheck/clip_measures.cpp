@@ -1,0 +1,79 @@
+#include "clip_measures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sample_rate.h"
+
+namespace assetcheck {
+namespace {
+
+constexpr double kHopMs = 2.0;
+
+// How much the level of the signal's steps rises in each hop: where strokes
+// begin, while a sung line's smooth swell hardly moves it.
+std::vector<double> rises(const std::vector<float>& pcm, std::size_t frames) {
+  const std::size_t hop = std::size_t(assetgen::kSampleRate * kHopMs / 1000);
+  std::vector<double> out;
+  double previous = 0;
+  for (std::size_t at = 1; at + hop <= frames; at += hop) {
+    double e = 0;
+    for (std::size_t i = at; i < at + hop; ++i) {
+      const double step = double(pcm[i]) - pcm[i - 1];
+      e += step * step;
+    }
+    const double level = std::sqrt(e / double(hop));
+    out.push_back(std::max(0.0, level - previous));
+    previous = level;
+  }
+  return out;
+}
+
+// Per overlapping hop, so a shorter lag does not win by overlapping more.
+double correlation(const std::vector<double>& x, std::size_t lag) {
+  if (lag >= x.size()) return 0;
+  double s = 0;
+  for (std::size_t i = 0; i + lag < x.size(); ++i) s += x[i] * x[i + lag];
+  return s / double(x.size() - lag);
+}
+
+// The lag in [from, to] (hops) where the strokes best repeat, to a fraction of a hop.
+double bestLag(const std::vector<double>& x, double from, double to) {
+  std::size_t best = std::size_t(std::max(1.0, from));
+  double bestScore = -1;
+  for (auto lag = std::size_t(std::max(1.0, from)); lag <= std::size_t(to) && lag < x.size(); ++lag) {
+    const double score = correlation(x, lag);
+    if (score > bestScore) bestScore = score, best = lag;
+  }
+  if (best == 0 || best + 1 >= x.size()) return double(best);
+  const double a = correlation(x, best - 1), b = bestScore, c = correlation(x, best + 1);
+  const double bend = a - 2 * b + c;
+  return double(best) + (bend < 0 ? 0.5 * (a - c) / bend : 0.0);
+}
+
+}  // namespace
+
+ClipMeasure measureClip(const std::string& name, const assetgen::DanceClip& clip, const std::vector<float>& pcm) {
+  ClipMeasure m;
+  m.name = name;
+  m.clip = clip;
+  const double beats = clip.rhythm.beats;
+  m.bpm = clip.bpm;
+  if (clip.track != assetgen::TrackKind::Cante) {
+    const std::size_t music = std::min(pcm.size(), std::size_t(clip.lengthMs * assetgen::kSampleRate / 1000.0));
+    const auto x = rises(pcm, music);
+    // A beat near the take's own tempo, then its length refined over many beats.
+    const double beatHops = 60000.0 / clip.bpm / kHopMs;
+    double beat = bestLag(x, beatHops * 0.92, beatHops * 1.08);
+    for (int many : {4, 12, 36, 108}) {
+      if (beat * many * 1.5 > double(x.size())) break;
+      beat = bestLag(x, beat * many - beat / 8, beat * many + beat / 8) / many;
+    }
+    m.heard = true;
+    m.bpm = 60000.0 / (beat * kHopMs);
+  }
+  m.compases = clip.lengthMs * m.bpm / 60000.0 / beats;
+  return m;
+}
+
+}  // namespace assetcheck

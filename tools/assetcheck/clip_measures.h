@@ -1,0 +1,22 @@
+#pragma once
+// Whether a dance clip's hand-over time holds whole compases, with the
+// tempo measured from its decoded audio.
+
+#include <string>
+#include <vector>
+
+#include "recipe.h"
+
+namespace assetcheck {
+
+struct ClipMeasure {
+  std::string name;
+  assetgen::DanceClip clip;
+  bool heard = false;  // the tempo came from the strokes; a sung line alone gives none
+  double bpm = 0;
+  double compases = 0;  // in the hand-over time
+};
+
+ClipMeasure measureClip(const std::string& name, const assetgen::DanceClip& clip, const std::vector<float>& pcm);
+
+}  // namespace assetcheck

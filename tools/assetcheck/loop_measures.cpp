@@ -1,0 +1,180 @@
+#include "loop_measures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "biquad.h"
+#include "loop_styles.h"
+#include "sample_rate.h"
+
+namespace assetcheck {
+namespace {
+
+using assetgen::kSampleRate;
+
+constexpr double kFramesPerMs = kSampleRate / 1000.0;
+constexpr int kSlotsPerCount = 6;
+constexpr float kFloorDb = -30.0f;
+
+double db(double energy) { return 10.0 * std::log10(std::max(energy, 1e-12)); }
+
+// A one-pole filter pair per corner: the A-weighting curve's poles at
+// 20.6 Hz (twice), 107.7 Hz, 737.9 Hz and 12.2 kHz (twice).
+std::vector<float> aWeighted(const std::vector<float>& x) {
+  auto highPass = [](std::vector<float>& s, double hz) {
+    const double rc = 1.0 / (2.0 * M_PI * hz), a = rc / (rc + 1.0 / kSampleRate);
+    double y = 0, previous = 0;
+    for (float& v : s) {
+      y = a * (y + v - previous);
+      previous = v;
+      v = float(y);
+    }
+  };
+  auto lowPass = [](std::vector<float>& s, double hz) {
+    const double rc = 1.0 / (2.0 * M_PI * hz), a = (1.0 / kSampleRate) / (rc + 1.0 / kSampleRate);
+    double y = 0;
+    for (float& v : s) v = float(y += a * (v - y));
+  };
+  std::vector<float> s = x;
+  highPass(s, 20.6);
+  highPass(s, 20.6);
+  highPass(s, 107.7);
+  highPass(s, 737.9);
+  lowPass(s, 12194.0);
+  lowPass(s, 12194.0);
+  return s;
+}
+
+std::vector<float> band(const std::vector<float>& x, assetgen::Biquad filter) {
+  std::vector<float> out(x.size());
+  // Twice round the loop, so the filter has settled when the second pass is kept.
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < x.size(); ++i) out[i] = filter(x[i]);
+  return out;
+}
+
+double energyIn(const std::vector<float>& x, std::int64_t from, std::int64_t to) {
+  const auto n = std::int64_t(x.size());
+  double e = 0;
+  for (std::int64_t f = from; f < to; ++f) {
+    const float v = x[std::size_t(((f % n) + n) % n)];
+    e += double(v) * v;
+  }
+  return e;
+}
+
+// Where the stroke expected at `at` begins: the first half-ms step where the
+// level of the signal's steps (a ringing bass hardly moves them, a strike
+// does) climbs halfway from where it was to its peak, within 25 ms.
+double onsetNear(const std::vector<float>& signal, std::int64_t at) {
+  std::vector<float> x(signal.size());
+  for (std::size_t i = 1; i < x.size(); ++i) x[i] = signal[i] - signal[i - 1];
+  const auto n = std::int64_t(x.size());
+  const std::int64_t hop = std::int64_t(kFramesPerMs / 2), reach = std::int64_t(25 * kFramesPerMs);
+  std::vector<float> level;
+  for (std::int64_t f = at - reach; f < at + reach; f += hop) {
+    float peak = 0;
+    for (std::int64_t k = f; k < f + hop; ++k) peak = std::max(peak, std::fabs(x[std::size_t(((k % n) + n) % n)]));
+    level.push_back(peak);
+  }
+  const float before = level.front();
+  const float peak = *std::max_element(level.begin(), level.end());
+  const float half = before + 0.5f * (peak - before);
+  for (std::size_t k = 0; k < level.size(); ++k)
+    if (level[k] >= half) return double(at - reach + std::int64_t(k) * hop);
+  return double(at);
+}
+
+// How hard the stroke at `at` lands: what its first 40 ms add to the 40 ms
+// before, so a ringing guitar or a tail does not count as the stroke.
+double strokeLevel(const std::vector<float>& x, std::int64_t at) {
+  const auto window = std::int64_t(40 * kFramesPerMs), early = std::int64_t(3 * kFramesPerMs);
+  return db(energyIn(x, at - early, at - early + window) - energyIn(x, at - early - window, at - early));
+}
+
+}  // namespace
+
+LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loop, const std::vector<float>& pcm) {
+  LoopMeasure m;
+  m.name = name;
+  m.loop = loop;
+  m.wholeLength = std::int64_t(pcm.size()) == assetgen::frameCount(loop);
+  if (pcm.size() < 2) return m;
+  const std::string strokes = assetgen::strokesOfLoop(loop);
+  const int pulses = std::max(1, loop.rhythm.subdivision);
+  const long counts = long(loop.rhythm.beats) * loop.compases;
+  const std::vector<float> weighted = aWeighted(pcm);
+
+  // Each count from its written count 1, its stroke and its level.
+  double quietAccent = 1e9, quietAccentA = 1e9, loudPlain = -1e9, loudPlainA = -1e9;
+  for (long i = 0; i < counts; ++i) {
+    const long written = (loop.openingCount - 1 + i) % counts;
+    const char stroke = strokes[std::size_t(written * pulses)];
+    if (stroke == '.') continue;
+    const std::int64_t at = assetgen::countFrame(loop, i);
+    const double onset = onsetNear(pcm, at);
+    m.worstOffTickMs = std::max(m.worstOffTickMs, std::fabs(onset - double(at)) / kFramesPerMs);
+    const double level = strokeLevel(pcm, at), levelA = strokeLevel(weighted, at);
+    if (assetgen::struckAsAccent(stroke)) {
+      m.hasAccents = true;
+      quietAccent = std::min(quietAccent, level);
+      quietAccentA = std::min(quietAccentA, levelA);
+    } else {
+      loudPlain = std::max(loudPlain, level);
+      loudPlainA = std::max(loudPlainA, levelA);
+    }
+  }
+  if (m.hasAccents && loudPlain > -1e9) {
+    m.accentMarginDb = quietAccent - loudPlain;
+    m.accentMarginADb = quietAccentA - loudPlainA;
+  } else if (m.hasAccents) {
+    m.accentMarginDb = m.accentMarginADb = std::numeric_limits<double>::infinity();
+  }
+  // The tempo the loop repeats at, from its decoded length.
+  const double bpm = 60.0 * kSampleRate * double(counts) / double(pcm.size());
+  m.tempoError = std::fabs(bpm - loop.bpm) / loop.bpm;
+
+  // The wrap: the step from the last frame to the first against the steps around it.
+  double around = 0;
+  for (std::size_t k = 1; k < 64 && k < pcm.size(); ++k) {
+    around = std::max(around, double(std::fabs(pcm[k] - pcm[k - 1])));
+    around = std::max(around, double(std::fabs(pcm[pcm.size() - k] - pcm[pcm.size() - k - 1])));
+  }
+  m.wrapJump = std::fabs(pcm.front() - pcm.back()) / std::max(around, 1e-3);
+
+  // The rhythm's profile, from written count 1, in a low and a high band.
+  const auto low = band(pcm, assetgen::Biquad::lowPass(500.0, 0.7));
+  const auto high = band(pcm, assetgen::Biquad::highPass(1500.0, 0.7));
+  for (const auto* signal : {&low, &high}) {
+    std::vector<float> slots(std::size_t(counts * kSlotsPerCount));
+    for (long i = 0; i < counts; ++i) {
+      const long written = (loop.openingCount - 1 + i) % counts;
+      const std::int64_t at = assetgen::countFrame(loop, i), next = assetgen::countFrame(loop, i + 1);
+      for (int k = 0; k < kSlotsPerCount; ++k) {
+        const std::int64_t from = at + (next - at) * k / kSlotsPerCount - std::int64_t(3 * kFramesPerMs);
+        const std::int64_t to = at + (next - at) * (k + 1) / kSlotsPerCount - std::int64_t(3 * kFramesPerMs);
+        const double rise = energyIn(*signal, from, to) - energyIn(*signal, 2 * from - to, from);
+        slots[std::size_t(written * kSlotsPerCount + k)] = float(db(rise / double(to - from)));
+      }
+    }
+    const float loudest = *std::max_element(slots.begin(), slots.end());
+    for (float s : slots) m.profile.push_back(std::max(kFloorDb, s - loudest));
+  }
+  return m;
+}
+
+double rhythmDistanceDb(const LoopMeasure& a, const LoopMeasure& b) {
+  if (a.profile.size() != b.profile.size() || a.profile.empty()) return -1;
+  double sum = 0;
+  int n = 0;
+  for (std::size_t i = 0; i < a.profile.size(); ++i) {
+    if (a.profile[i] <= kFloorDb && b.profile[i] <= kFloorDb) continue;
+    const double d = a.profile[i] - b.profile[i];
+    sum += d * d;
+    ++n;
+  }
+  return n == 0 ? 0 : std::sqrt(sum / n);
+}
+
+}  // namespace assetcheck

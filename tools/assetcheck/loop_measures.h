@@ -1,0 +1,31 @@
+#pragma once
+// What a teacher listens for in one loop, measured from its decoded audio.
+
+#include <string>
+#include <vector>
+
+#include "recipe.h"
+
+namespace assetcheck {
+
+struct LoopMeasure {
+  std::string name;
+  assetgen::RhythmLoop loop;
+  bool wholeLength = false;      // exactly the frames its tempo gives
+  double tempoError = 0;         // the tempo it repeats at against the table's, a share
+  bool hasAccents = false;
+  double accentMarginDb = 0;     // quietest accented count over the loudest plain one
+  double accentMarginADb = 0;    // the same, A-weighted
+  double worstOffTickMs = 0;     // the count stroke farthest from its clock tick
+  double wrapJump = 0;           // the step across the wrap over the largest step beside it
+  std::vector<float> profile;    // how hard strokes land per sixth of a count, dB, low band then high band
+};
+
+LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loop, const std::vector<float>& pcm);
+
+// How far two loops' rhythms lie apart: the RMS of their profiles'
+// difference in dB, over the slots where either sounds. Negative when the
+// two cannot be laid over each other (another number of slots).
+double rhythmDistanceDb(const LoopMeasure& a, const LoopMeasure& b);
+
+}  // namespace assetcheck

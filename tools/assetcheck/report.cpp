@@ -1,0 +1,184 @@
+#include "report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+
+#include "compas/pattern_table.h"
+#include "loop_styles.h"
+
+namespace assetcheck {
+namespace {
+
+using assetgen::Instrument;
+
+// The codes the palo list plays: each palo's own rhythm, which no other palo
+// of its meter may share.
+constexpr int kPaloCodes[] = {0, 1, 3, 4, 21, 23, 5, 6, 8, 9, 10, 11, 7};
+
+struct Row {
+  int loops = 0, failing = 0;
+  double tempo = 0, accent = 1e9, accentA = 1e9, offTick = 0, wrap = 0;
+  double pattern = 1e9, meter = 1e9;
+};
+
+class Judge {
+ public:
+  explicit Judge(const std::vector<LoopMeasure>& loops) {
+    for (const auto& m : loops)
+      if (m.loop.feel.loopCode >= 0) byCode_[m.loop.feel.loopCode].try_emplace(m.loop.instrument, &m);
+  }
+
+  // The distance of two codes' rhythms on one instrument both are played on;
+  // with none in common, the nearest pair of instruments.
+  double distance(int a, int b) const {
+    const auto ia = byCode_.find(a), ib = byCode_.find(b);
+    if (ia == byCode_.end() || ib == byCode_.end()) return 1e9;
+    double common = 1e9, any = 1e9;
+    for (const auto& [instrument, ma] : ia->second)
+      for (const auto& [other, mb] : ib->second) {
+        const double d = rhythmDistanceDb(*ma, *mb);
+        if (d < 0) continue;
+        any = std::min(any, d);
+        if (instrument == other) common = std::min(common, d);
+      }
+    return common < 1e9 ? common : any;
+  }
+
+  // A pattern's nearest rhythm: its panel's base palo and its siblings.
+  double patternDistance(int code) const {
+    double nearest = 1e9;
+    for (const auto& family : velzora::kPatternFamilies) {
+      const auto codes = std::span(family.codes).first(std::size_t(family.codeCount));
+      if (std::find(codes.begin() + 1, codes.end(), code) == codes.end()) continue;
+      for (int other : codes)
+        if (other != code) nearest = std::min(nearest, distance(code, other));
+    }
+    return nearest;
+  }
+
+  // A palo's nearest other palo of its meter, on the same instrument.
+  double meterDistance(int code) const {
+    if (std::find(std::begin(kPaloCodes), std::end(kPaloCodes), code) == std::end(kPaloCodes)) return 1e9;
+    double nearest = 1e9;
+    for (int other : kPaloCodes) {
+      if (other == code || assetgen::paloOfCode(other) == assetgen::paloOfCode(code)) continue;
+      const auto ia = byCode_.find(code), ib = byCode_.find(other);
+      if (ia == byCode_.end() || ib == byCode_.end()) continue;
+      for (const auto& [instrument, ma] : ia->second) {
+        const auto same = ib->second.find(instrument);
+        if (same == ib->second.end()) continue;
+        const double d = rhythmDistanceDb(*ma, *same->second);
+        if (d >= 0) nearest = std::min(nearest, d);
+      }
+    }
+    return nearest;
+  }
+
+ private:
+  std::map<int, std::map<Instrument, const LoopMeasure*>> byCode_;
+};
+
+std::string shown(double value, const char* format) {
+  if (value >= 1e8 || value <= -1e8 || std::isinf(value)) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+const char* kindName(assetgen::TrackKind kind) {
+  switch (kind) {
+    case assetgen::TrackKind::Compas:
+      return "compás";
+    case assetgen::TrackKind::Guitarra:
+      return "guitarra";
+    case assetgen::TrackKind::Cante:
+      return "cante";
+    case assetgen::TrackKind::CanteConGuitarra:
+      return "cante con guitarra";
+    case assetgen::TrackKind::Escobilla:
+      return "escobilla";
+  }
+  return "?";
+}
+
+}  // namespace
+
+int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips) {
+  const Judge judge(loops);
+  std::map<std::string, Row> rows;
+  std::vector<std::string> faults;
+  std::map<int, double> patternOf, meterOf;
+  for (const auto& m : loops) {
+    const int code = m.loop.feel.loopCode;
+    const std::string palo = code >= 0 ? std::string(m.loop.feel.palo) : "Metrónomo / solo compás";
+    Row& row = rows[palo];
+    ++row.loops;
+    std::string why;
+    if (!m.wholeLength) why += " length";
+    if (m.tempoError > kTempoShare) why += " tempo " + shown(100 * m.tempoError, "%.3f%%");
+    if (m.hasAccents && (m.accentMarginDb < kAccentDb || m.accentMarginADb < kAccentDb))
+      why += " accents " + shown(m.accentMarginDb, "%.1f") + "/" + shown(m.accentMarginADb, "%.1f") + " dB";
+    if (m.worstOffTickMs > kOffTickMs) why += " off its tick by " + shown(m.worstOffTickMs, "%.1f") + " ms";
+    if (m.wrapJump > kWrapSteps) why += " click at the wrap";
+    if (code >= 0) {
+      if (!patternOf.contains(code)) patternOf[code] = judge.patternDistance(code);
+      if (!meterOf.contains(code)) meterOf[code] = judge.meterDistance(code);
+      if (patternOf[code] < kDistinctDb) why += " pattern within " + shown(patternOf[code], "%.1f") + " dB";
+      if (meterOf[code] < kDistinctDb) why += " like another palo, " + shown(meterOf[code], "%.1f") + " dB";
+      row.pattern = std::min(row.pattern, patternOf[code]);
+      row.meter = std::min(row.meter, meterOf[code]);
+    }
+    row.tempo = std::max(row.tempo, m.tempoError);
+    if (m.hasAccents) {
+      row.accent = std::min(row.accent, m.accentMarginDb);
+      row.accentA = std::min(row.accentA, m.accentMarginADb);
+    }
+    row.offTick = std::max(row.offTick, m.worstOffTickMs);
+    row.wrap = std::max(row.wrap, m.wrapJump);
+    if (!why.empty()) {
+      ++row.failing;
+      faults.push_back(m.name + " (" + std::string(m.loop.feel.way) + "):" + why);
+    }
+  }
+
+  std::printf("%-24s %5s %8s %8s %8s %8s %6s %8s %8s  %s\n", "palo", "loops", "tempo%", "accent", "A-wtd", "tick ms",
+              "wrap", "pattern", "palos", "verdict");
+  for (const auto& [palo, row] : rows)
+    std::printf("%-24s %5d %8s %8s %8s %8s %6s %8s %8s  %s\n", palo.c_str(), row.loops,
+                shown(100 * row.tempo, "%.4f").c_str(), shown(row.accent, "%.1f").c_str(),
+                shown(row.accentA, "%.1f").c_str(), shown(row.offTick, "%.1f").c_str(), shown(row.wrap, "%.2f").c_str(),
+                shown(row.pattern, "%.1f").c_str(), shown(row.meter, "%.1f").c_str(),
+                row.failing == 0 ? "right" : (std::to_string(row.failing) + " wrong").c_str());
+  std::printf("(accent: quietest accent over loudest plain count, dB; pattern and palos: nearest rhythm, dB;"
+              " needs accent >= %.0f, tick <= %.0f ms, tempo <= %.1f%%, distinct >= %.0f dB)\n",
+              kAccentDb, kOffTickMs, 100 * kTempoShare, kDistinctDb);
+
+  std::map<std::string, std::pair<int, double>> byKind;
+  std::map<std::string, int> wrongByKind;
+  for (const auto& c : clips) {
+    const double whole = std::round(c.compases), off = std::fabs(c.compases - whole);
+    auto& [count, worst] = byKind[kindName(c.clip.track)];
+    ++count;
+    worst = std::max(worst, off);
+    if (whole < 1 || off > kCompasSlack) {
+      ++wrongByKind[kindName(c.clip.track)];
+      faults.push_back(c.name + ": " + shown(c.compases, "%.2f") + " compases at " + shown(c.bpm, "%.1f") +
+                       " bpm in its hand-over time");
+    }
+  }
+  std::printf("\n%-24s %5s %12s  %s\n", "dance clips", "clips", "worst part", "verdict");
+  for (const auto& [kind, entry] : byKind)
+    std::printf("%-24s %5d %12s  %s\n", kind.c_str(), entry.first, shown(entry.second, "%.3f").c_str(),
+                wrongByKind[kind] == 0 ? "whole compases" : (std::to_string(wrongByKind[kind]) + " wrong").c_str());
+
+  if (!faults.empty()) std::printf("\n%zu wrong:\n", faults.size());
+  for (const auto& f : faults) std::printf("  %s\n", f.c_str());
+  return int(faults.size());
+}
+
+}  // namespace assetcheck
