@@ -95,4 +95,10 @@ inline std::vector<Take> takesHeard(const std::vector<float>& stereo, double fro
   return takes;
 }
 
+inline std::vector<double> pitchesOf(const std::vector<Take>& takes) {
+  std::vector<double> out;
+  for (const Take& take : takes) out.push_back(take.pitch);
+  return out;
+}
+
 }  // namespace velzora::dance_testing

@@ -16,6 +16,7 @@ namespace velzora {
 namespace {
 
 using dance_testing::ClickDance;
+using dance_testing::pitchesOf;
 using dance_testing::Take;
 
 const std::vector<std::string> kClips{"sogu21", "soco04", "sogu22", "espera", "sogu27"};
@@ -42,11 +43,6 @@ std::vector<double> expectedPitches(ClickDance& t, const std::vector<std::string
   return pitches;
 }
 
-std::vector<double> pitches(const std::vector<Take>& takes) {
-  std::vector<double> out;
-  for (const Take& take : takes) out.push_back(take.pitch);
-  return out;
-}
 
 TEST(DanceEndToEnd, OfflineEachSlotsTakeIsHeardInOrderWithItsRepetitions) {
   ClickDance t;
@@ -59,7 +55,7 @@ TEST(DanceEndToEnd, OfflineEachSlotsTakeIsHeardInOrderWithItsRepetitions) {
   t.driver.runMs(3588 + 2 * 3580 + 3566 + 1000 + 2 * 3600 + 1500);
   EXPECT_TRUE(app.Iconoplaylistado->visible()) << "the dance ended by itself";
   const auto takes = t.takesSince(start, kClips);
-  EXPECT_EQ(pitches(takes),
+  EXPECT_EQ(pitchesOf(takes),
             expectedPitches(t, {"sogu21", "soco04", "soco04", "sogu22", "espera", "sogu27", "sogu27"}));
   const std::vector<int> handOver{3588, 3580, 3580, 3566, 1000, 3600};
   for (std::size_t i = 0; i + 1 < takes.size() && i < handOver.size(); ++i) {
@@ -102,7 +98,7 @@ TEST_F(OnlineEndToEnd, TheDanceStreamsFromTheHostAndAMissingFileStopsItWithTheMe
   EXPECT_EQ(app.txtload->text(), "Audio temporary not available. \nTry using offline.");
   EXPECT_TRUE(app.txtload->visible());
   EXPECT_TRUE(app.Iconoplaylistado->visible()) << "slot 3's missing file stopped the dance";
-  EXPECT_EQ(pitches(t.takesSince(start, kClips)), expectedPitches(t, {"sogu21", "soco04", "soco04"}));
+  EXPECT_EQ(pitchesOf(t.takesSince(start, kClips)), expectedPitches(t, {"sogu21", "soco04", "soco04"}));
   EXPECT_EQ(host.requests("MP3/" + t.fileOf("sogu22") + ".mp3"), 1u);
 }
 

@@ -10,13 +10,9 @@ namespace velzora {
 namespace {
 
 using dance_testing::ClickDance;
+using dance_testing::pitchesOf;
 using dance_testing::Take;
 
-std::vector<double> pitches(const std::vector<Take>& takes) {
-  std::vector<double> out;
-  for (const Take& t : takes) out.push_back(t.pitch);
-  return out;
-}
 
 TEST(DanceSequencer, RepetitionsOneThreeAndForeverAreHeardInOrder) {
   ClickDance t;
@@ -31,7 +27,7 @@ TEST(DanceSequencer, RepetitionsOneThreeAndForeverAreHeardInOrder) {
   t.driver.runMs(3588 + 3 * 3566 + 4 * 3600 + 300);
   const auto takes = t.takesSince(start, {"sogu21", "sogu22", "sogu27"});
   const double a = t.pitchOf("sogu21"), b = t.pitchOf("sogu22"), c = t.pitchOf("sogu27");
-  EXPECT_EQ(pitches(takes), (std::vector<double>{a, b, b, b, c, c, c, c, c}));
+  EXPECT_EQ(pitchesOf(takes), (std::vector<double>{a, b, b, b, c, c, c, c, c}));
   EXPECT_EQ(app.repeticioneshechas[3], 5) << "a slot for ever counts on";
   const std::vector<int> handOver{3588, 3566, 3566, 3566, 3600, 3600, 3600, 3600};
   for (std::size_t i = 0; i + 1 < takes.size() && i < handOver.size(); ++i) {
@@ -150,7 +146,7 @@ TEST(DanceSequencer, APlayFromRowTwelveScrollsAndNeverPlaysTheRowsBefore) {
   EXPECT_TRUE(app.sonando[13]);
   EXPECT_EQ(app.listadobailes->y(), -80);
   const auto takes = t.takesSince(start, {"sogu21", "sogu22"});
-  EXPECT_EQ(pitches(takes), (std::vector<double>{t.pitchOf("sogu22"), t.pitchOf("sogu21")}));
+  EXPECT_EQ(pitchesOf(takes), (std::vector<double>{t.pitchOf("sogu22"), t.pitchOf("sogu21")}));
 }
 
 TEST(DanceSequencer, ALoopOrPreviewInChannelOneNeverMovesAnInterruptedDanceOn) {
