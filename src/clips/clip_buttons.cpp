@@ -32,6 +32,7 @@ plat::Button& dress(plat::Clip& clip, plat::Rect at, const char* buttonName,
 
 SpeedButon_31::SpeedButon_31(AppRoot& root, plat::Rect at) : plat::Clip("botonspeed", 3), root_(root) {
   botonspeed = &dress(*this, at, "botonspeed", std::array{"Tempo 1", "Tempo 2", "Tempo 3"});
+  setArt("tempo_button");
   botonspeed->on(plat::MouseEventType::Click, [this](plat::MouseEvent&) { cambiarspeed(); });
 }
 
@@ -52,6 +53,7 @@ void SpeedButon_31::cambiarspeed() {
 
 SilenciarGuitarra_32::SilenciarGuitarra_32(AppRoot& root, plat::Rect at) : plat::Clip("botonguitarra", 2), root_(root) {
   butonsilenciarguitarspeed = &dress(*this, at, "butonsilenciarguitarspeed", std::array{"Guitarra", "Sin guitarra"});
+  setArt("guitar_button");
   butonsilenciarguitarspeed->on(plat::MouseEventType::Click, [this](plat::MouseEvent&) { silenciaviola(); });
 }
 

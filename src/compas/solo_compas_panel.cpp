@@ -45,6 +45,7 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : KnobFader(root, "fader",
   setWidth(kLocalWidth);
   setHeight(440);
   setFill(0x241A14F0);
+  setArt("solo_compas_panel");
 
   auto title = std::make_unique<plat::TextField>("titulosolocompas");
   title->setText("Solo compás");
@@ -58,9 +59,11 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : KnobFader(root, "fader",
 
   auto playStop = std::make_unique<plat::Button>("botonstopsolocompas", "Stop");
   playStop->setFill(0x8A3B1FFF);
+  playStop->setArt("stop_tile");
   botonstopsolocompas = &addChild(std::move(playStop), {8, 310, 80, 100});
   auto playIcon = std::make_unique<plat::Clip>("playsolocompas", 1);
   playIcon->setFill(0x2E7D32FF);
+  playIcon->setArt("play_tile");
   playIcon->setMouseEnabled(false);
   playsolocompas = &addChild(std::move(playIcon), {8, 310, 80, 100});
   auto playLabel = std::make_unique<plat::TextField>("textoplaysolocompas");
@@ -71,9 +74,11 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : KnobFader(root, "fader",
 
   auto guitar = std::make_unique<plat::Button>("botonguitaroff", "Guitarra");
   guitar->setFill(0x3A4A5AFF);
+  guitar->setArt("guitar_button");
   botonguitaroff = &addChild(std::move(guitar), {110, 310, 95, 100});
   auto cover = std::make_unique<plat::Clip>("guitaroff", 1);
   cover->setFill(0x000000B0);
+  cover->setArt("guitar_off_cover");
   cover->setMouseEnabled(false);
   guitaroff = &addChild(std::move(cover), {110, 310, 95, 100});
   auto coverLabel = std::make_unique<plat::TextField>("textoguitaroff");

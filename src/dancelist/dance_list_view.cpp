@@ -39,6 +39,7 @@ std::string listadobaile::rowName(std::string_view family, int k, std::string_vi
 }
 
 listadobaile::listadobaile(AppRoot& root) : plat::Clip("listadobailes", 1), root_(root) {
+  setArt("dance_list");
   for (int k = 1; k <= kRows; ++k) {
     Row& row = rows[std::size_t(k)];
     const double y = kFirstRowY + kRowHeight * (k - 1);
@@ -50,16 +51,21 @@ listadobaile::listadobaile(AppRoot& root) : plat::Clip("listadobailes", 1), root
     row.botone = button(rowName("boton", k, "e"), {kCursorX, y, kCursorWidth, kButtonHeight}, kCursorLook);
     row.boton = button(rowName("boton", k), {kLabelX, y, kLabelWidth, kButtonHeight}, kLabelButtonLook);
     row.botones = button(rowName("boton", k, "es"), {kRepeatX, y, kRepeatWidth, kButtonHeight}, kRepeatLook);
+    row.botone->setArt("row_cursor");
+    row.boton->setArt("row_label");
+    row.botones->setArt("row_repeat");
     row.textodescriptivo = &overlay(*this, rowName("textodescriptivo", k), {kLabelX + 6, y + 4, kLabelWidth - 12, 28}, 20);
     row.textodescriptivo->setText("...");
     row.repetiraudiotext = &overlay(*this, rowName("repetiraudiotext", k), {kRepeatX + 10, y + 4, 34, 28}, 20);
     auto mark = std::make_unique<plat::Clip>(rowName("infinito", k), 1);
     mark->setFill(kMarkLook);
+    mark->setArt("infinity");
     mark->setMouseEnabled(false);
     row.infinito = &addChild(std::move(mark), {kRepeatX + 42, y + 12, 24, 12});
   }
   auto icons = std::make_unique<plat::Clip>("editariconos", 1);
   icons->setFill(0xf2e6d060);
+  icons->setArt("edit_icons");
   icons->setMouseEnabled(false);
   editariconos = &addChild(std::move(icons), {kCursorX, 2, kCursorWidth, 18});
   setUp();
@@ -124,8 +130,10 @@ void listadobaile::siempreaqui2() {
 }
 
 MarcoMovil_36::MarcoMovil_36(AppRoot& root) : plat::Clip("marcomovil", 1) {
+  setArt("moving_frame");
   auto button = std::make_unique<plat::Button>("bajarmovil", "Bajar");
   button->setFill(0xd98c1fC0);
+  button->setArt("control_button");
   bajarmovil = &addChild(std::move(button), {200, 12, 150, 40});
   bajarmovil->on(plat::MouseEventType::Press, [&root](plat::MouseEvent&) { root.bajarelmovil(); });
 }

@@ -42,6 +42,7 @@ AppRoot& Shell::root() { return static_cast<AppRoot&>(*this); }
 
 void Shell::buildShellObjects() {
   buildDanceBuilderObjects();
+  dressDanceBuilderControls();
   buildSharedDisplays();
   buildLaunchMessages();
 }

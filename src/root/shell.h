@@ -135,6 +135,7 @@ struct Shell {
   AppRoot& root();
   void runStartupStep();
   void buildDanceBuilderObjects();
+  void dressDanceBuilderControls();
   void buildSharedDisplays();
   void buildLaunchMessages();
   void showLaunchMessage(LaunchMessage& message);

@@ -50,6 +50,7 @@ plat::Button* button(plat::Container& parent, std::string name, std::string labe
 
 AnimacionSave_71::AnimacionSave_71() : plat::Clip("saveanimacion", kFrames) {
   setFill(kFlashColour);
+  setArt("save_flash");
   setMouseEnabled(false);
   text(*this, "guardado", "Guardado", {380, 12, 150, 30}, 22);
   addFrameScript(1, [this] { stop(); });
@@ -94,6 +95,17 @@ MisBailes::MisBailes(AppRoot& root) : plat::Clip("MiBaile", 1), root_(root) {
   saveanimacion = &addChild(std::make_unique<AnimacionSave_71>(), {16, kSaveFlashY[1], kBounds.width - 32, kRowHeight});
 
   botonsalir = button(*this, "botonsalir", "Cerrar", {180, 660, 200, 70}, kCloseColour, [this] { aalir(); });
+
+  negrura->setArt("shade");
+  getChildByName("fondo")->setArt("my_dances_panel");
+  save1->setArt("save_icon");
+  for (plat::Button* readyMade : {botonbailecorto, botonbailemedio, botonbailelargo}) readyMade->setArt("menu_entry");
+  for (int n = 1; n <= kSavedDances; ++n) {
+    botonopenmibaile[std::size_t(n)]->setArt("blue_entry");
+    open[std::size_t(n)]->setArt("saved_mark");
+    botonsavemibaile[std::size_t(n)]->setArt("control_button");
+  }
+  botonsalir->setArt("tab_button");
 
   saveanimacion->setVisible(false);
   root_.platform.loop.onFrame([this] { siempreaqui(); });

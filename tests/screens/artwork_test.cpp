@@ -26,8 +26,8 @@ void collect(const plat::DisplayObject& object, const std::string& path, plat::A
              std::map<std::string, std::string>& faults) {
   const std::string here = path.empty() ? object.name() : path + "/" + object.name();
   if (awaitingArtwork(object)) return;
-  const auto* button = dynamic_cast<const plat::Button*>(&object);
-  const bool drawn = (object.fill() & 0xFF) != 0 || (button && !button->label().empty());
+  // A button without a fill is a place to tap, or a label over a drawing.
+  const bool drawn = (object.fill() & 0xFF) != 0;
   if (shown(object) && onStage(object.globalContentRect()) && drawn) {
     if (object.art().empty()) {
       faults[here] = "no drawing";

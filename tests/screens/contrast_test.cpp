@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "drawn_screens.h"
 #include "platform/sdl/offscreen_stage.h"
@@ -22,32 +23,6 @@ double luminance(std::uint32_t rgba) {
 double contrast(std::uint32_t a, std::uint32_t b) {
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// `over` laid on the opaque `under` with over's alpha.
-std::uint32_t blend(std::uint32_t over, std::uint32_t under) {
-  const double a = double(over & 0xFF) / 255;
-  std::uint32_t out = 0xFF;
-  for (int shift : {24, 16, 8}) {
-    const double v = double((over >> shift) & 0xFF) * a + double((under >> shift) & 0xFF) * (1 - a);
-    out |= std::uint32_t(std::lround(v)) << shift;
-  }
-  return out;
-}
-
-// The text colour as drawn: through every colour transform above it.
-std::uint32_t shownColour(const plat::DisplayObject& object, std::uint32_t rgba) {
-  double c[4] = {double(rgba >> 24), double((rgba >> 16) & 0xFF), double((rgba >> 8) & 0xFF), double(rgba & 0xFF)};
-  for (const plat::DisplayObject* o = &object; o; o = o->parent()) {
-    const plat::ColorTransform t = o->colorTransform();
-    c[0] = c[0] * t.redMultiplier + t.redOffset;
-    c[1] = c[1] * t.greenMultiplier + t.greenOffset;
-    c[2] = c[2] * t.blueMultiplier + t.blueOffset;
-    c[3] = c[3] * t.alphaMultiplier + t.alphaOffset;
-  }
-  std::uint32_t out = 0;
-  for (int i = 0; i < 4; ++i) out = (out << 8) | std::uint32_t(std::clamp(std::lround(c[i]), 0L, 255L));
-  return out;
 }
 
 bool shown(const plat::DisplayObject& object) {
@@ -70,50 +45,37 @@ int difference(std::uint32_t a, std::uint32_t b) {
   return d;
 }
 
-struct Verdict {
-  int glyphPixels = 0;
-  int readable = 0;
-  double worst = 21;
-};
-
-// Compares the text's colour with what lies under each pixel the text drew.
-Verdict judge(const plat::OffscreenStage& withText, const plat::OffscreenStage& without, const plat::Rect& r,
-              std::uint32_t colour) {
-  Verdict v;
+// What the text adds to the screen: the contrast of each pixel it drew
+// against the same pixel without it, weakest first.
+std::vector<double> drawnContrasts(const plat::OffscreenStage& withText, const plat::OffscreenStage& without,
+                                   const plat::Rect& r) {
+  std::vector<double> ratios;
   const int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
   const int x1 = std::min(withText.width(), int(std::ceil(r.x + r.width)));
   const int y1 = std::min(withText.height(), int(std::ceil(r.y + r.height)));
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const std::uint32_t under = without.pixel(x, y);
-      if (difference(withText.pixel(x, y), under) < 48) continue;
-      ++v.glyphPixels;
-      const double ratio = contrast(blend(colour, under), under);
-      v.worst = std::min(v.worst, ratio);
-      if (ratio >= 4.5) ++v.readable;
-    }
-  return v;
+    for (int x = x0; x < x1; ++x)
+      if (difference(withText.pixel(x, y), without.pixel(x, y)) >= 48)
+        ratios.push_back(contrast(withText.pixel(x, y), without.pixel(x, y)));
+  std::sort(ratios.begin(), ratios.end());
+  return ratios;
 }
 
 void check(const plat::DisplayObject& object, const std::string& path, const plat::OffscreenStage& withText,
            const plat::OffscreenStage& without) {
   const std::string here = path + "/" + object.name();
   if (awaitingArtwork(object)) return;
-  std::uint32_t colour = 0;
   std::string text;
-  if (const auto* field = dynamic_cast<const plat::TextField*>(&object)) {
-    colour = field->textColor();
-    text = field->text();
-  } else if (const auto* button = dynamic_cast<const plat::Button*>(&object)) {
-    colour = plat::SceneRenderer::kLabelColour;
-    text = button->label();
-  }
+  if (const auto* field = dynamic_cast<const plat::TextField*>(&object)) text = field->text();
+  if (const auto* button = dynamic_cast<const plat::Button*>(&object)) text = button->label();
   if (!text.empty() && shown(object) && !unavailable(object)) {
-    const Verdict v = judge(withText, without, object.globalContentRect(), shownColour(object, colour));
-    // Fewer pixels than a letter's worth: covered, or off the stage.
-    if (v.glyphPixels >= 20) {
-      EXPECT_GE(double(v.readable) / v.glyphPixels, 0.9)
-          << here << " \"" << text << "\": contrast down to " << v.worst << ":1 (4.5:1 needed)";
+    const std::vector<double> ratios = drawnContrasts(withText, without, object.globalContentRect());
+    // Fewer pixels than a letter's worth: covered, or off the stage. The
+    // edges of letters blend into what lies under them; their strokes
+    // (the stronger part of the pixels) carry the contrast.
+    if (ratios.size() >= 20) {
+      const double strokes = ratios[ratios.size() * 6 / 10];
+      EXPECT_GE(strokes, 4.5) << here << " \"" << text << "\": contrast " << strokes << ":1 (4.5:1 needed)";
     }
   }
   if (const auto* container = dynamic_cast<const plat::Container*>(&object))

@@ -20,11 +20,9 @@ struct Screen {
 // stand-ins, left out of the checks of the drawn screens until they get
 // drawings of their own.
 inline bool awaitingArtwork(const plat::DisplayObject& object) {
-  static const std::set<std::string> names{
-      "cante",         "Guitarra",       "Baile",        "AlegriasCante",      "AlegriasGuitarra", "AlegriasCompas",
-      "AlegriasBaile", "SoleaCante",     "SoleaGuitarra", "SoleaBaile",        "SoleaCompas",      "listadobailes",
-      "FolderImage",   "comienzos",      "botonplay",     "Iconoplaylistado",  "botondeletelistado", "iconodelete",
-      "botonsavelistado", "iconodisquito", "botonspeed",  "botonguitarra"};
+  static const std::set<std::string> names{"cante",           "Guitarra",      "Baile",        "AlegriasCante",
+                                           "AlegriasGuitarra", "AlegriasCompas", "AlegriasBaile", "SoleaCante",
+                                           "SoleaGuitarra",   "SoleaBaile",     "SoleaCompas"};
   const bool onTheRoot = object.parent() && !object.parent()->parent();
   return onTheRoot && names.count(object.name()) > 0;
 }
@@ -71,6 +69,28 @@ inline const std::vector<Screen>& screens() {
          s.tapHome("botonalegrias");
          s.driver.tap("botonmenu2");
          s.driver.runFrames(20);
+       }},
+      {"my-dances",
+       [](screens_test::ScreensApp& s) {
+         s.tapHome("botonsolea");
+         s.driver.tap("botonsavelistado");
+         s.driver.runFrames(10);
+       }},
+      {"solo-compas",
+       [](screens_test::ScreensApp& s) {
+         s.tapHome("botonsolea");
+         s.driver.tap("botonmenu2");
+         s.driver.runFrames(20);
+         s.driver.tap("BotonSoloCompas");
+         s.driver.runFrames(10);
+       }},
+      {"offline-notice",
+       [](screens_test::ScreensApp& s) {
+         s.driver.setReachable(screens_test::kProbe, true);
+         s.driver.runFrames(2);
+         s.tapHome("botonsolea");
+         s.driver.tap("gooffline");
+         s.driver.runFrames(10);
        }},
       {"tutorial",
        [](screens_test::ScreensApp& s) {

@@ -80,12 +80,7 @@ void SceneRenderer::drawObject(const DisplayObject& object, const ColorTransform
   const Rect r = object.globalContentRect();
   if (!r.empty()) {
     const auto* button = dynamic_cast<const Button*>(&object);
-    if (!drawArt(object, r, tint)) {
-      if (object.fill() & 0xFF)
-        fillRect(r, object.fill(), tint);
-      else if (button && !button->label().empty())
-        fillRect(r, 0x3A4A5AFF, tint);  // a labelled button always shows as one
-    }
+    if (!drawArt(object, r, tint) && (object.fill() & 0xFF)) fillRect(r, object.fill(), tint);
     if (withText_) {
       if (const auto* field = dynamic_cast<const TextField*>(&object)) drawText(*field, r, tint);
       if (button) drawLabel(button->label(), r, tint);
