@@ -1,4 +1,5 @@
-// The drawings of the dance builder's controls that the shell lays out.
+// The drawings of the dance builder's controls that the shell lays out, and
+// of its lists and panels where their own classes bring none.
 
 #include "root/app_root.h"
 #include "root/shell.h"
@@ -14,6 +15,18 @@ void Shell::dressDanceBuilderControls() {
   r.iconodelete->setArt("control_mark_delete");
   r.iconodisquito->setArt("control_mark_save");
   r.sombraarribacuandotoca->setArt("top_shadow");
+
+  const auto dress = [](plat::DisplayObject* object, const char* art) {
+    if (object && object->art().empty()) object->setArt(art);
+  };
+  for (plat::DisplayObject* tab : {r.cante, r.Guitarra, r.Baile}) dress(tab, "track_tab");
+  for (plat::DisplayObject* list : {r.AlegriasCante, r.AlegriasGuitarra, r.AlegriasCompas, r.AlegriasBaile,
+                                    r.SoleaCante, r.SoleaGuitarra, r.SoleaBaile, r.SoleaCompas})
+    dress(list, "style_list");
+  dress(r.InfoCantes, "info_panel");
+  dress(r.probando2, "info_panel");
+  dress(r.karaokealegrias, "karaoke_backdrop");
+  dress(r.karaokesolea, "karaoke_backdrop");
 }
 
 }  // namespace velzora

@@ -153,6 +153,10 @@ void Shell::buildSharedDisplays() {
   splash = place.clip("splash", {0, 0, plat::kStageWidth, plat::kStageHeight}, 0x120c0aFF);
   splash->setArt("splash");
   caption(*splash, "Velzora", 48);
+  // The name sits in the middle of the splash's rosette.
+  auto* name = splash->child<plat::TextField>("rotulo");
+  name->setY(405);
+  name->setAlign(plat::TextAlign::Center);
 }
 
 void Shell::buildLaunchMessages() {

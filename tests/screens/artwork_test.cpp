@@ -25,12 +25,11 @@ bool onStage(const plat::Rect& r) {
 void collect(const plat::DisplayObject& object, const std::string& path, plat::Artwork& art,
              std::map<std::string, std::string>& faults) {
   const std::string here = path.empty() ? object.name() : path + "/" + object.name();
-  if (awaitingArtwork(object)) return;
   // A button without a fill is a place to tap, or a label over a drawing.
   const bool drawn = (object.fill() & 0xFF) != 0;
   if (shown(object) && onStage(object.globalContentRect()) && drawn) {
     if (object.art().empty()) {
-      faults[here] = "no drawing";
+      faults[here] = "no drawing (give it one of art/*.svg with setArt)";
     } else if (const auto* clip = dynamic_cast<const plat::Clip*>(&object)) {
       if (!art.loads(object.art())) faults[here] = object.art() + " does not load";
       for (int frame = 1; frame <= clip->totalFrames() && clip->totalFrames() > 1; ++frame)

@@ -64,7 +64,6 @@ std::vector<double> drawnContrasts(const plat::OffscreenStage& withText, const p
 void check(const plat::DisplayObject& object, const std::string& path, const plat::OffscreenStage& withText,
            const plat::OffscreenStage& without) {
   const std::string here = path + "/" + object.name();
-  if (awaitingArtwork(object)) return;
   std::string text;
   if (const auto* field = dynamic_cast<const plat::TextField*>(&object)) text = field->text();
   if (const auto* button = dynamic_cast<const plat::Button*>(&object)) text = button->label();

@@ -3,7 +3,6 @@
 // the headless app, for drawing them with the real renderer.
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,17 +14,6 @@ struct Screen {
   const char* name;
   std::function<void(screens_test::ScreensApp&)> reach;
 };
-
-// The dance builder's objects (on the stage's root) still drawn as the plain shapes of their
-// stand-ins, left out of the checks of the drawn screens until they get
-// drawings of their own.
-inline bool awaitingArtwork(const plat::DisplayObject& object) {
-  static const std::set<std::string> names{"cante",           "Guitarra",      "Baile",        "AlegriasCante",
-                                           "AlegriasGuitarra", "AlegriasCompas", "AlegriasBaile", "SoleaCante",
-                                           "SoleaGuitarra",   "SoleaBaile",     "SoleaCompas"};
-  const bool onTheRoot = object.parent() && !object.parent()->parent();
-  return onTheRoot && names.count(object.name()) > 0;
-}
 
 inline void openCompasPlayer(screens_test::ScreensApp& s) {
   s.tapHome("botonvelzora");
