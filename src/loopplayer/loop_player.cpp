@@ -8,6 +8,7 @@
 #include "loopplayer/callback_size_table.h"
 #include "loopplayer/exact_steps.h"
 #include "platform/audio_format.h"
+#include "platform/sample_mix.h"
 #include "root/app_root.h"
 
 namespace velzora {
@@ -125,8 +126,8 @@ void LoopPlayer::compresor(std::vector<float>& block) {
     if (s == 1 && at == std::floor(at)) {
       const std::int64_t toWrap = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(n1 - at)));
       const std::int64_t copied = std::min({lastCopied - i + 1, mostHeld - held, toWrap});
-      std::memcpy(out + held * plat::kChannels, in + i * plat::kChannels,
-                  static_cast<std::size_t>(copied) * plat::kChannels * sizeof(float));
+      plat::copySamples(out + held * plat::kChannels, in + i * plat::kChannels,
+                        static_cast<std::size_t>(copied) * plat::kChannels);
       held += copied;
       at += static_cast<double>(copied);
       if (copied == toWrap) {
@@ -158,8 +159,12 @@ void LoopPlayer::compresor(std::vector<float>& block) {
           }
         }
         float* to = out + held * plat::kChannels;
-        for (std::int64_t j = k; j <= last; ++j, to += plat::kChannels)
-          std::memcpy(to, in + indexAt(j) * plat::kChannels, plat::kChannels * sizeof(float));
+        float* const end = to + (last - k + 1) * plat::kChannels;
+        // Whole numbers below 2^53 count exactly in a double.
+        for (double j = static_cast<double>(k); to != end; j += 1, to += plat::kChannels) {
+          const auto index = static_cast<std::int64_t>((run.base + j * run.d) - start);
+          std::memcpy(to, in + index * plat::kChannels, plat::kChannels * sizeof(float));
+        }
         held += last - k + 1;
         k = last + 1;
         at = run.at(k);

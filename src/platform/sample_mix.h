@@ -83,6 +83,21 @@ inline void mixSamples(float* out, const std::int16_t* in, std::size_t frames, b
   detail::convertFrames<true>(out, in, frames, mono, gainL, gainR);
 }
 
+// A plain copy of float samples in 16-byte moves. Unlike the C library's
+// memcpy (rep movsb on many processors), it keeps its speed when source and
+// target lie a multiple of 4 KiB apart, as two big buffers often do.
+inline void copySamples(float* out, const float* in, std::size_t samples) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 8 <= samples; i += 8) {
+    const __m128 a = _mm_loadu_ps(in + i), b = _mm_loadu_ps(in + i + 4);
+    _mm_storeu_ps(out + i, a);
+    _mm_storeu_ps(out + i + 4, b);
+  }
+#endif
+  for (; i < samples; ++i) out[i] = in[i];
+}
+
 // Every sample of `out` into [-1, 1].
 inline void clampSamples(float* out, std::size_t samples) {
   std::size_t i = 0;
