@@ -5,6 +5,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "loopplayer/callback_size_table.h"
 #include "loopplayer/exact_steps.h"
 #include "platform/audio_format.h"
@@ -31,6 +35,37 @@ plat::TextField* addTempoText(plat::Container& stage, const char* name, double x
   field->setFontSize(24);
   field->setMouseEnabled(false);
   return &stage.addChild(std::move(field));
+}
+
+// Frames k, k + 1, ... (`count` of them) of the exact run: source frame
+// (run.at(j) - start) for each, the same sums and truncation as one at a
+// time, four frames at once where the processor has the instructions.
+void copyRun(float* to, const float* in, const ExactRun& run, double start, std::int64_t k, std::int64_t count) {
+  const auto frame = [&](std::int64_t index) {
+    std::memcpy(to, in + index * plat::kChannels, plat::kChannels * sizeof(float));
+    to += plat::kChannels;
+  };
+  std::int64_t j = k;
+  const std::int64_t end = k + count;
+#if defined(__SSE2__)
+  // Whole numbers below 2^53 count exactly in a double; indices here are
+  // frames of one extraction, far below 2^31.
+  const __m128d base = _mm_set1_pd(run.base), d = _mm_set1_pd(run.d), from = _mm_set1_pd(start);
+  const __m128d four = _mm_set1_pd(4);
+  __m128d low = _mm_setr_pd(static_cast<double>(j), static_cast<double>(j + 1));
+  __m128d high = _mm_setr_pd(static_cast<double>(j + 2), static_cast<double>(j + 3));
+  for (; j + 4 <= end; j += 4) {
+    const __m128i a = _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(base, _mm_mul_pd(low, d)), from));
+    const __m128i b = _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(base, _mm_mul_pd(high, d)), from));
+    frame(_mm_cvtsi128_si32(a));
+    frame(_mm_cvtsi128_si32(_mm_shuffle_epi32(a, 1)));
+    frame(_mm_cvtsi128_si32(b));
+    frame(_mm_cvtsi128_si32(_mm_shuffle_epi32(b, 1)));
+    low = _mm_add_pd(low, four);
+    high = _mm_add_pd(high, four);
+  }
+#endif
+  for (; j < end; ++j) frame(static_cast<std::int64_t>(run.at(j) - start));
 }
 
 }  // namespace
@@ -158,13 +193,7 @@ void LoopPlayer::compresor(std::vector<float>& block) {
             (passes(mid) ? last : fails) = mid;
           }
         }
-        float* to = out + held * plat::kChannels;
-        float* const end = to + (last - k + 1) * plat::kChannels;
-        // Whole numbers below 2^53 count exactly in a double.
-        for (double j = static_cast<double>(k); to != end; j += 1, to += plat::kChannels) {
-          const auto index = static_cast<std::int64_t>((run.base + j * run.d) - start);
-          std::memcpy(to, in + index * plat::kChannels, plat::kChannels * sizeof(float));
-        }
+        copyRun(out + held * plat::kChannels, in, run, start, k, last - k + 1);
         held += last - k + 1;
         k = last + 1;
         at = run.at(k);
