@@ -60,7 +60,7 @@ ClipMeasure measureClip(const std::string& name, const assetgen::DanceClip& clip
   const double beats = clip.rhythm.beats;
   m.bpm = clip.bpm;
   if (clip.track != assetgen::TrackKind::Cante) {
-    const std::size_t music = std::min(pcm.size(), std::size_t(clip.lengthMs * assetgen::kSampleRate / 1000.0));
+    const std::size_t music = std::min(pcm.size(), std::size_t(double(clip.lengthMs) * assetgen::kSampleRate / 1000.0));
     const auto x = rises(pcm, music);
     // A beat near the take's own tempo, then its length refined over many beats.
     const double beatHops = 60000.0 / clip.bpm / kHopMs;

@@ -115,7 +115,7 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
   std::map<int, double> patternOf, meterOf;
   for (const auto& m : loops) {
     const int code = m.loop.feel.loopCode;
-    const std::string palo = code >= 0 ? std::string(m.loop.feel.palo) : "Metrónomo / solo compás";
+    const std::string palo = code >= 0 ? std::string(m.loop.feel.palo) : "Metrónomo";
     Row& row = rows[palo];
     ++row.loops;
     std::string why;
