@@ -143,6 +143,15 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
   }
   m.wrapJump = std::fabs(pcm.front() - pcm.back()) / std::max(around, 1e-3);
 
+  // The RMS frequency, from the power of the signal's steps against its own.
+  double power = 0, stepPower = 0;
+  for (std::size_t k = 1; k < pcm.size(); ++k) {
+    power += double(pcm[k]) * pcm[k];
+    const double step = double(pcm[k]) - pcm[k - 1];
+    stepPower += step * step;
+  }
+  if (power > 0) m.centreHz = kSampleRate / (2.0 * M_PI) * 2.0 * std::asin(std::min(1.0, 0.5 * std::sqrt(stepPower / power)));
+
   // The rhythm's profile, from written count 1, in a low and a high band.
   const auto low = band(pcm, assetgen::Biquad::lowPass(500.0, 0.7));
   const auto high = band(pcm, assetgen::Biquad::highPass(1500.0, 0.7));

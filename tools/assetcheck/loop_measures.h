@@ -18,6 +18,7 @@ struct LoopMeasure {
   double accentMarginADb = 0;    // the same, A-weighted
   double worstOffTickMs = 0;     // the count stroke farthest from its clock tick
   double wrapJump = 0;           // the step across the wrap over the largest step beside it
+  double centreHz = 0;           // where its sound's power lies: the RMS frequency
   std::vector<float> profile;    // how hard strokes land per sixth of a count, dB, low band then high band
 };
 

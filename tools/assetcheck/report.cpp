@@ -90,6 +90,26 @@ std::string shown(double value, const char* format) {
   return text;
 }
 
+const char* instrumentName(Instrument instrument) {
+  switch (instrument) {
+    case Instrument::Metronome:
+      return "metrónomo";
+    case Instrument::Palmas:
+      return "palmas";
+    case Instrument::PalmasSordas:
+      return "palmas sordas";
+    case Instrument::Cajon:
+      return "cajón";
+    case Instrument::PalmasYCajon:
+      return "palmas y cajón";
+    case Instrument::Nudillos:
+      return "nudillos";
+    case Instrument::GuitarYPalmas:
+      return "guitarra y palmas";
+  }
+  return "?";
+}
+
 const char* kindName(assetgen::TrackKind kind) {
   switch (kind) {
     case assetgen::TrackKind::Compas:
@@ -125,6 +145,8 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
       why += " accents " + shown(m.accentMarginDb, "%.1f") + "/" + shown(m.accentMarginADb, "%.1f") + " dB";
     if (m.worstOffTickMs > kOffTickMs) why += " off its tick by " + shown(m.worstOffTickMs, "%.1f") + " ms";
     if (m.wrapJump > kWrapSteps) why += " click at the wrap";
+    if (m.loop.instrument == Instrument::Nudillos && m.centreHz > kKnockCentreHz)
+      why += " knocks centred at " + shown(m.centreHz, "%.0f") + " Hz";
     if (code >= 0) {
       if (!patternOf.contains(code)) patternOf[code] = judge.patternDistance(code);
       if (!meterOf.contains(code)) meterOf[code] = judge.meterDistance(code);
@@ -157,6 +179,22 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
   std::printf("(accent: quietest accent over loudest plain count, dB; pattern and palos: nearest rhythm, dB;"
               " needs accent >= %.0f, tick <= %.0f ms, tempo <= %.1f%%, distinct >= %.0f dB)\n",
               kAccentDb, kOffTickMs, 100 * kTempoShare, kDistinctDb);
+
+  struct Sound {
+    int loops = 0;
+    double centre = 0, accentA = 1e9;
+  };
+  std::map<std::string, Sound> sounds;
+  for (const auto& m : loops) {
+    Sound& sound = sounds[instrumentName(m.loop.instrument)];
+    ++sound.loops;
+    sound.centre += m.centreHz;
+    if (m.hasAccents) sound.accentA = std::min(sound.accentA, m.accentMarginADb);
+  }
+  std::printf("\n%-24s %5s %10s %8s\n", "instrument", "loops", "centre Hz", "A-wtd");
+  for (const auto& [name, sound] : sounds)
+    std::printf("%-24s %5d %10s %8s\n", name.c_str(), sound.loops, shown(sound.centre / sound.loops, "%.0f").c_str(),
+                shown(sound.accentA, "%.1f").c_str());
 
   std::map<std::string, std::pair<int, double>> byKind;
   std::map<std::string, int> wrongByKind;

@@ -16,6 +16,8 @@ inline constexpr double kOffTickMs = 15.0;
 inline constexpr double kTempoShare = 0.001;
 inline constexpr double kWrapSteps = 3.0;  // the wrap's step against the largest step beside it
 inline constexpr double kCompasSlack = 0.1;
+// Knuckles on wood knock low; above this they tick.
+inline constexpr double kKnockCentreHz = 2000.0;
 
 int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips);
 
