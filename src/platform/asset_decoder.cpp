@@ -22,8 +22,8 @@ AssetDecoder::~AssetDecoder() {
   for (auto& job : jobs_) job.out->markFailed();
 }
 
-void AssetDecoder::decode(std::string name, std::vector<std::uint8_t> bytes, std::shared_ptr<PcmBuffer> out) {
-  Job job{std::move(name), std::move(bytes), std::move(out)};
+void AssetDecoder::decode(const AssetSource& source, std::string name, std::shared_ptr<PcmBuffer> out) {
+  Job job{&source, std::move(name), std::move(out)};
   if (workers_.empty()) return run(job);
   {
     std::lock_guard lock(mutex_);
@@ -35,12 +35,18 @@ void AssetDecoder::decode(std::string name, std::vector<std::uint8_t> bytes, std
 void PendingDecode::start() {
   if (started_) return;
   started_ = true;
-  decoder_.decode(std::move(name_), std::move(bytes_), std::move(out_));
+  decoder_.decode(source_, std::move(name_), std::move(out_));
 }
 
 void AssetDecoder::run(Job& job) {
+  const auto bytes = job.source->read(job.name);
+  if (!bytes) {
+    std::cerr << "velzora: sound asset '" << job.name << "' could not be read; it stays silent\n";
+    job.out->markComplete();
+    return;
+  }
   std::string error;
-  if (!decodeAll(job.bytes, job.out, error))
+  if (!decodeAll(*bytes, job.out, error))
     std::cerr << "velzora: sound asset '" << job.name << "' is damaged (" << error << ")\n";
 }
 

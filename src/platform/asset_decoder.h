@@ -1,5 +1,5 @@
 #pragma once
-// Decodes embedded assets on worker threads, into buffers that sounds can
+// Reads and decodes embedded assets on worker threads, into buffers that sounds can
 // already hold and play (playback waits where decoding has not got to).
 // With no threads it decodes at once in the caller, which keeps headless
 // runs deterministic. An asset's decoding starts when a sound first needs
@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/asset_source.h"
 #include "platform/pcm_buffer.h"
 
 namespace plat {
@@ -25,13 +26,15 @@ class AssetDecoder {
   AssetDecoder(const AssetDecoder&) = delete;
   AssetDecoder& operator=(const AssetDecoder&) = delete;
 
-  // A fault is said once on stderr; the buffer then ends where it broke.
-  void decode(std::string name, std::vector<std::uint8_t> bytes, std::shared_ptr<PcmBuffer> out);
+  // Reads the asset's bytes from `source` (which must outlive this) and
+  // decodes them. A fault is said once on stderr; the buffer then ends
+  // where it broke, or holds nothing when the asset could not be read.
+  void decode(const AssetSource& source, std::string name, std::shared_ptr<PcmBuffer> out);
 
  private:
   struct Job {
+    const AssetSource* source = nullptr;
     std::string name;
-    std::vector<std::uint8_t> bytes;
     std::shared_ptr<PcmBuffer> out;
   };
   static void run(Job& job);
@@ -44,19 +47,18 @@ class AssetDecoder {
   std::vector<std::thread> workers_;
 };
 
-// The encoded bytes of one asset until a sound first needs its frames.
-// Shared by every sound of the asset; only the first start() decodes.
+// One asset until a sound first needs its frames. Shared by every sound of
+// the asset; only the first start() reads and decodes it.
 class PendingDecode {
  public:
-  PendingDecode(AssetDecoder& decoder, std::string name, std::vector<std::uint8_t> bytes,
-                std::shared_ptr<PcmBuffer> out)
-      : decoder_(decoder), name_(std::move(name)), bytes_(std::move(bytes)), out_(std::move(out)) {}
+  PendingDecode(AssetDecoder& decoder, const AssetSource& source, std::string name, std::shared_ptr<PcmBuffer> out)
+      : decoder_(decoder), source_(source), name_(std::move(name)), out_(std::move(out)) {}
   void start();  // event thread
 
  private:
   AssetDecoder& decoder_;
+  const AssetSource& source_;
   std::string name_;
-  std::vector<std::uint8_t> bytes_;
   std::shared_ptr<PcmBuffer> out_;
   bool started_ = false;
 };

@@ -23,14 +23,15 @@ Audio::Cached Audio::cachedAsset(const std::string& name) {
     return hit->second->second;
   }
   auto pcm = std::make_shared<PcmBuffer>();
-  auto bytes = assets_.read(name);
-  if (!bytes) {
+  // Only looked for here: the bytes are read where they are decoded, off
+  // the event thread.
+  if (!assets_.has(name)) {
     pcm->markComplete();
     if (reported_.insert(name).second)
       std::cerr << "velzora: sound asset '" << name << "' is missing; it stays silent\n";
     return {pcm, nullptr};
   }
-  Cached cached{pcm, std::make_shared<PendingDecode>(decoder_, name, std::move(*bytes), pcm)};
+  Cached cached{pcm, std::make_shared<PendingDecode>(decoder_, assets_, name, pcm)};
   cache_.emplace_back(name, cached);
   cacheIndex_[name] = std::prev(cache_.end());
   trimCache();

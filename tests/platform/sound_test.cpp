@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "platform/headless/headless_audio_device.h"
 #include "platform/pcm_sound.h"
 #include "platform/wav_codec.h"
+#include "temp_dir.h"
 
 namespace plat {
 namespace {
@@ -121,6 +125,33 @@ TEST_F(SoundRig, IdleChannelAndMissingAssetAreHarmless) {
   loop.advanceTo(100);
   EXPECT_EQ(channel->positionMs(), 0.0);
   EXPECT_FALSE(channel->playing());
+}
+
+// As the real backend reads them: on decoding threads, from the asset folder.
+TEST(AssetFolder, AFifoOrADirectoryInPlaceOfAnAssetStaysSilentAndBlocksNothing) {
+  TempDir folder;
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo.mp3").c_str(), 0600), 0);
+  std::filesystem::create_directories(folder.path() / "folder.mp3");
+  std::ofstream(folder.path() / "tone.wav", std::ios::binary) << std::string(
+      [] {
+        const auto wav = encodeWav(rampFrames(4410, 0.25f));
+        return std::string(wav.begin(), wav.end());
+      }());
+  EventLoop loop{30};
+  Mixer mixer;
+  DirectoryAssetSource assets(folder.path().string());
+  FakeStreamLoader loader{loop};
+  Audio audio{loop, mixer, assets, loader, /*decoderThreads=*/2};
+
+  testing::internal::CaptureStderr();
+  auto fifo = audio.asset("fifo");
+  auto directory = audio.asset("folder");
+  EXPECT_EQ(fifo->lengthMs(), 0.0);  // would wait for good on a FIFO opened blocking
+  EXPECT_EQ(directory->lengthMs(), 0.0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("FIFO"), std::string::npos) << err;
+  EXPECT_NE(err.find("directory"), std::string::npos) << err;
+  EXPECT_DOUBLE_EQ(audio.asset("tone")->lengthMs(), 100.0);  // and the real ones play on
 }
 
 // A 16-bit mono WAV file of the samples.
