@@ -1,7 +1,6 @@
 #include "dancelist/dance_list_view.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "root/app_root.h"
@@ -33,9 +32,7 @@ plat::TextField& overlay(plat::Container& view, std::string name, plat::Rect at,
 }  // namespace
 
 std::string listadobaile::rowName(std::string_view family, int k, std::string_view suffix) {
-  char number[4];
-  std::snprintf(number, sizeof number, "%02d", k);
-  return std::string(family) + number + std::string(suffix);
+  return slotFieldName(family, k) + std::string(suffix);
 }
 
 listadobaile::listadobaile(AppRoot& root) : plat::Clip("listadobailes", 1), root_(root) {

@@ -185,5 +185,37 @@ TEST(DanceSequencer, AStartAfterAnInterruptedDanceCountsThePlaysAfresh) {
   EXPECT_TRUE(app.sonando[2]) << "slot 1 played once";
 }
 
+TEST(DanceSequencer, AClearWhileTheDancePlaysStopsItThenEmptiesTheList) {
+  ClickDance t;
+  AppRoot& app = t.app();
+  t.add("sogu21");
+  t.add("sogu22");
+  t.driver.press("botonplay");
+  t.driver.runMs(1000);
+  app.deletelistado();
+  const double cleared = t.driver.nowMs();
+  EXPECT_TRUE(app.Iconoplaylistado->visible());
+  EXPECT_FALSE(app.listadobailedesplegado);
+  EXPECT_EQ(app.audioinfo[1], "vacio");
+  EXPECT_EQ(app.cambiadodelistado, 1);
+  t.driver.runMs(5000);
+  EXPECT_TRUE(t.takesSince(cleared + 1, {"sogu21", "sogu22"}).empty());
+  EXPECT_EQ(dance_testing::takesHeard(t.driver.heard(cleared + 1, t.driver.nowMs()), 0, {0}).size(), 0u);
+}
+
+TEST(DanceSequencer, ASlotWithAClipButNoSoundIsPassedOver) {
+  ClickDance t;
+  AppRoot& app = t.app();
+  t.add("sogu21");
+  t.add("sogu22");
+  t.driver.press("botonplay");
+  app._mp3_[2] = nullptr;  // as when no palo was chosen and nothing was resolved
+  t.driver.runMs(3588);
+  EXPECT_FALSE(app.sonando[2]);
+  EXPECT_FALSE(app.Iconoplaylistado->visible());
+  t.driver.runMs(1000);
+  EXPECT_TRUE(app.Iconoplaylistado->visible()) << "the rest of the list is empty";
+}
+
 }  // namespace
 }  // namespace velzora
