@@ -19,8 +19,9 @@ constexpr std::uint32_t kSaveColour = 0xd98c1fFF;
 constexpr std::uint32_t kReadyMadeColour = 0x7a3434FF;
 constexpr std::uint32_t kCloseColour = 0x555555FF;
 constexpr std::uint32_t kMarkerColour = 0x7cc46aFF;
-constexpr std::uint32_t kFlashColour = 0xffe08a90;
-constexpr double kRowHeight = 54;
+constexpr std::uint32_t kFlashColour = 0xffd36bF0;
+// The flash stands out this far around its row's buttons.
+constexpr double kFlashMargin = 6;
 
 plat::TextField& text(plat::Container& parent, std::string name, std::string content, plat::Rect at, double size) {
   auto field = std::make_unique<plat::TextField>(std::move(name));
@@ -38,8 +39,8 @@ plat::Clip& drawn(plat::Container& parent, std::string name, plat::Rect at, std:
 }
 
 // Wired to the press: the pointer going down on the button.
-plat::Button* button(plat::Container& parent, std::string name, std::string label, plat::Rect at,
-                     std::uint32_t fill, std::function<void()> action) {
+plat::Button* button(plat::Container& parent, std::string name, std::string label, plat::Rect at, std::uint32_t fill,
+                     std::function<void()> action) {
   auto made = std::make_unique<plat::Button>(std::move(name), std::move(label));
   made->setFill(fill);
   made->on(plat::MouseEventType::Press, [action = std::move(action)](plat::MouseEvent&) { action(); });
@@ -52,7 +53,6 @@ AnimacionSave_71::AnimacionSave_71() : plat::Clip("saveanimacion", kFrames) {
   setFill(kFlashColour);
   setArt("save_flash");
   setMouseEnabled(false);
-  text(*this, "guardado", "Guardado", {380, 12, 150, 30}, 22);
   addFrameScript(1, [this] { stop(); });
   addFrameScript(kHidingFrame, [this] { setVisible(false); });
 }
@@ -72,29 +72,30 @@ MisBailes::MisBailes(AppRoot& root) : plat::Clip("MiBaile", 1), root_(root) {
 
   text(*this, "textohechos", "Bailes preparados", {24, 88, 500, 32}, 22);
   const double third = (kBounds.width - 48 - 20) / 3;
-  botonbailecorto = button(*this, "botonbailecorto", "Corto", {24, 128, third, 70}, kReadyMadeColour,
-                           [this] { crearbailecorto(); });
+  botonbailecorto =
+      button(*this, "botonbailecorto", "Corto", {24, 128, third, 70}, kReadyMadeColour, [this] { crearbailecorto(); });
   botonbailemedio = button(*this, "botonbailemedio", "Medio", {34 + third, 128, third, 70}, kReadyMadeColour,
                            [this] { crearbailemedio(); });
   botonbailelargo = button(*this, "botonbailelargo", "Largo", {44 + 2 * third, 128, third, 70}, kReadyMadeColour,
                            [this] { crearbailelargo(); });
 
   text(*this, "textoguardados", "Guardados", {24, 220, 500, 32}, 22);
+  // Under its row's buttons, a glow around them.
+  saveanimacion = &addChild(std::make_unique<AnimacionSave_71>(),
+                            {24 - kFlashMargin, kSaveFlashY[1], 512 + 2 * kFlashMargin, 46 + 2 * kFlashMargin});
   for (int n = 1; n <= kSavedDances; ++n) {
     const auto i = std::size_t(n);
     const double y = kSaveFlashY[i];
     const std::string number = std::to_string(n);
-    botonopenmibaile[i] = button(*this, "botonopenmibaile" + number, "Mi baile " + number, {24, y + 4, 320, 46},
-                                 kOpenColour, [this, n] { leerbaile(n); });
-    open[i] = &drawn(*this, "open" + number, {356, y + 15, 24, 24}, kMarkerColour);
+    botonopenmibaile[i] = button(*this, "botonopenmibaile" + number, "Mi baile " + number,
+                                 {24, y + kFlashMargin, 320, 46}, kOpenColour, [this, n] { leerbaile(n); });
+    open[i] = &drawn(*this, "open" + number, {356, y + kFlashMargin + 11, 24, 24}, kMarkerColour);
     open[i]->setVisible(false);  // no dance known before a palo is chosen
-    botonsavemibaile[i] = button(*this, "botonsavemibaile" + number, "Guardar", {396, y + 4, 140, 46}, kSaveColour,
-                                 [this, n] { savebaile(n); });
+    botonsavemibaile[i] = button(*this, "botonsavemibaile" + number, "Guardar", {396, y + kFlashMargin, 140, 46},
+                                 kSaveColour, [this, n] { savebaile(n); });
   }
-  // Over its row's buttons, which still take the press through it.
-  saveanimacion = &addChild(std::make_unique<AnimacionSave_71>(), {16, kSaveFlashY[1], kBounds.width - 32, kRowHeight});
 
-  botonsalir = button(*this, "botonsalir", "Cerrar", {180, 660, 200, 70}, kCloseColour, [this] { aalir(); });
+  botonsalir = button(*this, "botonsalir", "Cerrar", {180, 588, 200, 60}, kCloseColour, [this] { aalir(); });
 
   negrura->setArt("shade");
   getChildByName("fondo")->setArt("my_dances_panel");

@@ -29,7 +29,7 @@ class MisBailes final : public plat::Clip {
   explicit MisBailes(AppRoot& root);
 
   // Where the panel stands on the stage.
-  static constexpr plat::Rect kBounds{40, 150, 560, 800};
+  static constexpr plat::Rect kBounds{40, 150, 560, 670};
   // The flash's y over the row of each saved dance, in the panel's units.
   static constexpr std::array<double, 6> kSaveFlashY{0, 265, 327, 387, 447, 507};
 

@@ -41,8 +41,8 @@ class SaveLoop {
       const long mix = t.number + slot;
       app_.audioinfo[n] = kSaveLoopClips[std::size_t(mix % 5)];
       app_.repetiraudio[n] = int(mix % 7);
-      app_.textodescriptivo[n] = "Tirititrán " + std::to_string(t.number) + "/" + (slot < 10 ? "0" : "") +
-                                 std::to_string(slot);
+      app_.textodescriptivo[n] =
+          "Tirititrán " + std::to_string(t.number) + "/" + (slot < 10 ? "0" : "") + std::to_string(slot);
     }
     const int palo = app_.palocantes;
     app_.palocantes = t.palo;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "saveddances/saved_dance_keys.h"
 #include "saved_test_app.h"
+#include "saveddances/saved_dance_keys.h"
 
 namespace velzora::saved_testing {
 namespace {
@@ -104,7 +104,7 @@ TEST(MisBailes, TheSaveFlashShowsSixFramesAtTheSavedRowThenRests) {
   EXPECT_TRUE(flash.visible());
   EXPECT_EQ(flash.currentFrame(), 1);
   const std::vector<FlashStep> once = flashOver(s, 8);
-  const std::vector<FlashStep> expected{{2, true}, {3, true}, {4, true},  {5, true},
+  const std::vector<FlashStep> expected{{2, true}, {3, true},  {4, true},  {5, true},
                                         {6, true}, {7, false}, {1, false}, {1, false}};
   EXPECT_EQ(once, expected);
   EXPECT_FALSE(flash.isPlaying());

@@ -1,8 +1,9 @@
 // The ready-made dances: their tables, what a load writes and leaves, and
 // how the next play folds them.
 
-#include "clips/clip_sources.h"
 #include "saveddances/ready_made_dances.h"
+
+#include "clips/clip_sources.h"
 #include "saved_test_app.h"
 
 namespace velzora::saved_testing {

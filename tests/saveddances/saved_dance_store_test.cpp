@@ -5,8 +5,8 @@
 #include <fstream>
 #include <limits>
 
-#include "saveddances/saved_dance_keys.h"
 #include "saved_test_app.h"
+#include "saveddances/saved_dance_keys.h"
 
 namespace velzora::saved_testing {
 namespace {
@@ -21,8 +21,9 @@ struct SavedCase {
 Slot caseSlot(int seed, int n) {
   static const char* const clips[] = {"alco01", "algu04x03", "soca22", "espera", "sogu25", "vacio", "alca12"};
   static const int plays[] = {1, 0, 37, 2, 4, 1, 3};
-  static const char* const labels[] = {"Palmas Alegrías", "Llamada Alegrías x 3", "Ya levántate gitana",
-                                       "Espera 1 segundo", "Escobilla Soleá", "...", "¿Cómo quieres que te abra?"};
+  static const char* const labels[] = {"Palmas Alegrías",           "Llamada Alegrías x 3", "Ya levántate gitana",
+                                       "Espera 1 segundo",          "Escobilla Soleá",      "...",
+                                       "¿Cómo quieres que te abra?"};
   const std::size_t i = std::size_t(seed + n) % 7;
   return {clips[i], plays[(i + std::size_t(seed)) % 7], std::string(labels[i]) + " " + std::to_string(seed * 100 + n)};
 }
@@ -111,8 +112,13 @@ TEST(SavedDanceStore, DamagedEntriesOpenAsEmptySlotsOrOnePlay) {
   store.set(key(kClipField, 5), true);
   store.set(key(kPlaysField, 6), {});
   // Counts the list could never reach.
-  const plat::StoreValue badCounts[] = {-1.0, 2.5, std::numeric_limits<double>::quiet_NaN(),
-                                        std::numeric_limits<double>::infinity(), 1e12, std::string("3"), true};
+  const plat::StoreValue badCounts[] = {-1.0,
+                                        2.5,
+                                        std::numeric_limits<double>::quiet_NaN(),
+                                        std::numeric_limits<double>::infinity(),
+                                        1e12,
+                                        std::string("3"),
+                                        true};
   int slot = 7;
   for (const plat::StoreValue& count : badCounts) store.set(key(kPlaysField, slot++), count);
   s.relaunch();

@@ -88,8 +88,8 @@ class SavedApp {
   void launch() {
     plat::Settings settings;
     settings.dataDir = dir_.path().string();
-    driver = std::make_unique<plat::TestDriver>([](plat::Platform& p) { return std::make_unique<AppRoot>(p); },
-                                                settings);
+    driver =
+        std::make_unique<plat::TestDriver>([](plat::Platform& p) { return std::make_unique<AppRoot>(p); }, settings);
     driver->start();
     toMainScreen();
   }
