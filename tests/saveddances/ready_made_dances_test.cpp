@@ -123,21 +123,29 @@ TEST(ReadyMadeDances, WithNoPaloChosenOnlyThePanelCloses) {
 TEST(ReadyMadeDances, TheNextPlayFoldsTheTapadosAndASaveAfterItKeepsTheFold) {
   SavedApp s;
   s.choosePalo(1);
-  s.panel().crearbailemedio();
-  s.panel().savebaile(1);
-  s.app().acomodaraudios();
+  s.openPanel();
+  s.tapPanel("botonbailemedio");
+  s.openPanel();
+  s.tapPanel("botonsavemibaile1");
+  s.tapPanel("botonsalir");
+  s.driver->tap("botonplay");
+  EXPECT_FALSE(s.app().botonsavelistado->visible()) << "no saving while the dance plays";
   EXPECT_EQ(s.slot(14), (Slot{"alco05x02", 1, "Tapado Bulerías x 2"}));
   EXPECT_EQ(s.slot(3), (Slot{"algu04x02", 1, "Llamada / Remate 2 compases"})) << "a take stays as it is";
   EXPECT_EQ(s.slot(10), (Slot{"espera", 2, "Espera 1 segundo"})) << "a pause just repeats";
-  s.panel().savebaile(2);
+  s.driver->tap("botonplay");  // stops it
+  s.openPanel();
+  s.tapPanel("botonsavemibaile2");
 
-  s.panel().leerbaile(1);
+  s.tapPanel("botonopenmibaile1");
   EXPECT_EQ(s.slot(14), (Slot{"alco05", 2, "Tapado Bulerías"})) << "saved before the play";
-  s.panel().leerbaile(2);
+  s.openPanel();
+  s.tapPanel("botonopenmibaile2");
   EXPECT_EQ(s.slot(14), (Slot{"alco05x02", 1, "Tapado Bulerías x 2"}));
 
-  s.panel().crearbailelargo();
-  s.app().acomodaraudios();
+  s.openPanel();
+  s.tapPanel("botonbailelargo");
+  s.driver->tap("botonplay");
   EXPECT_EQ(s.slot(15), (Slot{"alco05x04", 1, "Tapado Bulerías x 4"}));
   EXPECT_EQ(s.slot(1), (Slot{"alco01", 2, "Palmas Alegrías"}));
 }
