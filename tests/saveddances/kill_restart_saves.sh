@@ -83,7 +83,7 @@ for kill in $(seq 1 "$kills"); do
     sleep "0.$(printf %03d $((RANDOM % 400)))"
   else
     for _ in $(seq 500); do [ -s "$out" ] && break; sleep 0.01; done
-    sleep "0.$(printf %03d $((RANDOM % 500)))"
+    sleep "0.$(printf %03d $((RANDOM % 300)))"
   fi
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
