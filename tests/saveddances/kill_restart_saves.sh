@@ -41,14 +41,16 @@ expected_rows() {
 check_store() {
   local kill=$1 palo dance
   [ -e "$db" ] || { [ ${#committed[@]} -eq 0 ] || fail "kill $kill: the store file is gone"; return; }
-  local verdict
-  verdict=$(sqlite3 -batch "$db" "PRAGMA integrity_check" 2>&1)
+  local dump verdict
+  # One read: the verdict, then every saved-dance row as store|key|kind|value.
+  dump=$(sqlite3 -batch -separator '|' "$db" "PRAGMA integrity_check" \
+    "SELECT store, key, kind, value FROM entries WHERE key LIKE 'mibaile%' ORDER BY store, key" 2>&1)
+  verdict=${dump%%$'\n'*}
   [ "$verdict" = ok ] || { fail "kill $kill: integrity check says: $verdict"; return; }
   for palo in 0 1; do
     for dance in 1 2 3 4 5; do
       local pair="$palo $dance" rows first n
-      rows=$(sqlite3 -batch -separator '|' "$db" \
-        "SELECT key, kind, value FROM entries WHERE store = '${stores[$palo]}' AND key LIKE 'mibaile0${dance}%' ORDER BY key" 2>/dev/null)
+      rows=$(grep "^${stores[$palo]}|mibaile0${dance}" <<<"$dump" | cut -d'|' -f2-)
       local want=${committed[$pair]:-}
       [ -n "$want" ] && checked=$((checked + 1))
       if [ -z "$rows" ]; then
@@ -83,7 +85,7 @@ for kill in $(seq 1 "$kills"); do
     sleep "0.$(printf %03d $((RANDOM % 400)))"
   else
     for _ in $(seq 500); do [ -s "$out" ] && break; sleep 0.01; done
-    sleep "0.$(printf %03d $((RANDOM % 300)))"
+    sleep "0.$(printf %03d $((RANDOM % 200)))"
   fi
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
