@@ -10,12 +10,6 @@
 namespace velzora::drawn_screens {
 namespace {
 
-bool shown(const plat::DisplayObject& object) {
-  for (const plat::DisplayObject* o = &object; o; o = o->parent())
-    if (!o->visible() || o->isMask()) return false;
-  return true;
-}
-
 bool onStage(const plat::Rect& r) {
   return !r.empty() && r.x < plat::kStageWidth && r.y < plat::kStageHeight && r.x + r.width > 0 && r.y + r.height > 0;
 }

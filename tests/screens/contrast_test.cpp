@@ -25,12 +25,6 @@ double contrast(std::uint32_t a, std::uint32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool shown(const plat::DisplayObject& object) {
-  for (const plat::DisplayObject* o = &object; o; o = o->parent())
-    if (!o->visible() || o->isMask()) return false;
-  return true;
-}
-
 // Items in the unavailable colour state are inactive controls, which the
 // contrast rule leaves out.
 bool unavailable(const plat::DisplayObject& object) {

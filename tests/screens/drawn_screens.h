@@ -15,6 +15,20 @@ struct Screen {
   std::function<void(screens_test::ScreensApp&)> reach;
 };
 
+// Shown on the stage: it and everything above it visible, and no mask.
+inline bool shown(const plat::DisplayObject& object) {
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (!o->visible() || o->isMask()) return false;
+  return true;
+}
+
+// The dance builder of a palo ("botonsolea" or "botonalegrias"), with its side menu open.
+inline void openBuilderMenu(screens_test::ScreensApp& s, const char* palo) {
+  s.tapHome(palo);
+  s.driver.tap("botonmenu2");
+  s.driver.runFrames(20);
+}
+
 inline void openCompasPlayer(screens_test::ScreensApp& s) {
   s.tapHome("botonvelzora");
   s.driver.runFrames(2);
@@ -53,11 +67,7 @@ inline const std::vector<Screen>& screens() {
          s.driver.runFrames(10);
        }},
       {"dance-builder-side-menu",
-       [](screens_test::ScreensApp& s) {
-         s.tapHome("botonalegrias");
-         s.driver.tap("botonmenu2");
-         s.driver.runFrames(20);
-       }},
+       [](screens_test::ScreensApp& s) { openBuilderMenu(s, "botonalegrias"); }},
       {"my-dances",
        [](screens_test::ScreensApp& s) {
          s.tapHome("botonsolea");
@@ -66,9 +76,7 @@ inline const std::vector<Screen>& screens() {
        }},
       {"solo-compas",
        [](screens_test::ScreensApp& s) {
-         s.tapHome("botonsolea");
-         s.driver.tap("botonmenu2");
-         s.driver.runFrames(20);
+         openBuilderMenu(s, "botonsolea");
          s.driver.tap("BotonSoloCompas");
          s.driver.runFrames(10);
        }},
@@ -82,9 +90,7 @@ inline const std::vector<Screen>& screens() {
        }},
       {"tutorial",
        [](screens_test::ScreensApp& s) {
-         s.tapHome("botonsolea");
-         s.driver.tap("botonmenu2");
-         s.driver.runFrames(20);
+         openBuilderMenu(s, "botonsolea");
          s.driver.tap("BotonTutorial");
          s.driver.runFrames(10);
        }},
