@@ -13,6 +13,7 @@
 #include "root/shell.h"
 #include "root/shell_screens.h"
 #include "saveddances/mis_bailes.h"
+#include "styles/style_browser.h"
 
 namespace velzora {
 
@@ -24,7 +25,8 @@ class AppRoot final : public plat::App,
                       public CompasPlayer,
                       public LoopPatterns,
                       public ClipCatalogue,
-                      public DanceList {
+                      public DanceList,
+                      public StyleBrowser {
  public:
   explicit AppRoot(plat::Platform& platform);
 

@@ -49,7 +49,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
     acted = true;
   } else if (r.fader->visible()) {
     r.fader->setVisible(false);
-    (r.palocantes == 0 ? r.SoleaCompas : r.AlegriasCompas)->setVisible(true);
+    r.showPaloCompasList();
     root().stopAllSound();
     acted = true;
   }

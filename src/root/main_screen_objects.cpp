@@ -1,6 +1,6 @@
 // The shell's own objects of the main screen: the dance builder's lists,
-// panels and controls (their behaviour comes with the dance builder), the
-// displays both modes share, the splash and the launch messages.
+// panels and controls, the displays both modes share, the splash and the
+// launch messages.
 
 #include <cstdint>
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "root/app_root.h"
 #include "root/shell.h"
+#include "styles/style_list_table.h"
 
 namespace velzora {
 namespace {
@@ -73,9 +74,14 @@ constexpr std::uint32_t kPanelColour = 0x1d2430F4;
 constexpr std::uint32_t kControlColour = 0xd98c1fFF;
 constexpr std::uint32_t kIconColour = 0xf2e6d0C0;
 
-// Style lists scroll behind a window that starts at y 209.
-constexpr plat::Rect kStyleList{20, 209, 600, 900};
-constexpr plat::Rect kStyleWindow{20, 209, 600, 400};
+// The track tabs stand in a row over the style lists.
+constexpr double kTabsX = 20;
+constexpr double kTabsY = 140;
+constexpr double kTabStep = 124;
+// Style lists scroll behind a window of four rows and a little, from y 209.
+constexpr double kStyleListX = 20;
+constexpr double kStyleListY = 209;
+constexpr plat::Rect kStyleWindow{20, 209, 600, 252};
 // The dance list rests at x 76, y 633, 550 by 837.
 constexpr plat::Rect kDanceList{76, 633, 550, 837};
 constexpr plat::Rect kDanceListWindow{76, 633, 550, 420};
@@ -89,29 +95,31 @@ void Shell::buildDanceBuilderObjects() {
   plat::Container& stage = root().platform.stage.root();
   Placer place(stage, depthUnderCover(stage));
 
-  cante = place.decoration("cante", {20, 140, 190, 56}, kIconColour);
-  Guitarra = place.decoration("Guitarra", {225, 140, 190, 56}, kIconColour);
-  Baile = place.decoration("Baile", {430, 140, 190, 56}, kIconColour);
-  caption(*cante, "Cante", 22);
-  caption(*Guitarra, "Guitarra", 22);
-  caption(*Baile, "Baile", 22);
-
-  const auto styleList = [&](const char* name, const char* title, std::uint32_t colour) {
-    plat::Clip* list = place.clip(name, kStyleList, colour);
-    caption(*list, title, 26);
-    return list;
+  // The clips named after three tracks lie under those tracks' tabs.
+  const auto tabAt = [](styles::TrackTab track) {
+    return plat::Rect{kTabsX + kTabStep * double(track), kTabsY, TrackTabClip::kWidth, TrackTabClip::kHeight};
   };
-  AlegriasCante = styleList("AlegriasCante", "Alegrías · Cante", kAlegriasColour);
-  AlegriasGuitarra = styleList("AlegriasGuitarra", "Alegrías · Guitarra", kAlegriasColour);
-  AlegriasCompas = styleList("AlegriasCompas", "Alegrías · Compás", kAlegriasColour);
-  AlegriasBaile = styleList("AlegriasBaile", "Alegrías · Baile", kAlegriasColour);
-  SoleaCante = styleList("SoleaCante", "Soleá · Cante", kSoleaColour);
-  SoleaGuitarra = styleList("SoleaGuitarra", "Soleá · Guitarra", kSoleaColour);
-  SoleaBaile = styleList("SoleaBaile", "Soleá · Baile", kSoleaColour);
-  SoleaCompas = styleList("SoleaCompas", "Soleá · Compás", kSoleaColour);
+  cante = place.decoration("cante", tabAt(styles::TrackTab::Cante), kIconColour);
+  Guitarra = place.decoration("Guitarra", tabAt(styles::TrackTab::Guitarra), kIconColour);
+  Baile = place.decoration("Baile", tabAt(styles::TrackTab::Baile), kIconColour);
+  for (TrackTabClip*& tab : root().tabs) {
+    const auto track = styles::TrackTab(&tab - root().tabs.data());
+    tab = place.add(std::make_unique<TrackTabClip>(root(), track), tabAt(track), 0);
+  }
+
+  // In the order of their masks; the lists scroll behind their windows.
+  StyleList* Shell::* const lists[] = {&Shell::AlegriasCante, &Shell::AlegriasGuitarra, &Shell::AlegriasCompas,
+                                       &Shell::AlegriasBaile,  &Shell::SoleaCante,       &Shell::SoleaGuitarra,
+                                       &Shell::SoleaBaile,     &Shell::SoleaCompas};
+  for (std::size_t n = 0; n < styles::kStyleLists.size(); ++n) {
+    const styles::StyleListSpec& spec = styles::kStyleLists[n];
+    auto list = std::make_unique<StyleList>(root(), spec);
+    const plat::Rect at{kStyleListX, kStyleListY, list->width(), list->height()};
+    this->*lists[n] = place.add(std::move(list), at, spec.palo == 0 ? kSoleaColour : kAlegriasColour);
+  }
   for (int n = 1; n <= 8; ++n) Mascara[std::size_t(n)] = place.clip("Mascara" + std::to_string(n), kStyleWindow, 0xFFFFFFFF);
 
-  probando2 = place.clip("probando2", {kPreviewParkedX, 620, 600, 100}, kPanelColour);
+  probando2 = place.add(std::make_unique<MenuTema>(root()), {kPreviewParkedX, 620, MenuTema::kWidth, MenuTema::kHeight}, 0);
 
   listadobailes = place.add(std::make_unique<listadobaile>(root()), kDanceList, 0x2b2b2bFF);
   MascaraListadoBaile = place.clip("MascaraListadoBaile", kDanceListWindow, 0xFFFFFFFF);
@@ -130,7 +138,7 @@ void Shell::buildDanceBuilderObjects() {
   iconomenu = place.decoration("iconomenu", {14, 20, 60, 60}, kIconColour);
   iconomenu->setArt("menu_opener");
 
-  InfoCantes = place.clip("InfoCantes", {40, 200, 560, 700}, kPanelColour);
+  InfoCantes = place.add(std::make_unique<InfoCantesPanel>(root()), {40, 200, 560, 700}, 0x1d2430FF);
   MiBaile = place.add(std::make_unique<MisBailes>(root()), MisBailes::kBounds, 0);
   karaokealegrias = place.clip("karaokealegrias", {0, 0, plat::kStageWidth, plat::kStageHeight}, kPanelColour);
   caption(*karaokealegrias, "Karaoke · Alegrías", 30);

@@ -17,8 +17,11 @@ namespace velzora {
 
 class AppRoot;
 class FaderVolumen_208;
+class InfoCantesPanel;
 class MarcoMovil_36;
+class MenuTema;
 class MisBailes;
+class StyleList;
 class listadobaile;
 
 // Who shows the loading display now: the dance list and the karaoke share it.
@@ -61,18 +64,18 @@ struct Shell {
 
   // ---- Objects of the dance builder and the shared displays ---------------
   // Style lists and their windows (Mascara[1..8], index 0 unused).
-  plat::Clip* AlegriasCante = nullptr;
-  plat::Clip* AlegriasGuitarra = nullptr;
-  plat::Clip* AlegriasCompas = nullptr;
-  plat::Clip* AlegriasBaile = nullptr;
-  plat::Clip* SoleaCante = nullptr;
-  plat::Clip* SoleaGuitarra = nullptr;
-  plat::Clip* SoleaBaile = nullptr;
-  plat::Clip* SoleaCompas = nullptr;
+  StyleList* AlegriasCante = nullptr;
+  StyleList* AlegriasGuitarra = nullptr;
+  StyleList* AlegriasCompas = nullptr;
+  StyleList* AlegriasBaile = nullptr;
+  StyleList* SoleaCante = nullptr;
+  StyleList* SoleaGuitarra = nullptr;
+  StyleList* SoleaBaile = nullptr;
+  StyleList* SoleaCompas = nullptr;
   std::array<plat::Clip*, 9> Mascara{};
-  plat::Clip* probando2 = nullptr;
+  MenuTema* probando2 = nullptr;
   int repetiraudioinsidemenutema = 0;  // the preview's plays; an add sets it to 1
-  plat::Clip* InfoCantes = nullptr;
+  InfoCantesPanel* InfoCantes = nullptr;
   // Dance list.
   listadobaile* listadobailes = nullptr;
   plat::Clip* MascaraListadoBaile = nullptr;

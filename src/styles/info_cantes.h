@@ -1,0 +1,33 @@
+#pragma once
+// The clip information panel: on every frame it shows the record of the
+// current style selection in its five text fields (title, performers,
+// length in compases, key and capo, verse or explanation). A selection
+// without a record leaves the fields empty. Its back button closes it.
+
+#include <array>
+
+#include "platform/display.h"
+
+namespace velzora {
+
+class AppRoot;
+
+class InfoCantesPanel : public plat::Clip {
+ public:
+  explicit InfoCantesPanel(AppRoot& root);
+
+  plat::Button* BotonVolver = nullptr;
+  plat::TextField* titulocante01 = nullptr;
+  // The five fields, infocante01 to infocante05 (index 0 unused).
+  std::array<plat::TextField*, 6> infocante{};
+
+  // A press on the back button: hides the panel, nothing else.
+  void volver();
+  // Every display frame, shown or hidden.
+  void siempreinfo();
+
+ private:
+  AppRoot& root_;
+};
+
+}  // namespace velzora

@@ -1,0 +1,49 @@
+#include "styles/menu_tema.h"
+
+#include <memory>
+
+#include "root/app_root.h"
+
+namespace velzora {
+namespace {
+
+constexpr double kInfoX = MenuTema::kHeight + 10;
+constexpr double kInfoWidth = MenuTema::kWidth - kInfoX;
+
+}  // namespace
+
+MenuTema::MenuTema(AppRoot& root) : plat::Clip("probando2", 1), root_(root) {
+  // The stop disc on the button shows while the play disc over it is hidden.
+  auto play = std::make_unique<plat::Button>("botonplaymenutema");
+  play->setArt("stop");
+  botonplaymenutema = &addChild(std::move(play), {0, 0, kHeight, kHeight});
+  auto icon = std::make_unique<plat::Clip>("PlayMini", 1);
+  icon->setArt("play");
+  icon->setMouseEnabled(false);
+  PlayMini = &addChild(std::move(icon), {0, 0, kHeight, kHeight});
+  auto info = std::make_unique<plat::Button>("botoninfo", "Info");
+  info->setArt("tab_button");
+  botoninfo = &addChild(std::move(info), {kInfoX, 0, kInfoWidth, kHeight});
+
+  botoninfo->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { mostrarinfo(); });
+  botonplaymenutema->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { playmenutema(); });
+}
+
+void MenuTema::playmenutema() {
+  if (root_.danceUnderWay()) return;
+  if (PlayMini->visible()) {
+    if (root_.isOnline)
+      root_.playonline();
+    else
+      root_.playapp();
+    // A preview whose stream has failed plays nothing and stays ready.
+    PlayMini->setVisible(root_.previewFailed());
+  } else {
+    root_.stopAllSound();
+    PlayMini->setVisible(true);
+  }
+}
+
+void MenuTema::mostrarinfo() { root_.InfoCantes->setVisible(true); }
+
+}  // namespace velzora

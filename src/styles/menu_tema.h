@@ -1,0 +1,36 @@
+#pragma once
+// The preview mini player that every style list shares: a play/stop button
+// whose icon tells its state (shown: ready; hidden: playing) and an info
+// button that opens the clip information panel. A style list's preview
+// places it beside the row and prepares the root's preview sound; the
+// player only plays that sound when its play button is pressed.
+
+#include "platform/display.h"
+
+namespace velzora {
+
+class AppRoot;
+
+class MenuTema : public plat::Clip {
+ public:
+  explicit MenuTema(AppRoot& root);
+
+  static constexpr double kWidth = 186;
+  static constexpr double kHeight = 56;
+
+  plat::Clip* PlayMini = nullptr;
+  plat::Button* botonplaymenutema = nullptr;
+  plat::Button* botoninfo = nullptr;
+
+  // A press on the play button: plays the preview from its start when
+  // ready, else stops all sound; nothing while a dance is under way, which
+  // reads the shared channel the preview would play on.
+  void playmenutema();
+  // A press on the info button.
+  void mostrarinfo();
+
+ private:
+  AppRoot& root_;
+};
+
+}  // namespace velzora

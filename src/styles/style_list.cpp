@@ -1,0 +1,113 @@
+#include "styles/style_list.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "clips/clip_sources.h"
+#include "root/app_root.h"
+
+namespace velzora {
+namespace {
+
+// A row: the preview button, then the label button with the title over it;
+// the mini player comes to stand at the right of the label.
+constexpr double kListWidth = 600;
+constexpr double kRowHeight = 56;
+constexpr double kPreviewWidth = 70;
+constexpr double kLabelX = 78;
+constexpr double kLabelWidth = 248;
+constexpr double kTitleInset = 12;
+constexpr double kTitleSize = 20;
+constexpr std::uint32_t kLabelFill = 0x00000040;
+constexpr std::uint32_t kPreviewFill = 0xd98c1fFF;
+
+}  // namespace
+
+StyleList::StyleList(AppRoot& root, const styles::StyleListSpec& spec)
+    : plat::Clip(std::string(spec.instance), 1), root_(root), spec_(spec) {
+  setWidth(kListWidth);
+  setHeight(styles::kRowPitch * double(spec.rows.size()));
+
+  for (std::size_t place = 0; place < spec.rows.size(); ++place) {
+    const styles::StyleRow& data = spec.rows[place];
+    rows_.push_back({&data, styles::kRowPitch * double(place),
+                     std::string(spec.request) + std::to_string(data.key + spec.requestOffset)});
+  }
+
+  root.platform.loop.onFrame([this] { onEnterFrame(); });
+  // Building a request fetches nothing; a preview's stream loads it.
+  for (const Row& r : rows_)
+    requests_[r.requestField] = clips::clipFileUrl(root.platform.settings.audioBaseUrl, r.data->file);
+  for (const Row& r : rows_) buildRow(r);
+}
+
+void StyleList::buildRow(const Row& r) {
+  const std::string key = std::to_string(r.data->key);
+  auto label = std::make_unique<plat::Button>("botonestilo" + key);
+  label->setFill(kLabelFill);
+  label->setDoubleClickEnabled(true);
+  plat::Button& labelButton = addChild(std::move(label), {kLabelX, r.top, kLabelWidth, kRowHeight});
+  labelButton.on(plat::MouseEventType::DoubleClick, [this](plat::MouseEvent&) { agregarlistado(); });
+  labelButton.on(plat::MouseEventType::Click, [this, k = r.data->key](plat::MouseEvent&) { ira2estilo(k); });
+
+  auto title = std::make_unique<plat::TextField>("tituloestilo" + key);
+  title->setText(std::string(r.data->title));
+  title->setFontSize(kTitleSize);
+  title->setMouseEnabled(false);
+  const double titleHeight = kTitleSize * 1.4;
+  addChild(std::move(title), {kLabelX + kTitleInset, r.top + (kRowHeight - titleHeight) / 2, kLabelWidth - 2 * kTitleInset,
+                              titleHeight});
+
+  auto preview = std::make_unique<plat::Button>("boton2estilo" + key, "▶");
+  preview->setFill(kPreviewFill);
+  plat::Button& previewButton = addChild(std::move(preview), {0, r.top, kPreviewWidth, kRowHeight});
+  previewButton.on(plat::MouseEventType::Click, [this, k = r.data->key](plat::MouseEvent&) { iraestilo(k); });
+}
+
+const std::string& StyleList::request(std::string_view field) const {
+  static const std::string none;
+  const auto found = requests_.find(field);
+  return found == requests_.end() ? none : found->second;
+}
+
+const StyleList::Row& StyleList::row(int key) const {
+  for (const Row& r : rows_)
+    if (r.data->key == key) return r;
+  throw std::out_of_range(std::string(spec_.instance) + " has no row " + std::to_string(key));
+}
+
+double StyleList::rowTop(int key) const { return row(key).top; }
+
+void StyleList::iraestilo(int key) {
+  const Row& r = row(key);
+  MenuTema& mini = *root_.probando2;
+  mini.setX(spec_.miniX);
+  mini.setY(r.top + 1 + y());
+  mini.PlayMini->setVisible(true);
+  root_.stopAllSound();
+  mini.setVisible(true);
+  root_.audioinfoSeleccion = std::string(r.data->clipId);
+  root_.textoaagregar = std::string(r.data->title);
+  root_.prepararpreview(requests_.at(r.requestField), r.data->embedded);
+}
+
+void StyleList::ira2estilo(int key) {
+  const Row& r = row(key);
+  root_.stopAllSound();
+  root_.audioinfoSeleccion = std::string(r.data->clipId);
+  root_.textoaagregar = std::string(r.data->title);
+  root_.probando2->setVisible(false);
+}
+
+void StyleList::agregarlistado() { root_.sumarlistado(); }
+
+void StyleList::onEnterFrame() {
+  if (root_.buttonflag[std::size_t(spec_.drag)] == 1) {
+    setY(root_.platform.stage.root().mouseY() - root_.extra.value_or(0));
+    root_.probando2->setVisible(false);
+  }
+  if (y() >= styles::kUpperClamp) setY(styles::kUpperClamp);
+  if (y() <= spec_.lowerClamp) setY(spec_.lowerClamp);
+}
+
+}  // namespace velzora

@@ -1,0 +1,29 @@
+#pragma once
+// The four track tabs over the style lists: compás, cante, guitarra and
+// baile. Each is a drawn clip holding one button; a click on it shows that
+// track's list of the current palo. Nothing stores the current track.
+
+#include <string_view>
+
+#include "platform/display.h"
+#include "styles/style_list_table.h"
+
+namespace velzora {
+
+class AppRoot;
+
+class TrackTabClip : public plat::Clip {
+ public:
+  TrackTabClip(AppRoot& root, styles::TrackTab track);
+
+  static constexpr double kWidth = 118;
+  static constexpr double kHeight = 56;
+
+  styles::TrackTab track() const { return track_; }
+  plat::Button* button = nullptr;
+
+ private:
+  styles::TrackTab track_;
+};
+
+}  // namespace velzora
