@@ -13,7 +13,6 @@ namespace {
 constexpr double kWidth = 560;
 constexpr double kHeight = 700;
 constexpr double kInset = 24;
-constexpr std::uint32_t kFill = 0x1d2430FF;
 
 struct FieldLook {
   double y, height, fontSize;
@@ -27,7 +26,7 @@ constexpr std::array<FieldLook, 6> kFieldLooks{{
 InfoCantesPanel::InfoCantesPanel(AppRoot& root) : plat::Clip("InfoCantes", 1), root_(root) {
   setWidth(kWidth);
   setHeight(kHeight);
-  setFill(kFill);
+  setArt("info_panel");
   auto heading = std::make_unique<plat::TextField>("titulocante01");
   heading->setText("Información");
   heading->setFontSize(20);

@@ -18,8 +18,6 @@ constexpr double kLabelX = 78;
 constexpr double kLabelWidth = 248;
 constexpr double kTitleInset = 12;
 constexpr double kTitleSize = 20;
-constexpr std::uint32_t kLabelFill = 0x00000040;
-constexpr std::uint32_t kPreviewFill = 0xd98c1fFF;
 
 }  // namespace
 
@@ -27,6 +25,7 @@ StyleList::StyleList(AppRoot& root, const styles::StyleListSpec& spec)
     : plat::Clip(std::string(spec.instance), 1), root_(root), spec_(spec) {
   setWidth(kListWidth);
   setHeight(styles::kRowPitch * double(spec.rows.size()));
+  setArt("style_list");
 
   for (std::size_t place = 0; place < spec.rows.size(); ++place) {
     const styles::StyleRow& data = spec.rows[place];
@@ -44,7 +43,7 @@ StyleList::StyleList(AppRoot& root, const styles::StyleListSpec& spec)
 void StyleList::buildRow(const Row& r) {
   const std::string key = std::to_string(r.data->key);
   auto label = std::make_unique<plat::Button>("botonestilo" + key);
-  label->setFill(kLabelFill);
+  label->setArt("row_label");
   label->setDoubleClickEnabled(true);
   plat::Button& labelButton = addChild(std::move(label), {kLabelX, r.top, kLabelWidth, kRowHeight});
   labelButton.on(plat::MouseEventType::DoubleClick, [this](plat::MouseEvent&) { agregarlistado(); });
@@ -59,7 +58,7 @@ void StyleList::buildRow(const Row& r) {
                               titleHeight});
 
   auto preview = std::make_unique<plat::Button>("boton2estilo" + key, "▶");
-  preview->setFill(kPreviewFill);
+  preview->setArt("play_tile");
   plat::Button& previewButton = addChild(std::move(preview), {0, r.top, kPreviewWidth, kRowHeight});
   previewButton.on(plat::MouseEventType::Click, [this, k = r.data->key](plat::MouseEvent&) { iraestilo(k); });
 }

@@ -30,7 +30,7 @@ TrackTabClip::TrackTabClip(AppRoot& root, styles::TrackTab track)
     : plat::Clip(std::string(kTabs[std::size_t(track)].clip), 1), track_(track) {
   const TabLook& look = kTabs[std::size_t(track)];
   auto tabButton = std::make_unique<plat::Button>(std::string(look.button), std::string(look.label));
-  tabButton->setArt("tab_button");
+  tabButton->setArt("track_tab");
   button = &addChild(std::move(tabButton), {0, 0, kWidth, kHeight});
   button->on(plat::MouseEventType::Click, [&root, handler = look.handler](plat::MouseEvent&) { (root.*handler)(); });
 }
