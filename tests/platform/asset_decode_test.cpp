@@ -64,8 +64,9 @@ std::vector<float> decoded(const std::vector<std::uint8_t>& bytes) {
 TEST(SoundAssets, DecodeToExactlyTheFramesTheyWereMadeWith) {
   const auto manifest = readManifest();
   // The start-up sounds, every loop of the compás player and the solo-compás
-  // panel, and the 324 dance clip takes start-up does not make.
-  ASSERT_EQ(manifest.size(), 470u + 324u);
+  // panel, the 324 dance clip takes start-up does not make, and the 18
+  // karaoke stems.
+  ASSERT_EQ(manifest.size(), 470u + 324u + 18u);
   for (const auto& entry : manifest) {
     const auto pcm = decoded(readAsset(entry.name));
     EXPECT_EQ(pcm.size() / kChannels, entry.frames) << entry.name;
@@ -100,7 +101,7 @@ TEST(SoundAssets, ServedCopiesAreTheEmbeddedBytes) {
       EXPECT_EQ(web, readAsset(entry.name)) << entry.webFile;
     }
   }
-  EXPECT_EQ(served, 326);
+  EXPECT_EQ(served, 326 + 18);
 }
 
 double decodedMs(const std::vector<std::uint8_t>& bytes) {

@@ -183,8 +183,9 @@ TEST(ClipAssets, EveryCatalogueRowHasItsTakeWithItsFileAndLengths) {
   }
   // urlsoca2380no requests the take with guitar again.
   EXPECT_EQ(takes.size(), 326u);
-  // The start-up set, the loops, and the takes but LDalgu00 and espera, which start-up makes.
-  EXPECT_EQ(assets.size(), 470u + 324u);
+  // The start-up set, the loops, the takes but LDalgu00 and espera, which
+  // start-up makes, and the karaoke's 18 stems.
+  EXPECT_EQ(assets.size(), 470u + 324u + 18u);
 }
 
 TEST(ClipAssets, PlayAtTheirClipsTempoAsTheirTrack) {

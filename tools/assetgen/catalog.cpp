@@ -41,7 +41,9 @@ std::vector<Asset> allAssets() {
       throw std::invalid_argument("asset named twice with two lengths: " + loop.name);
     std::find_if(all.begin(), all.end(), [&](const Asset& a) { return a.name == loop.name; })->recipe = loop.recipe;
   }
-  for (Asset& clip : clipAssets()) {
+  std::vector<Asset> own = clipAssets();
+  for (Asset& stem : karaokeAssets()) own.push_back(std::move(stem));
+  for (Asset& clip : own) {
     if (!frames.emplace(clip.name, frameCount(clip.recipe)).second)
       throw std::invalid_argument("asset named twice: " + clip.name);
     all.push_back(std::move(clip));

@@ -17,6 +17,9 @@ std::vector<Asset> loopAssets();
 // start-up set already makes.
 std::vector<Asset> clipAssets();
 
+// The karaoke's three stems of every song, embedded and served.
+std::vector<Asset> karaokeAssets();
+
 std::vector<Asset> allAssets();
 
 // The instrument a loop's name carries as a digit.

@@ -34,6 +34,7 @@ std::int64_t frameCount(const Recipe& recipe) {
     std::int64_t operator()(const RhythmLoop& r) const { return beatFrame(r.bpm, long(r.rhythm.beats) * r.compases); }
     std::int64_t operator()(const DanceClip& c) const { return msFrames(c.lengthMs + c.tailMs); }
     std::int64_t operator()(const Silence& s) const { return msFrames(s.lengthMs); }
+    std::int64_t operator()(const KaraokeStem& s) const { return karaokeStemFrames(s); }
   } count;
   return std::visit(count, recipe);
 }

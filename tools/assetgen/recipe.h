@@ -1,7 +1,8 @@
 #pragma once
-// What the tool synthesizes: a rhythm loop, a dance clip, or a silence. The
-// app's tables map into these; the frame count each one yields is fixed here,
-// so the app and the tool agree on it without decoding anything.
+// What the tool synthesizes: a rhythm loop, a dance clip, a silence, or a
+// karaoke stem. The app's tables map into these; the frame count each one
+// yields is fixed here, so the app and the tool agree on it without decoding
+// anything.
 
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "karaoke_stem.h"
 #include "palo_rhythm.h"
 
 namespace assetgen {
@@ -60,7 +62,7 @@ struct Silence {
   int lengthMs = 0;
 };
 
-using Recipe = std::variant<RhythmLoop, DanceClip, Silence>;
+using Recipe = std::variant<RhythmLoop, DanceClip, Silence, KaraokeStem>;
 
 // Loops: round(beats * 44100 * 60 / bpm) over the whole loop, so every
 // instrument of a palo at one tempo has the same length. Clips and silences:
