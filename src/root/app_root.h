@@ -7,6 +7,7 @@
 #include "compas/compas_player.h"
 #include "compas/loop_patterns.h"
 #include "dancelist/dance_list.h"
+#include "karaoke/karaoke_player.h"
 #include "loopplayer/loop_choice.h"
 #include "loopplayer/loop_player.h"
 #include "platform/platform.h"

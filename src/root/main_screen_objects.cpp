@@ -140,10 +140,8 @@ void Shell::buildDanceBuilderObjects() {
 
   InfoCantes = place.add(std::make_unique<InfoCantesPanel>(root()), {40, 200, 560, 700}, 0x1d2430FF);
   MiBaile = place.add(std::make_unique<MisBailes>(root()), MisBailes::kBounds, 0);
-  karaokealegrias = place.clip("karaokealegrias", {0, 0, plat::kStageWidth, plat::kStageHeight}, kPanelColour);
-  caption(*karaokealegrias, "Karaoke · Alegrías", 30);
-  karaokesolea = place.clip("karaokesolea", {0, 0, plat::kStageWidth, plat::kStageHeight}, kPanelColour);
-  caption(*karaokesolea, "Karaoke · Soleá", 30);
+  karaokealegrias = place.add(std::make_unique<KaraokePlayer>(root(), kKaraokeAlegrias01_47), {104, 0, 0, 0}, 0);
+  karaokesolea = place.add(std::make_unique<KaraokePlayer>(root(), kKaraokeSolea_62), {104, 0, 0, 0}, 0);
 }
 
 void Shell::buildSharedDisplays() {

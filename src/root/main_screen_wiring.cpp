@@ -180,6 +180,10 @@ void Shell::setUpMainScreen() {
   listen<&AppRoot::deletelistado>(app, app.botondeletelistado, Press);
   app.cambiadodelistado = 1;
   listen<&AppRoot::savelistado>(app, app.botonsavelistado, Click);
+
+  // After the back key, which must hear a key-down before the karaoke does.
+  karaokealegrias->setUp();
+  karaokesolea->setUp();
 }
 
 }  // namespace velzora

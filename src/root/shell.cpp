@@ -11,6 +11,8 @@ void Shell::stopAllSound() {
   r.platform.audio.stopAll();
   r.cancelPendingStart();
   r.cancelSoloCompasStart();
+  for (KaraokePlayer* player : {r.karaokealegrias, r.karaokesolea})
+    if (player) player->cancelPendingStart();
 }
 void Shell::hideLoadingDisplay() {
   loading->setVisible(false);

@@ -18,6 +18,7 @@ namespace velzora {
 class AppRoot;
 class FaderVolumen_208;
 class InfoCantesPanel;
+class KaraokePlayer;
 class MarcoMovil_36;
 class MenuTema;
 class MisBailes;
@@ -94,8 +95,8 @@ struct Shell {
   plat::Clip* botonspeed = nullptr;
   plat::Clip* botonguitarra = nullptr;
   MisBailes* MiBaile = nullptr;
-  plat::Clip* karaokealegrias = nullptr;
-  plat::Clip* karaokesolea = nullptr;
+  KaraokePlayer* karaokealegrias = nullptr;
+  KaraokePlayer* karaokesolea = nullptr;
   // Placed clips named after three of the tracks.
   plat::Clip* cante = nullptr;
   plat::Clip* Guitarra = nullptr;

@@ -88,7 +88,8 @@ TEST(ScreensBackKey, TablaoPlayingDanceStopsAndLeavesThePress) {
   s.tapHome("botonalegrias");
   app.botonspeed->setVisible(false);  // a dance is playing
   app.done[3] = true;
-  EXPECT_TRUE(s.driver.back()) << "not consumed: the platform's default runs";
+  EXPECT_FALSE(s.driver.back()) << "the karaoke's handler takes what the root leaves";
+  EXPECT_FALSE(app.karaokealegrias->visible());
   EXPECT_FALSE(app.homemovieclip->visible());
   EXPECT_TRUE(app.botonspeed->visible());
   EXPECT_FALSE(app.done[3]);
@@ -132,8 +133,8 @@ TEST(ScreensBackKey, TablaoKaraokeAloneIsLeftToItsPlayer) {
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
   app.karaokealegrias->setVisible(true);
-  EXPECT_TRUE(s.driver.back());
-  EXPECT_TRUE(app.karaokealegrias->visible());
+  EXPECT_FALSE(s.driver.back()) << "the karaoke's own handler takes it";
+  EXPECT_FALSE(app.karaokealegrias->visible()) << "from its song menu, out of the karaoke";
   EXPECT_FALSE(app.homemovieclip->visible());
 }
 

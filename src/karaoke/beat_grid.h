@@ -1,0 +1,29 @@
+#pragma once
+// The beat grid of a karaoke song: a position of the cante channel, in ms,
+// placed on windows of one beat each. Window k spans k x B to (k + 1) x B,
+// bounds excluded; window 1 is the second lead-in beat, and from window 2 on
+// compás c holds beats 1..12 in windows 12c - 10 .. 12c + 1.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace velzora::karaoke {
+
+// The y of the first red lyric mask at beat 1 of compás c (index c; 0 unused).
+inline constexpr std::array<int, 12> kLineOffset{0, 160, 210, 260, 310, 370, 420, 470, 520, 570, 620, 670};
+inline constexpr std::int64_t kRestY = 160;
+inline constexpr int kLastScrollingCompas = 9;
+inline constexpr std::int64_t kScrollPerFrame = 2;
+
+struct GridStep {
+  int beat = 0;  // 0..12
+  bool ends = false;
+  std::optional<std::int64_t> firstMaskY;  // set only in window 1 and on beat 1
+  std::int64_t yagregado = kRestY;         // after this frame's scroll
+};
+
+// `endBeat` N: the song ends once p passes N x B.
+GridStep placeOnGrid(double positionMs, double beatMs, int endBeat, std::int64_t yagregado);
+
+}  // namespace velzora::karaoke

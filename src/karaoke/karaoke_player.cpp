@@ -1,0 +1,124 @@
+#include "karaoke/karaoke_player.h"
+
+#include <string>
+
+#include "clips/clip_sources.h"
+#include "karaoke/beat_grid.h"
+#include "karaoke/karaoke_song_menu.h"
+#include "root/app_root.h"
+
+namespace velzora {
+
+namespace {
+
+constexpr double kPrimeStopMs = 1;
+constexpr double kParkedY = 3000;
+constexpr double kBeatCell = 36;
+constexpr double kStripCell = 38;
+constexpr std::int64_t kChartAbove = 26;
+
+}  // namespace
+
+KaraokePlayer::KaraokePlayer(AppRoot& root, const KaraokeConfig& row)
+    : plat::Clip(row.instance, 1), config(row), root_(root) {
+  buildSongView();
+}
+
+std::shared_ptr<plat::Channel>& KaraokePlayer::canteChannel() { return root_.*config.canteChannel; }
+
+void KaraokePlayer::setUp() {
+  if (config.listensToKeys) root_.platform.keys.onKeyDown([this](plat::KeyEvent& event) { volver(event); });
+  menu->setVisible(true);
+  sombracante->setVisible(false);
+  sombraguitarra->setVisible(false);
+  sombraacordes->setVisible(true);
+  playkaraoke->setVisible(true);
+  acordes->setVisible(false);
+  karaokecompasrojo->setVisible(false);
+  silencio = {0.0, 0.0};
+  sonar = {1.0, 0.0};
+  for (int n = 1; n <= songs(); ++n) {
+    letraenrojokaraoke[std::size_t(n)]->setMask(MascaraLetraKaraoke[std::size_t(n)]);
+    letraenblancokaraoke[std::size_t(n)]->setMask(MascaraLetraBlancaKaraoke[std::size_t(n)]);
+  }
+  karaokecompasrojo->setMask(MascaraCompasKaraoke);
+  acordes->setMask(MascaraLetraKaraoke4);
+
+  // The Soleá player's fields bear the Alegrías names and hold its own files.
+  const std::string& base = root_.platform.settings.audioBaseUrl;
+  for (int n = 1; n <= songs(); ++n)
+    for (karaoke::Stem stem : {karaoke::Stem::Cante, karaoke::Stem::Guitarra, karaoke::Stem::Palmas}) {
+      const std::string field = "url" + karaoke::stemName("alka", n, stem);
+      urlalka[field] = clips::clipFileUrl(base, karaoke::stemName(config.book->stemPrefix, n, stem));
+    }
+
+  constexpr auto Press = plat::MouseEventType::Press;
+  botonkaraokecante->on(Press, [this](plat::MouseEvent&) { karaokecante(); });
+  botonkaraokeguitarra->on(Press, [this](plat::MouseEvent&) { karaokeguitarra(); });
+  botonkaraokeacordes->on(Press, [this](plat::MouseEvent&) { karaokeacordes(); });
+  botonplay->on(Press, [this](plat::MouseEvent&) { escucharkaraokealegrias01(); });
+  yagregado = karaoke::kRestY;
+  root_.platform.loop.onFrame([this] { siempreaquikaraoke01(); });
+}
+
+// A mute lowers the volume and never stops the channel: the lyrics go on.
+void KaraokePlayer::karaokecante() {
+  const bool muting = !sombracante->visible();
+  canteChannel()->setVolumeTransform(muting ? silencio : sonar);
+  sombracante->setVisible(muting);
+}
+
+void KaraokePlayer::karaokeguitarra() {
+  const bool muting = !sombraguitarra->visible();
+  root_.canalguitarra->setVolumeTransform(muting ? silencio : sonar);
+  sombraguitarra->setVisible(muting);
+}
+
+void KaraokePlayer::karaokeacordes() {
+  const bool showing = sombraacordes->visible();
+  sombraacordes->setVisible(!showing);
+  acordes->setVisible(showing);
+}
+
+// Plays `sound` into the cante field and stops that very channel 1 ms later,
+// which brings the lyric clock back near 0 with nothing left sounding.
+void KaraokePlayer::prime(const std::shared_ptr<plat::Sound>& sound) {
+  std::shared_ptr<plat::Channel> channel = sound ? sound->play(0) : root_.platform.audio.idleChannel();
+  canteChannel() = channel;
+  root_.platform.loop.after(kPrimeStopMs, [channel] { channel->stop(); });
+}
+
+void KaraokePlayer::acomodarkaraoke() {
+  root_.stopAllSound();
+  playkaraoke->setVisible(true);
+  karaokecompasrojo->setVisible(false);
+  prime(root_._mp3_[1]);
+  yagregado = karaoke::kRestY;
+  for (int n = 1; n <= songs(); ++n) MascaraLetraKaraoke[std::size_t(n)]->setY(kParkedY);
+  canteChannel()->setVolumeTransform(sonar);
+  root_.canalguitarra->setVolumeTransform(sonar);
+}
+
+void KaraokePlayer::siempreaquikaraoke01() {
+  const karaoke::GridStep step =
+      karaoke::placeOnGrid(canteChannel()->positionMs(), config.book->beatMs, config.book->endBeat, yagregado);
+  yagregado = step.yagregado;
+  if (step.firstMaskY) MascaraLetraKaraoke[1]->setY(double(*step.firstMaskY));
+  if (step.ends) {
+    acomodarkaraoke();
+    prime(root_._mp3_[2]);
+  }
+
+  const double beatFromOne = double(step.beat - 1);
+  for (int n = 1; n <= songs(); ++n) MascaraLetraKaraoke[std::size_t(n)]->setX(beatFromOne * kBeatCell);
+  MascaraCompasKaraoke->setX(beatFromOne * kStripCell);
+  tiempokaraoke->setText(std::to_string(step.beat));
+  for (int n = 1; n <= songs(); ++n) {
+    letraenblancokaraoke[std::size_t(n)]->setY(double(yagregado));
+    letraenrojokaraoke[std::size_t(n)]->setY(double(yagregado));
+  }
+  for (int n = 2; n <= songs(); ++n) MascaraLetraKaraoke[std::size_t(n)]->setY(MascaraLetraKaraoke[1]->y());
+  acordes->setY(double(yagregado - kChartAbove));
+}
+
+}  // namespace velzora

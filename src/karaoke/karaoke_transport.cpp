@@ -1,0 +1,152 @@
+// The karaoke's play and stop: the three stems of the chosen song, streamed
+// with the root's loading display when online, embedded when offline. A
+// streamed song starts when its guitarra stem has loaded; a stop before that
+// withdraws the start, and a stem that fails ends it with a message.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "karaoke/karaoke_player.h"
+#include "root/app_root.h"
+
+namespace velzora {
+
+namespace {
+
+constexpr double kMessageMs = 3000;
+constexpr const char* kNotAvailable = "Audio temporary not available. \nTry using offline.";
+
+// Loaded over total, in whole percent, halves going up; nothing known is 0.
+int percentLoaded(std::uint64_t loaded, std::uint64_t total) {
+  if (total == 0) return 0;
+  const double percent = std::floor(double(loaded) / double(total) * 100.0 + 0.5);
+  return int(std::clamp(percent, 0.0, 100.0));
+}
+
+}  // namespace
+
+std::optional<int> KaraokePlayer::chosenSong() const {
+  for (int n = 1; n <= songs(); ++n)
+    if (root_.infokaraoke == "al0" + std::to_string(n)) return n;
+  return std::nullopt;
+}
+
+void KaraokePlayer::escucharkaraokealegrias01() {
+  if (!playkaraoke->visible()) {
+    acomodarkaraoke();
+    playkaraoke->setVisible(true);
+    return;
+  }
+  // No song of this player chosen: there is nothing to play.
+  const std::optional<int> song = chosenSong();
+  if (!song) return;
+  acomodarkaraoke();
+  karaokecompasrojo->setVisible(true);
+  playkaraoke->setVisible(false);
+  if (root_.isOnline)
+    streamedStart(*song);
+  else
+    embeddedStart(*song);
+}
+
+void KaraokePlayer::streamedStart(int song) {
+  StreamedStart start;
+  start.id = nextStartId_++;
+  for (karaoke::Stem stem : karaoke::kStems) {
+    const std::string field = "url" + karaoke::stemName("alka", song, stem);
+    auto sound = root_.platform.audio.stream(urlalka.at(field));
+    start.stems[std::size_t(stem)] = sound;
+    root_._mp3_[1 + std::size_t(stem)] = sound;
+  }
+  const std::uint64_t id = start.id;
+  const auto& guitarra = start.stems[std::size_t(karaoke::Stem::Guitarra)];
+  guitarra->onComplete([this, id] {
+    if (start_ && start_->id == id) playreal();
+  });
+  guitarra->onOpen([this, id] {
+    if (start_ && start_->id == id) onOpen();
+  });
+  guitarra->onProgress([this, id](std::uint64_t loaded, std::uint64_t total) {
+    if (start_ && start_->id == id) onProgress(loaded, total);
+  });
+  for (const auto& stem : start.stems) stem->onError([this, id](const std::string&) { stemFailed(id); });
+  start_ = std::move(start);
+}
+
+void KaraokePlayer::embeddedStart(int song) {
+  std::array<std::shared_ptr<plat::Sound>, 3> stems;
+  for (karaoke::Stem stem : karaoke::kStems) {
+    auto sound = root_.platform.audio.asset("LD" + karaoke::stemName(config.book->stemPrefix, song, stem));
+    stems[std::size_t(stem)] = sound;
+    root_._mp3_[1 + std::size_t(stem)] = sound;
+  }
+  playStems(stems);
+}
+
+// Each from its start, on new channels: palmas, guitarra, then the cante
+// that drives the lyrics; the shades carry the mutes from start to start.
+void KaraokePlayer::playStems(const std::array<std::shared_ptr<plat::Sound>, 3>& stems) {
+  root_.canalpalmas = stems[std::size_t(karaoke::Stem::Palmas)]->play(0, 0, sonar);
+  root_.canalguitarra = stems[std::size_t(karaoke::Stem::Guitarra)]->play(0, 0, sonar);
+  canteChannel() = stems[std::size_t(karaoke::Stem::Cante)]->play(0, 0, sonar);
+  if (sombracante->visible()) canteChannel()->setVolumeTransform(silencio);
+  if (sombraguitarra->visible()) root_.canalguitarra->setVolumeTransform(silencio);
+}
+
+// The start's own stems play, whatever the slot fields have come to hold
+// while they loaded.
+void KaraokePlayer::playreal() {
+  root_.loading->setVisible(false);
+  root_.loading2->setVisible(false);
+  root_.txtload->setVisible(false);
+  start_->sounding = true;
+  const auto& own = start_->stems;
+  playStems({own[0], own[1], own[2]});
+}
+
+void KaraokePlayer::onOpen() { root_.txtload->setText("Loading 0%"); }
+
+void KaraokePlayer::onProgress(std::uint64_t loaded, std::uint64_t total) {
+  const int n = percentLoaded(loaded, total);
+  root_.platform.loop.cancel(messageTimer_);
+  root_.loading->setVisible(true);
+  root_.loading2->setVisible(true);
+  root_.txtload->setVisible(true);
+  root_.loading->setScaleX(n / 100.0);
+  root_.txtload->setText("Loading  " + std::to_string(n) + "%");
+  start_->showedLoading = true;
+}
+
+void KaraokePlayer::cancelPendingStart() {
+  if (!start_) return;
+  if (!start_->sounding) {
+    for (const auto& stem : start_->stems) stem->close();
+    // Nothing will finish this load, so its display goes with it.
+    if (start_->showedLoading) {
+      root_.loading->setVisible(false);
+      root_.loading2->setVisible(false);
+      root_.txtload->setVisible(false);
+    }
+  }
+  start_.reset();
+}
+
+// Any stem of the current start, loading or already sounding.
+void KaraokePlayer::stemFailed(std::uint64_t id) {
+  if (!start_ || start_->id != id) return;
+  acomodarkaraoke();
+  playkaraoke->setVisible(true);
+  showMessage(kNotAvailable);
+}
+
+void KaraokePlayer::showMessage(const std::string& message) {
+  root_.loading->setVisible(false);
+  root_.loading2->setVisible(false);
+  root_.txtload->setText(message);
+  root_.txtload->setVisible(true);
+  root_.platform.loop.cancel(messageTimer_);
+  messageTimer_ = root_.platform.loop.after(kMessageMs, [this] { root_.txtload->setVisible(false); });
+}
+
+}  // namespace velzora
