@@ -20,7 +20,7 @@ struct KaraokeConfig {
   const char* heading;   // over the song menu
   std::uint32_t colour;  // of its background
   bool listensToKeys;    // the key-down handler serves both players; one registers it
-  plat::Clip* Shell::*listOnClose;  // the style list the back key returns to, if any
+  StyleList* Shell::*listOnClose;  // the style list the back key returns to, if any
 };
 
 inline constexpr KaraokeConfig kKaraokeAlegrias01_47{
