@@ -35,12 +35,6 @@ constexpr std::uint32_t kChordText = 0xF2C14EFF;
 constexpr std::uint32_t kControl = 0xD98C1FFF;
 constexpr std::uint32_t kShade = 0x000000B8;
 
-std::string numbered(const char* name, int n) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%s%02d", name, n);
-  return text;
-}
-
 template <class T>
 T* place(plat::Container& parent, std::unique_ptr<T> object, plat::Rect at, std::uint32_t fill = 0) {
   object->setFill(fill);
@@ -147,10 +141,10 @@ void KaraokePlayer::buildSheets() {
   MascaraLetraKaraoke.assign(1, nullptr);
   for (int n = 1; n <= int(songs.size()); ++n) {
     const karaoke::Song& song = songs[std::size_t(n - 1)];
-    letraenblancokaraoke.push_back(lyricLayer(*this, numbered("letraenblancokaraoke", n), song, kPlainText));
-    MascaraLetraBlancaKaraoke.push_back(clip(*this, numbered("MascaraLetraBlancaKaraoke", n), kSheetWindow));
-    letraenrojokaraoke.push_back(lyricLayer(*this, numbered("letraenrojokaraoke", n), song, kRedText));
-    MascaraLetraKaraoke.push_back(wipeMask(*this, numbered("MascaraLetraKaraoke", n)));
+    letraenblancokaraoke.push_back(lyricLayer(*this, karaoke::numbered("letraenblancokaraoke", n), song, kPlainText));
+    MascaraLetraBlancaKaraoke.push_back(clip(*this, karaoke::numbered("MascaraLetraBlancaKaraoke", n), kSheetWindow));
+    letraenrojokaraoke.push_back(lyricLayer(*this, karaoke::numbered("letraenrojokaraoke", n), song, kRedText));
+    MascaraLetraKaraoke.push_back(wipeMask(*this, karaoke::numbered("MascaraLetraKaraoke", n)));
   }
 
   // The chart's chords stand over the syllables of their beats, 26 px above

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "karaoke/karaoke_player.h"
+#include "karaoke/karaoke_sheet.h"
 #include "root/app_root.h"
 
 namespace velzora {
@@ -14,12 +15,6 @@ namespace {
 constexpr double kButtonX = 70;
 constexpr double kFirstButtonY = 230;
 constexpr double kButtonPitch = 150;
-
-std::string numbered(const char* name, int n) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%s%02d", name, n);
-  return text;
-}
 
 plat::TextField* text(plat::Container& parent, const char* name, std::string_view content, plat::Rect at,
                       double size) {
@@ -42,7 +37,7 @@ KaraokeSongMenu::KaraokeSongMenu(AppRoot& root, KaraokePlayer& player)
   const auto& songs = player.config.book->songs;
   for (int n = 1; n <= int(songs.size()); ++n) {
     const karaoke::Song& song = songs[std::size_t(n - 1)];
-    auto button = std::make_unique<plat::Button>(numbered("botonkaraokealegrias", n), std::string(song.title));
+    auto button = std::make_unique<plat::Button>(karaoke::numbered("botonkaraokealegrias", n), std::string(song.title));
     button->setFill(0xD98C1FFF);
     plat::Button& placed =
         addChild(std::move(button), {kButtonX, kFirstButtonY + kButtonPitch * (n - 1), 500, 100});
@@ -53,7 +48,7 @@ KaraokeSongMenu::KaraokeSongMenu(AppRoot& root, KaraokePlayer& player)
 }
 
 void KaraokeSongMenu::ira2estilo(int n) {
-  root_.infokaraoke = numbered("al", n);
+  root_.infokaraoke = karaoke::numbered("al", n);
   // The reset primes the cante channel from this embedded placeholder.
   root_._mp3_[1] = root_.platform.audio.asset("LDsoka01pa");
   acomodarletras();
