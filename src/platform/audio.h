@@ -21,7 +21,7 @@ class Audio {
  public:
   // `decoderThreads` 0 decodes assets at once on the event thread (headless).
   Audio(EventLoop& loop, Mixer& mixer, const AssetSource& assets, StreamLoader& loader, unsigned decoderThreads = 0,
-        std::size_t decodedCacheBytes = std::size_t(48) << 20);
+        std::size_t decodedCacheBytes = std::size_t(8) << 20);
 
   // A new instance of the asset. Its decoded frames are shared with other
   // instances while cached; they are decoded when one of them is first

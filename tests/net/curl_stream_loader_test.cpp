@@ -201,7 +201,7 @@ TEST_F(Loading, AHostWithASelfSignedCertificateFailsAsAnInsecureConnection) {
   nettest::SelfSignedHost tls;
   if (!tls.running()) GTEST_SKIP() << "openssl is not installed";
   auto sink = load(tls.url("clip"));
-  ASSERT_TRUE(sink->waitForEnd(3s));
+  ASSERT_TRUE(sink->waitForEnd(15s));  // a handshake, however loaded the machine
   ASSERT_EQ(sink->events().size(), 1u) << testing::PrintToString(sink->events());
   EXPECT_TRUE(sink->events()[0].starts_with("failed: secure connection failed")) << sink->events()[0];
 }

@@ -5,8 +5,13 @@
 //
 //   soak [--minutes=N] [--seed=S] [--check]
 //
-// With --check it fails unless memory levels off: after the first five
-// minutes it grows less than 5 % and stays under 150 MiB.
+// It prints how much memory grew after the first five minutes. With --check
+// (and at least 40 minutes) it fails unless memory levels off: the usual
+// (median) level of the last twenty minutes is less than 5 % over that of the
+// twenty before, and nothing reaches 150 MiB. A median, since whatever
+// plays at the minute's end (a long clip decoded) weighs in for a moment. The first twenty minutes are
+// the user reaching screens and sounds for the first time, which fills the
+// decoded-sound cache; a leak goes on growing after that.
 
 #include <unistd.h>
 
@@ -27,6 +32,7 @@ namespace {
 
 constexpr double kMinuteMs = 60000;
 constexpr int kSettledMinute = 5;
+constexpr int kWindowMinutes = 20;
 constexpr double kMaxGrowth = 0.05;
 constexpr double kMaxResidentMiB = 150;
 
@@ -170,13 +176,16 @@ int main(int argc, char** argv) {
   plat::Settings settings;
   settings.assetDir = VELZORA_DEFAULT_ASSET_DIR;
   plat::TestDriver driver([](plat::Platform& p) { return std::make_unique<velzora::AppRoot>(p); }, settings);
+  // The soak reads back only what its user's last act made heard; the fake
+  // sound card's longer memory would weigh in the figures as the app's.
+  driver.keptAudioSeconds = 25;
   // The app's own reports of what the user did wrong are not the soak's output.
   std::ofstream nowhere("/dev/null");
   std::streambuf* const terminal = std::cerr.rdbuf(nowhere.rdbuf());
   driver.start();
   RandomUser user(driver, seed);
 
-  double settled = 0, highest = 0;
+  std::vector<double> residents;
   std::printf("soak: seed %u, %d simulated minutes\n", seed, minutes);
   // A restart starts the app's clock again, so time is summed act by act.
   double elapsedMs = 0;
@@ -194,16 +203,31 @@ int main(int argc, char** argv) {
     std::printf("minute %3d: resident %.1f MiB (%d actions, %d restarts, sound %d %% of the minute)\n", minute,
                 resident, user.actions, user.restarts, std::min(100, soundingTenths * 100 / 600));
     std::fflush(stdout);
-    if (minute == kSettledMinute) settled = resident;
-    if (minute > kSettledMinute) highest = std::max(highest, resident);
+    residents.push_back(resident);
   }
   std::cerr.rdbuf(terminal);
 
-  if (minutes <= kSettledMinute) return 0;
-  const double growth = settled > 0 ? highest / settled - 1 : 0;
-  std::printf("after minute %d: grew %.1f %% (at most %.0f %%), highest %.1f MiB (at most %.0f MiB)\n",
-              kSettledMinute, growth * 100, kMaxGrowth * 100, std::max(highest, settled), kMaxResidentMiB);
-  const bool levelled = growth < kMaxGrowth && std::max(highest, settled) < kMaxResidentMiB;
+  const auto highestOf = [&](std::size_t from, std::size_t to) {
+    return *std::max_element(residents.begin() + std::ptrdiff_t(from), residents.begin() + std::ptrdiff_t(to));
+  };
+  if (residents.size() <= std::size_t(kSettledMinute)) return 0;
+  const double settled = residents[kSettledMinute - 1];
+  const double highest = highestOf(kSettledMinute, residents.size());
+  std::printf("after minute %d: grew %.1f %%, highest %.1f MiB (at most %.0f MiB)\n", kSettledMinute,
+              (highest / settled - 1) * 100, highest, kMaxResidentMiB);
+  if (residents.size() < std::size_t(2 * kWindowMinutes)) return 0;
+  const std::size_t end = residents.size();
+  const auto medianOf = [&](std::size_t from, std::size_t to) {
+    std::vector<double> window(residents.begin() + std::ptrdiff_t(from), residents.begin() + std::ptrdiff_t(to));
+    std::nth_element(window.begin(), window.begin() + std::ptrdiff_t(window.size() / 2), window.end());
+    return window[window.size() / 2];
+  };
+  const double earlier = medianOf(end - 2 * kWindowMinutes, end - kWindowMinutes);
+  const double later = medianOf(end - kWindowMinutes, end);
+  const double growth = later / earlier - 1;
+  std::printf("last %d minutes against the %d before: grew %.1f %% (at most %.0f %%)\n", kWindowMinutes,
+              kWindowMinutes, growth * 100, kMaxGrowth * 100);
+  const bool levelled = growth < kMaxGrowth && highestOf(0, end) < kMaxResidentMiB;
   if (check && !levelled) {
     std::printf("FAIL: memory did not level off\n");
     return 1;

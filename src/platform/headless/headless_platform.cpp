@@ -2,11 +2,12 @@
 
 namespace plat {
 
-HeadlessPlatform::HeadlessPlatform(Settings s, std::shared_ptr<const AssetSource> a, StreamLoader* realStreams)
+HeadlessPlatform::HeadlessPlatform(Settings s, std::shared_ptr<const AssetSource> a, StreamLoader* realStreams,
+                                   double keptAudioSeconds)
     : settings(std::move(s)),
       loop(settings.frameRate),
       stage(loop, kStageWidth, kStageHeight),
-      soundCard(loop, mixer),
+      soundCard(loop, mixer, 512, keptAudioSeconds),
       assets(a ? std::move(a) : std::make_shared<DirectoryAssetSource>(settings.assetDir)),
       streams(loop),
       audio(loop, mixer, *assets, realStreams ? *realStreams : streams),

@@ -17,8 +17,9 @@ class HeadlessPlatform {
   // `assets` overrides the asset directory of the settings (tests);
   // `realStreams` (not owned) replaces the scripted streams, for tests
   // against a real web host.
+  // The sound card keeps the last `keptAudioSeconds` of what it heard.
   explicit HeadlessPlatform(Settings settings, std::shared_ptr<const AssetSource> assets = nullptr,
-                            StreamLoader* realStreams = nullptr);
+                            StreamLoader* realStreams = nullptr, double keptAudioSeconds = 120);
   HeadlessPlatform(const HeadlessPlatform&) = delete;
   HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 

@@ -47,7 +47,7 @@ TestDriver::~TestDriver() {
 }
 
 void TestDriver::build() {
-  host_ = std::make_unique<HeadlessPlatform>(settings_, assets_, realStreams);
+  host_ = std::make_unique<HeadlessPlatform>(settings_, assets_, realStreams, keptAudioSeconds);
   for (const auto& [url, script] : scripts_) host_->streams.script(url, script);
   for (const auto& [url, up] : reachable_) host_->connectivity.setReachable(url, up);
   app_ = factory_(host_->platform());

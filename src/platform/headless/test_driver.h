@@ -65,6 +65,8 @@ class TestDriver {
   // When set before start(), streams load through it (not owned) instead of
   // the scripted ones.
   StreamLoader* realStreams = nullptr;
+  // How much of what was heard stays readable; set before start().
+  double keptAudioSeconds = 120;
   HeadlessPlatform& host() { return *host_; }
   Platform& platform() { return host_->platform(); }
   App& app() { return *app_; }
