@@ -13,14 +13,6 @@ namespace {
 constexpr plat::Rect kTempoButton{374, 1066, 120, 60};
 constexpr plat::Rect kGuitarButton{504, 1066, 122, 60};
 
-// The dance builder's objects lie under the cover that hides it in the
-// compás player.
-std::size_t depthUnderCover(const plat::Container& stage, const plat::DisplayObject* cover) {
-  for (std::size_t i = 0; i < stage.numChildren(); ++i)
-    if (stage.childAt(i) == cover) return i;
-  return stage.numChildren();
-}
-
 }  // namespace
 
 AppRoot& ClipCatalogue::root() { return static_cast<AppRoot&>(*this); }
@@ -28,7 +20,7 @@ AppRoot& ClipCatalogue::root() { return static_cast<AppRoot&>(*this); }
 void ClipCatalogue::buildClipButtons() {
   AppRoot& r = root();
   plat::Container& stage = r.platform.stage.root();
-  const std::size_t depth = depthUnderCover(stage, r.tapatablao);
+  const std::size_t depth = r.danceBuilderDepth();
   r.botonspeed = &stage.addChildAt(std::make_unique<SpeedButon_31>(r, kTempoButton), depth);
   r.botonguitarra = &stage.addChildAt(std::make_unique<SilenciarGuitarra_32>(r, kGuitarButton), depth + 1);
 }

@@ -26,6 +26,7 @@ inline constexpr double kMenuEntriesShownX = 260;
 inline constexpr double kMenuEntriesParkedX = 2000;
 inline constexpr double kMenuClosedX = 700;
 inline constexpr double kMenuOpenLimitX = 390;  // the body slides left while above it
+inline constexpr double kMenuOpenRestX = 380;   // where that leaves it, from x 700 in steps of 40
 inline constexpr double kMenuStep = 40;
 inline constexpr double kCloserOpenX = 0;
 inline constexpr double kCloserClosedX = -500;

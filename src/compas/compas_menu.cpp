@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "compas/compas_layout.h"
 #include "root/app_root.h"
+#include "root/side_menu_margin.h"
 
 namespace velzora {
 namespace {
@@ -16,6 +18,7 @@ Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
   setHeight(plat::kStageHeight);
   setFill(0x2B2B3BF0);
   setArt("side_menu");
+  marginWindow_ = addSideMenuMargin(*this, kMenuOpenRestX - kMenuEntriesShownX, kMenuClosedX);
   // The markers peep out at the right edge of the metronome and clock entries.
   nubemetronomo = &addChild(std::make_unique<Nube>("nubemetronomo", 30, 80));
   nubemetronomo->setX(225);
@@ -42,8 +45,10 @@ Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
   credits.setText("Velzora\nRitmo flamenco\npara practicar");
 
   textoversion = &addChild(std::make_unique<plat::TextField>("textoversion"));
+  // The version and the credits button stand below the volume fader that
+  // shows while the menu is open.
   textoversion->setX(20);
-  textoversion->setY(960);
+  textoversion->setY(980);
   textoversion->setWidth(220);
   textoversion->setHeight(40);
   textoversion->setFontSize(22);
@@ -52,7 +57,7 @@ Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
   copyright = &addChild(std::make_unique<plat::Button>("copyright", "©"));
   copyright->setArt("tab_button");
   copyright->setX(20);
-  copyright->setY(1020);
+  copyright->setY(1040);
   copyright->setWidth(220);
   copyright->setHeight(70);
 

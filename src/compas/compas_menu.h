@@ -2,6 +2,8 @@
 // The body of the compás player's side menu: the version, two markers of
 // the current view and a credits panel shown by a double click.
 
+#include <memory>
+
 #include "compas/nube.h"
 #include "platform/display.h"
 
@@ -24,6 +26,7 @@ class Menu : public plat::Clip {
 
  private:
   AppRoot& root_;
+  std::unique_ptr<plat::DisplayObject> marginWindow_;
 };
 
 }  // namespace velzora

@@ -152,7 +152,8 @@ void CompasPlayer::buildPlayerControls(plat::Container& stage) {
   maspalos = &stage.addChild(std::make_unique<MasPalos_190>(app));
 }
 
-void CompasPlayer::buildSideMenu(plat::Container& stage) {
+void CompasPlayer::buildCompasSideMenu() {
+  plat::Container& stage = root().platform.stage.root();
   // Below the top bar, whose right end holds the online indicator and switch.
   menu1 = addPicture(stage, "menu1", "", {525, 105, 100, 70}, 0x5A3A22FF);
   menu1->setArt("menu_tab");

@@ -12,7 +12,6 @@ void CompasPlayer::buildCompasObjects() {
   buildAccompaniment(stage);
   buildAccents(stage);
   buildPlayerControls(stage);
-  buildSideMenu(stage);
 }
 
 }  // namespace velzora

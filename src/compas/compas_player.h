@@ -16,8 +16,10 @@ class AppRoot;
 struct PaloEntry;
 
 struct CompasPlayer {
-  // Creates this part's objects on the main screen, in z-order.
+  // Creates this part's objects on the main screen, in z-order; the side
+  // menu comes last, over the speed fader and the loop panels.
   void buildCompasObjects();
+  void buildCompasSideMenu();
 
   // ---- Shared state (start values come from the start-up stages) ----------
   int palo = 0;                 // LoopCode: what the player plays, 1000 = nothing chosen yet
@@ -160,7 +162,6 @@ struct CompasPlayer {
   void buildAccompaniment(plat::Container& stage);
   void buildAccents(plat::Container& stage);
   void buildPlayerControls(plat::Container& stage);
-  void buildSideMenu(plat::Container& stage);
 };
 
 }  // namespace velzora

@@ -39,12 +39,13 @@ constexpr std::array<FurtherPalo, MasPalos_190::kNames> kFurtherPalos{{
 // The base palo's title shows until this delay has passed.
 constexpr double kRenameDelayMs = 10;
 
-// Two columns of nine, read down the left column first.
-constexpr int kRows = 9;
-constexpr double kRowTop = 120;
-constexpr double kRowStep = 64;
-constexpr double kColumnWidth = 290;
-constexpr std::array<double, 2> kColumnX{20, 330};
+// Three columns of six, read down the left column first, from below the side
+// menu's opener down to where the loops hint may stand.
+constexpr int kRows = 6;
+constexpr double kRowTop = 180;
+constexpr double kRowStep = 60;
+constexpr double kColumnWidth = 193;
+constexpr std::array<double, 3> kColumnX{20, 223, 426};
 
 }  // namespace
 

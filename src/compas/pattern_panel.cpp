@@ -9,14 +9,15 @@ namespace velzora {
 
 namespace {
 
-// Two columns of three rows; each row a pattern button with its icon at the right.
-constexpr double kPanelWidth = 600;
+// Two columns of three rows; each row a pattern button with its icon at the
+// right. The panel ends left of the side menu's opener, which stays in reach.
+constexpr double kPanelWidth = 505;
 constexpr double kTitleHeight = 50;
 constexpr double kRowHeight = 84;
-constexpr double kColumnWidth = 300;
-constexpr double kButtonWidth = 210;
+constexpr double kColumnWidth = 248;
+constexpr double kButtonWidth = 176;
 constexpr double kButtonHeight = 70;
-constexpr double kIconSize = 60;
+constexpr double kIconSize = 52;
 
 }  // namespace
 
@@ -54,7 +55,7 @@ LoopsPanel::LoopsPanel(AppRoot& root, int panelIndex)
     patron_.at(static_cast<std::size_t>(n)) = &addChild(std::move(button));
 
     auto icon = std::make_unique<plat::Clip>("Loop" + std::to_string(n), 1);
-    icon->setX(x + kButtonWidth + 12);
+    icon->setX(x + kButtonWidth + 10);
     icon->setY(y + (kButtonHeight - kIconSize) / 2);
     icon->setWidth(kIconSize);
     icon->setHeight(kIconSize);

@@ -84,7 +84,7 @@ ListenerId DisplayObject::on(MouseEventType type, std::function<void(MouseEvent&
 void DisplayObject::off(ListenerId id) { listeners_.remove(id); }
 
 std::unique_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
-  const std::size_t i = indexOf(child);
+  const std::size_t i = getChildIndex(child);
   if (i == children_.size()) return nullptr;
   std::unique_ptr<DisplayObject> removed = std::move(children_[i]);
   children_.erase(children_.begin() + std::ptrdiff_t(i));
@@ -120,7 +120,7 @@ void Container::insert(std::unique_ptr<DisplayObject> child, std::size_t index) 
   children_.insert(children_.begin() + std::ptrdiff_t(std::min(index, children_.size())), std::move(child));
 }
 
-std::size_t Container::indexOf(const DisplayObject* child) const {
+std::size_t Container::getChildIndex(const DisplayObject* child) const {
   auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
   return std::size_t(it - children_.begin());
 }

@@ -206,6 +206,9 @@ class Container : public DisplayObject {
   DisplayObject* childAt(std::size_t index) const;
   // The first direct child of that name; grandchildren are not searched.
   DisplayObject* getChildByName(std::string_view name) const;
+  // The child's depth, 0 at the bottom; numChildren() when `child` is not
+  // one of them.
+  std::size_t getChildIndex(const DisplayObject* child) const;
   template <class T>
   T* child(std::string_view name) const {
     return dynamic_cast<T*>(getChildByName(name));
@@ -215,8 +218,6 @@ class Container : public DisplayObject {
 
  private:
   void insert(std::unique_ptr<DisplayObject> child, std::size_t index);
-  // numChildren() when `child` is not one of them.
-  std::size_t indexOf(const DisplayObject* child) const;
 
   std::vector<std::unique_ptr<DisplayObject>> children_;
 };

@@ -31,6 +31,7 @@ class Stage {
 
   // Named "root".
   Container& root() { return *root_; }
+  const Container& root() const { return *root_; }
   double width() const { return width_; }
   double height() const { return height_; }
   // The last pointer position, in stage coordinates.

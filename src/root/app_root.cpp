@@ -3,12 +3,13 @@
 namespace velzora {
 
 AppRoot::AppRoot(plat::Platform& p) : platform(p) {
-  // Bottom to top: the compás player, its fader and panels, then the shell's
-  // screens, menus and messages over them.
+  // Bottom to top: the compás player, its fader and panels, its side menu,
+  // then the shell's screens, menus and messages over them.
   buildCompasObjects();
   buildSpeedFader();
   buildLoopChoice();
   buildPatternPanels();
+  buildCompasSideMenu();
   buildShellScreens();
   buildClipButtons();
   buildShellObjects();

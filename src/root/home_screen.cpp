@@ -10,10 +10,12 @@ namespace {
 
 plat::Button* addEntry(plat::Container& home, std::string name, std::string label, double y,
                        std::function<void()> action) {
+  // Left of where the loops hint may stand (x 470 on), which stays over
+  // the home screen until it is tapped away.
   auto& entry = home.addChild(std::make_unique<plat::Button>(std::move(name), std::move(label)));
-  entry.setX(120);
+  entry.setX(100);
   entry.setY(y);
-  entry.setWidth(400);
+  entry.setWidth(360);
   entry.setHeight(140);
   entry.setFill(0x8A1C1CFF);
   entry.setArt("menu_entry");
@@ -31,9 +33,9 @@ HomeScreen::HomeScreen(Entries entries) : plat::Clip("homemovieclip", 1) {
   auto& title = addChild(std::make_unique<plat::TextField>("titulohome"));
   title.setText("Velzora");
   title.setFontSize(64);
-  title.setX(120);
+  title.setX(100);
   title.setY(160);
-  title.setWidth(400);
+  title.setWidth(360);
   title.setHeight(100);
   botonvelzora = addEntry(*this, "botonvelzora", "Compás", 400, std::move(entries.compas));
   botonsolea = addEntry(*this, "botonsolea", "Soleá", 600, std::move(entries.solea));

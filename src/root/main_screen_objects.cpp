@@ -61,13 +61,6 @@ void caption(plat::Clip& clip, std::string text, double fontSize) {
   field.setMouseEnabled(false);
 }
 
-// The dance builder lies under the cover that hides it in the compás player.
-std::size_t depthUnderCover(const plat::Container& stage) {
-  for (std::size_t i = 0; i < stage.numChildren(); ++i)
-    if (stage.childAt(i)->name() == "tapatablao") return i;
-  return stage.numChildren();
-}
-
 constexpr std::uint32_t kAlegriasColour = 0x2f5d8aFF;
 constexpr std::uint32_t kSoleaColour = 0x7a3434FF;
 constexpr std::uint32_t kPanelColour = 0x1d2430F4;
@@ -93,7 +86,7 @@ constexpr double kPreviewParkedX = 5000;
 
 void Shell::buildDanceBuilderObjects() {
   plat::Container& stage = root().platform.stage.root();
-  Placer place(stage, depthUnderCover(stage));
+  Placer place(stage, root().danceBuilderDepth());
 
   // The clips named after three tracks lie under those tracks' tabs.
   const auto tabAt = [](styles::TrackTab track) {
@@ -148,7 +141,9 @@ void Shell::buildSharedDisplays() {
   plat::Container& stage = root().platform.stage.root();
   Placer place(stage, stage.numChildren());
   // The volume track starts at stage x 256, where its taps are measured from.
-  fader2 = place.add(std::make_unique<FaderVolumen_208>(root()), {FaderVolumen_208::kTrackStageX, 980, 300, 70},
+  // Shown while a side menu is open: it lies on the menu's body, between the
+  // entries and the version.
+  fader2 = place.add(std::make_unique<FaderVolumen_208>(root()), {FaderVolumen_208::kTrackStageX, 905, 300, 70},
                      0x3a3a3aE0);
   fader2->setArt("volume_fader");
   loading = place.clip("loading", {120, 560, 400, 24}, 0x9a9a9aFF);

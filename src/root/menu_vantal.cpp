@@ -3,14 +3,17 @@
 #include <memory>
 #include <utility>
 
+#include "root/side_menu_margin.h"
+
 namespace velzora {
 
 MenuVantal::MenuVantal(std::string version) : plat::Clip("instanciamenuVantal", 1) {
-  setX(700);
+  setX(kClosedX);
   setWidth(300);
   setHeight(1136);
   setFill(0x2B211AF8);
   setArt("side_menu");
+  marginWindow_ = addSideMenuMargin(*this, kOpenRestX - kEntriesX, kClosedX);
 
   auto& versionText = addChild(std::make_unique<plat::TextField>("textoversion"));
   versionText.setText(std::move(version));
@@ -32,10 +35,11 @@ MenuVantal::MenuVantal(std::string version) : plat::Clip("instanciamenuVantal", 
   copyright = &credits;
 
   auto& panel = addChild(std::make_unique<plat::Clip>("bexta", 1));
+  // Below the entries, above the volume fader that shows while the menu is open.
   panel.setX(20);
-  panel.setY(760);
+  panel.setY(775);
   panel.setWidth(260);
-  panel.setHeight(250);
+  panel.setHeight(115);
   panel.setFill(0x000000E0);
   panel.setArt("credits_panel");
   auto& names = panel.addChild(std::make_unique<plat::TextField>("creditos"));
@@ -44,7 +48,7 @@ MenuVantal::MenuVantal(std::string version) : plat::Clip("instanciamenuVantal", 
   names.setX(10);
   names.setY(10);
   names.setWidth(240);
-  names.setHeight(230);
+  names.setHeight(95);
   panel.setVisible(false);
   bexta = &panel;
 }

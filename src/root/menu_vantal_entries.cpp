@@ -5,16 +5,6 @@
 
 namespace velzora {
 
-namespace {
-
-constexpr double kMenuOpenX = 370;
-constexpr double kMenuClosedX = 700;
-constexpr double kSlideStep = 40;
-constexpr double kEntriesX = 260;
-constexpr double kParkedX = 2000;
-
-}  // namespace
-
 void ShellScreens::mostrarmenuVantal() {
   root().menusubeVantal = true;
   botonquitarmenu2->setX(0);
@@ -29,14 +19,14 @@ void ShellScreens::animatemenuVantal() {
   AppRoot& r = root();
   plat::DisplayObject* const entries[] = {BotonSoloCompas, BotonReproductor, BotonKaraoke,
                                           BotonTutorial,   BotonHome,        BotonVelzora};
-  if (r.menusubeVantal && instanciamenuVantal->x() > kMenuOpenX) {
-    instanciamenuVantal->setX(instanciamenuVantal->x() - kSlideStep);
-    for (plat::DisplayObject* entry : entries) entry->setX(kEntriesX);
+  if (r.menusubeVantal && instanciamenuVantal->x() > MenuVantal::kOpenLimitX) {
+    instanciamenuVantal->setX(instanciamenuVantal->x() - MenuVantal::kSlideStep);
+    for (plat::DisplayObject* entry : entries) entry->setX(MenuVantal::kEntriesX);
   }
-  if (!r.menusubeVantal && instanciamenuVantal->x() < kMenuClosedX) {
-    instanciamenuVantal->setX(instanciamenuVantal->x() + kSlideStep);
-    botonquitarmenu2->setX(kParkedX);
-    for (plat::DisplayObject* entry : entries) entry->setX(kParkedX);
+  if (!r.menusubeVantal && instanciamenuVantal->x() < MenuVantal::kClosedX) {
+    instanciamenuVantal->setX(instanciamenuVantal->x() + MenuVantal::kSlideStep);
+    botonquitarmenu2->setX(MenuVantal::kParkedX);
+    for (plat::DisplayObject* entry : entries) entry->setX(MenuVantal::kParkedX);
     r.fader2->setVisible(false);
   }
 }

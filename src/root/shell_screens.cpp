@@ -11,15 +11,27 @@ namespace velzora {
 
 namespace {
 
-plat::Button* placeButton(plat::Container& stage, std::string name, std::string label, double x, double y,
-                          double width, double height, std::uint32_t fill) {
-  auto* button = &stage.addChild(std::make_unique<plat::Button>(std::move(name), std::move(label)), {x, y, width, height});
+plat::Button* placeButton(plat::Container& stage, std::size_t depth, std::string name, std::string label,
+                          plat::Rect at, std::uint32_t fill) {
+  auto button = std::make_unique<plat::Button>(std::move(name), std::move(label));
+  button->setX(at.x);
+  button->setY(at.y);
+  button->setWidth(at.width);
+  button->setHeight(at.height);
   button->setFill(fill);
   button->setArt("menu_entry");
-  return button;
+  return &stage.addChildAt(std::move(button), depth);
 }
 
 constexpr std::uint32_t kEntryColour = 0x8A1C1CFF;
+
+// The side menu's entries, one under the other below the compás player's
+// opener, above its credits and the volume fader that shows while it is open,
+// and left of where the loops hint may stand (x 470 on).
+constexpr double kMenuEntryTop = 180;
+constexpr double kMenuEntryStep = 100;
+constexpr double kMenuEntryHeight = 88;
+constexpr double kMenuEntryWidth = 200;
 
 }  // namespace
 
@@ -32,15 +44,24 @@ void ShellScreens::buildShellScreens() {
   buildOnlineObjects(stage);
 }
 
+std::size_t ShellScreens::danceBuilderDepth() const {
+  const plat::DisplayObject* lowestOverlay = static_cast<const AppRoot&>(*this).fader;
+  return lowestOverlay->parent()->getChildIndex(lowestOverlay);
+}
+
 void ShellScreens::buildHomeObjects(plat::Container& stage) {
-  // The cover lies at the bottom, so that the compás player stands over it
-  // and the dance builder, laid under it, stays hidden and untouchable.
+  // The cover lies under the compás player, which stands on it. The dance
+  // builder lies under the cover, hidden and out of reach while the compás
+  // player shows: its content at the bottom (danceBuilderDepth()), over it
+  // the solo-compás panel, then its side menu and the tutorial.
   auto cover = std::make_unique<plat::Clip>("tapatablao", 1);
   cover->setWidth(640);
   cover->setHeight(1136);
   cover->setFill(0x14100CFF);
   cover->setArt("backdrop");
   tapatablao = &stage.addChildAt(std::move(cover), 0);
+  // The solo-compás panel is made with the compás player's loop panels.
+  stage.setChildIndex(root().fader, 0);
 
   // The dance builder's own title and menu opener lie under the cover too.
   auto title = std::make_unique<plat::TextField>("titulotablao");
@@ -49,6 +70,7 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   title->setWidth(320);
   title->setHeight(60);
   title->setFontSize(40);
+  title->setMouseEnabled(false);
   titulotablao = &stage.addChildAt(std::move(title), 0);
   auto opener = std::make_unique<plat::Button>("botonmenu2");
   opener->setArt("menu_opener");
@@ -59,7 +81,12 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   opener->setFill(kEntryColour);
   botonmenu2 = &stage.addChildAt(std::move(opener), 0);
 
-  logo = &stage.addChild(std::make_unique<plat::Clip>("logo", 1), {250, 1070, 140, 50});
+  // Under the compás player's side menu, which slides over it.
+  logo = &stage.addChildAt(std::make_unique<plat::Clip>("logo", 1), stage.getChildIndex(root().botonquitarmenu));
+  logo->setX(250);
+  logo->setY(1070);
+  logo->setWidth(140);
+  logo->setHeight(50);
   logo->setFill(0xC8A04AFF);
   logo->setArt("logo");
   auto& logoText = logo->addChild(std::make_unique<plat::TextField>("textologo"));
@@ -71,10 +98,13 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
 }
 
 void ShellScreens::buildSideMenuObjects(plat::Container& stage) {
+  const auto underCover = [&] { return stage.getChildIndex(tapatablao); };
   // The closer lies under the menu and takes a tap anywhere else while open.
-  botonquitarmenu2 = placeButton(stage, "botonquitarmenu2", "", -1500, 0, 640, 1136, 0x00000060);
+  botonquitarmenu2 =
+      placeButton(stage, underCover(), "botonquitarmenu2", "", {-1500, 0, 640, 1136}, 0x00000060);
   botonquitarmenu2->setArt("shade");
-  instanciamenuVantal = &stage.addChild(std::make_unique<MenuVantal>(std::string(root().platform.device.appVersion())));
+  instanciamenuVantal = &stage.addChildAt(
+      std::make_unique<MenuVantal>(std::string(root().platform.device.appVersion())), underCover());
 
   struct Entry {
     plat::Button** field;
@@ -86,16 +116,18 @@ void ShellScreens::buildSideMenuObjects(plat::Container& stage) {
       {&BotonKaraoke, "BotonKaraoke", "Karaoke"},           {&BotonTutorial, "BotonTutorial", "Tutorial"},
       {&BotonHome, "BotonHome", "Inicio"},                  {&BotonVelzora, "BotonVelzora", "Compás"},
   };
-  double y = 140;
+  double y = kMenuEntryTop;
   for (const Entry& entry : entries) {
     // Off-stage until the menu first opens.
-    *entry.field = placeButton(stage, entry.name, entry.label, 2000, y, 340, 100, kEntryColour);
-    y += 130;
+    *entry.field = placeButton(stage, underCover(), entry.name, entry.label,
+                               {MenuVantal::kParkedX, y, kMenuEntryWidth, kMenuEntryHeight}, kEntryColour);
+    y += kMenuEntryStep;
   }
 
-  tutoriales = &stage.addChild(std::make_unique<Tutorial_78>());
+  tutoriales = &stage.addChildAt(std::make_unique<Tutorial_78>(), underCover());
   tutoriales->setVisible(false);
 
+  // Over either mode.
   homemovieclip = &stage.addChild(std::make_unique<HomeScreen>(HomeScreen::Entries{
       .compas = [this] { iravelzora(); },
       .solea = [this] { irapalosolea(); },
@@ -105,7 +137,7 @@ void ShellScreens::buildSideMenuObjects(plat::Container& stage) {
 
 void ShellScreens::buildOnlineObjects(plat::Container& stage) {
   visorconexion = &stage.addChild(std::make_unique<VisorOnline>());
-  gooffline = placeButton(stage, "gooffline", "Offline", 470, 20, 100, 40, 0x3A4A5AFF);
+  gooffline = placeButton(stage, stage.numChildren(), "gooffline", "Offline", {470, 20, 100, 40}, 0x3A4A5AFF);
   gooffline->setArt("tab_button");
 
   const std::string& language = root().platform.device.languageCode();

@@ -22,6 +22,9 @@ class AppRoot;
 struct ShellScreens {
   // Creates this part's objects on the main screen, in z-order.
   void buildShellScreens();
+  // Where the dance builder's content is laid on the stage: beneath its
+  // solo-compás panel, side menu and tutorial, which lie beneath the cover.
+  std::size_t danceBuilderDepth() const;
 
   // Home screen and the two modes. The mode is logo's visibility: shown in
   // the compás player, hidden in the dance builder.

@@ -139,5 +139,26 @@ TEST_F(PatternsPanelTest, APressStartsTheLoopAfterTheLoopPlayersGapAndTheLastOfT
   EXPECT_EQ(root.Loopsrumba->Loop(3)->colorTransform(), root.ponercolor);
 }
 
+// An open panel leaves the side menu's opener whole, so the menu is at hand
+// without closing the panel first.
+TEST_F(PatternsPanelTest, WithAnyPanelOpenTheSideMenuOpens) {
+  AppRoot& root = app.app();
+  const plat::Stage& stage = app.driver.platform().stage;
+  const plat::Rect opener = root.botonmenu->globalContentRect();
+  for (LoopsPanel* open : root.loopPanels()) {
+    SCOPED_TRACE(open->name());
+    open->setVisible(true);
+    for (double x = opener.x; x < opener.x + opener.width; x += 3)
+      for (double y = opener.y; y < opener.y + opener.height; y += 3)
+        ASSERT_EQ(stage.hitTest(x, y), root.botonmenu) << x << "," << y;
+    app.driver.press("botonmenu");
+    EXPECT_TRUE(root.menusube);
+    app.driver.release("botonmenu");
+    root.quitarmenu();
+    app.driver.runFrames(10);
+    open->setVisible(false);
+  }
+}
+
 }  // namespace
 }  // namespace velzora

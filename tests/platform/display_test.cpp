@@ -108,6 +108,7 @@ TEST(Container, KeepsChildrenInZOrderAndHandsBackOwnershipOnRemoval) {
   c.setChildIndex(&b, 0);
   EXPECT_EQ(names(), "b a front ");
   EXPECT_EQ(c.childAt(3), nullptr);
+  EXPECT_EQ(c.getChildIndex(&a), 1u);
 
   std::unique_ptr<DisplayObject> taken = c.removeChild(&a);
   ASSERT_EQ(taken.get(), &a);
@@ -115,6 +116,7 @@ TEST(Container, KeepsChildrenInZOrderAndHandsBackOwnershipOnRemoval) {
   EXPECT_EQ(names(), "b front ");
   DisplayObject stranger;
   EXPECT_EQ(c.removeChild(&stranger), nullptr);
+  EXPECT_EQ(c.getChildIndex(&stranger), c.numChildren());
   EXPECT_EQ(c.numChildren(), 2u);
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "screens_app.h"
 
 namespace velzora::screens_test {
@@ -35,6 +38,50 @@ TEST(ScreensHint, TextFollowsTheLanguage) {
     ScreensApp s(language);
     EXPECT_EQ(s.app().aviso01->texto01->text(), text);
   }
+}
+
+// The hint stands beside the loops button until it is tapped away: the speed
+// fader must stay whole under the finger meanwhile.
+TEST(ScreensHint, WhileItShowsTheSpeedFaderTakesEveryTouch) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonvelzora");
+  s.driver.tap("botonalegrias");
+  ASSERT_TRUE(app.aviso01->visible());
+  s.driver.tap("movieplay/botonplay");
+  s.driver.runMs(800);
+
+  const plat::Stage& stage = s.driver.host().stage;
+  for (const plat::DisplayObject* part : {static_cast<const plat::DisplayObject*>(app.fader1->botonspeed),
+                                          static_cast<const plat::DisplayObject*>(app.fader1->slider)}) {
+    const plat::Rect r = part->globalContentRect();
+    for (double x = r.x + 1; x < r.x + r.width; x += 4)
+      for (double y = r.y + 1; y < r.y + r.height; y += 4) {
+        const plat::DisplayObject* hit = stage.hitTest(x, y);
+        ASSERT_TRUE(hit == app.fader1->botonspeed || hit == app.fader1->slider)
+            << (hit ? hit->name() : "nothing") << " at " << x << "," << y;
+      }
+  }
+
+  // The knob dragged to the fast end and let go there starts the loop again.
+  const auto knobCentre = [&] {
+    const plat::Rect r = app.fader1->slider->globalContentRect();
+    return plat::Point{r.x + r.width / 2, r.y + r.height / 2};
+  };
+  const plat::Point grab = knobCentre();
+  s.driver.pressAt(grab);
+  s.driver.moveTo({grab.x + 400, grab.y});
+  s.driver.runFrames(2);
+  ASSERT_DOUBLE_EQ(app.fader1->slider->x(), 150);
+  s.driver.releaseAt(knobCentre());
+  s.driver.runMs(700);
+  EXPECT_TRUE(app.moviestop->visible());
+  const double from = s.driver.nowMs();
+  s.driver.runMs(500);
+  float peak = 0;
+  for (float v : s.driver.heard(from, s.driver.nowMs())) peak = std::max(peak, std::abs(v));
+  EXPECT_GT(peak, 0.0f);
+  EXPECT_TRUE(app.aviso01->visible()) << "only its own cloud takes it away";
 }
 
 }  // namespace

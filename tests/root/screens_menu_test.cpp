@@ -27,13 +27,13 @@ TEST(ScreensMenu, SlidesOpenAndClosedFortyAFrame) {
   EXPECT_EQ(app.instanciamenuVantal->x(), 340) << "rests once at or below 370";
 
   app.fader2->setVisible(true);
-  s.driver.tap("botonquitarmenu2");
+  s.driver.tapAt({100, 900});  // beside the menu: the closer
   EXPECT_FALSE(app.menusubeVantal);
-  EXPECT_FALSE(app.fader2->visible());
-  for (plat::DisplayObject* entry : entriesOf(app)) EXPECT_EQ(entry->x(), 2000) << entry->name();
   const double closing = app.instanciamenuVantal->x();
   s.driver.runFrames(1);
   EXPECT_EQ(app.instanciamenuVantal->x(), closing + 40);
+  EXPECT_FALSE(app.fader2->visible());
+  for (plat::DisplayObject* entry : entriesOf(app)) EXPECT_EQ(entry->x(), 2000) << entry->name();
   s.driver.runFrames(12);
   EXPECT_EQ(app.instanciamenuVantal->x(), 700);
 }

@@ -1,0 +1,21 @@
+#include "root/side_menu_margin.h"
+
+namespace velzora {
+
+std::unique_ptr<plat::DisplayObject> addSideMenuMargin(plat::Clip& body, double width, double closedX) {
+  auto& margin = body.addChildAt(std::make_unique<plat::Clip>("margen", 1), 0);
+  margin.setX(-width);
+  margin.setWidth(width);
+  margin.setHeight(body.height());
+  margin.setFill(body.fill());
+  margin.setMouseEnabled(false);  // a tap there is the body's
+  // A window fixed on the stage, off the tree: it does not slide.
+  auto window = std::make_unique<plat::DisplayObject>("ventanamargen");
+  window->setX(-closedX);
+  window->setWidth(2 * closedX - width);
+  window->setHeight(body.height());
+  margin.setMask(window.get());
+  return window;
+}
+
+}  // namespace velzora
