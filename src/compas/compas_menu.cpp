@@ -18,7 +18,7 @@ Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
   setHeight(plat::kStageHeight);
   setFill(0x2B2B3BF0);
   setArt("side_menu");
-  marginWindow_ = addSideMenuMargin(*this, kMenuOpenRestX - kMenuEntriesShownX, kMenuClosedX);
+  marginWindow_ = addSideMenuMargin(*this, kMenuOpenRestX, kMenuClosedX);
   // The markers peep out at the right edge of the metronome and clock entries.
   nubemetronomo = &addChild(std::make_unique<Nube>("nubemetronomo", 30, 80));
   nubemetronomo->setX(225);

@@ -13,7 +13,7 @@ MenuVantal::MenuVantal(std::string version) : plat::Clip("instanciamenuVantal", 
   setHeight(1136);
   setFill(0x2B211AF8);
   setArt("side_menu");
-  marginWindow_ = addSideMenuMargin(*this, kOpenRestX - kEntriesX, kClosedX);
+  marginWindow_ = addSideMenuMargin(*this, kOpenRestX, kClosedX);
 
   auto& versionText = addChild(std::make_unique<plat::TextField>("textoversion"));
   versionText.setText(std::move(version));

@@ -89,11 +89,13 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   logo->setHeight(50);
   logo->setFill(0xC8A04AFF);
   logo->setArt("logo");
+  logo->setMouseEnabled(false);  // a mark of the mode, never a control
   auto& logoText = logo->addChild(std::make_unique<plat::TextField>("textologo"));
   logoText.setText("Velzora");
   logoText.setFontSize(28);
   logoText.setWidth(140);
   logoText.setHeight(50);
+  logoText.setMouseEnabled(false);
   logoText.setAlign(plat::TextAlign::Center);
 }
 

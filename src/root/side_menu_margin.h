@@ -12,8 +12,13 @@
 
 namespace velzora {
 
-// Adds the margin to `body` (its fill, its height); the body keeps the
-// returned clipping window for as long as it lives.
-std::unique_ptr<plat::DisplayObject> addSideMenuMargin(plat::Clip& body, double width, double closedX);
+// At rest both menus' bodies reach this far left: under their entries, which
+// stand at x 260, and under the volume fader, at x 256.
+inline constexpr double kSideMenuLeftX = 250;
+
+// Adds the margin to `body` (its fill, drawing and height) from kSideMenuLeftX to
+// where the body rests open; the body keeps the returned clipping window for
+// as long as it lives.
+std::unique_ptr<plat::DisplayObject> addSideMenuMargin(plat::Clip& body, double openRestX, double closedX);
 
 }  // namespace velzora

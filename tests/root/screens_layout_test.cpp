@@ -38,8 +38,8 @@ LayoutRules rules() {
   };
   // Laid under an open side menu, to close it by a tap beside the entries.
   r.closers = {"botonquitarmenu", "botonquitarmenu2"};
-  // A fader's knob rides on its track.
-  r.overlays = {{"slider", "botonspeed"}};
+  // A fader's knob rides on its track: speed, solo compás, volume.
+  r.overlays = {{"slider", "botonspeed"}, {"slider", "botonvolumen"}};
   return r;
 }
 
