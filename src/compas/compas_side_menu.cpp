@@ -5,6 +5,7 @@
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
 #include "root/app_root.h"
+#include "root/side_menu_margin.h"
 
 namespace velzora {
 
@@ -20,6 +21,7 @@ void CompasPlayer::quitarmenu() {
 
 void CompasPlayer::animatemenu() {
   const std::array<plat::Button*, 4> entries{BotonMetronomo, BotonReloj, Botonmaspalos, BotonHome1};
+  showSideMenuMargin(*instanciamenu, menusube);
   if (menusube && instanciamenu->x() > kMenuOpenLimitX) {
     instanciamenu->setX(instanciamenu->x() - kMenuStep);
     for (auto* entry : entries) entry->setX(kMenuEntriesShownX);

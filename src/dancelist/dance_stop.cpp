@@ -20,7 +20,8 @@ void DanceList::finreproduccion() {
   r.probando2->setX(kPreviewParkedX);
   r.listadobailes->editariconos->setVisible(true);
   r.iconomenu->setVisible(true);
-  r.botonmenu->setVisible(true);
+  // The compás player's menu opener, which the dance builder never shows.
+  r.botonmenu->setVisible(r.logo->visible());
   r.listadobailes->setVisible(false);
   r.listadobailes->setHeight(kCollapsedList.height);
   r.listadobailes->setWidth(kCollapsedList.width);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "root/app_root.h"
+#include "root/side_menu_margin.h"
 
 namespace velzora {
 
@@ -19,6 +20,7 @@ void ShellScreens::animatemenuVantal() {
   AppRoot& r = root();
   plat::DisplayObject* const entries[] = {BotonSoloCompas, BotonReproductor, BotonKaraoke,
                                           BotonTutorial,   BotonHome,        BotonVelzora};
+  showSideMenuMargin(*instanciamenuVantal, r.menusubeVantal);
   if (r.menusubeVantal && instanciamenuVantal->x() > MenuVantal::kOpenLimitX) {
     instanciamenuVantal->setX(instanciamenuVantal->x() - MenuVantal::kSlideStep);
     for (plat::DisplayObject* entry : entries) entry->setX(MenuVantal::kEntriesX);

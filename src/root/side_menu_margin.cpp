@@ -26,4 +26,8 @@ std::unique_ptr<plat::DisplayObject> addSideMenuMargin(plat::Clip& body, double 
   return window;
 }
 
+void showSideMenuMargin(plat::Clip& body, bool opening) {
+  if (plat::DisplayObject* margin = body.getChildByName("margen")) margin->setVisible(opening);
+}
+
 }  // namespace velzora

@@ -21,4 +21,8 @@ inline constexpr double kSideMenuLeftX = 250;
 // as long as it lives.
 std::unique_ptr<plat::DisplayObject> addSideMenuMargin(plat::Clip& body, double openRestX, double closedX);
 
+// The margin shows only while the menu opens or is open: as it closes, taps
+// go through the margin's strip to the screen beneath at once.
+void showSideMenuMargin(plat::Clip& body, bool opening);
+
 }  // namespace velzora

@@ -15,7 +15,7 @@ using dance_testing::fileUrl;
 
 std::vector<plat::DisplayObject*> idleControls(AppRoot& app) {
   return {app.Iconoplaylistado,    app.botonspeed,  app.botonguitarra, app.botondeletelistado, app.botonsavelistado,
-          app.iconodelete,         app.FolderImage, app.iconodisquito, app.iconomenu,          app.botonmenu};
+          app.iconodelete,         app.FolderImage, app.iconodisquito, app.iconomenu};
 }
 
 TEST(DanceStop, LeavesTheListIdleWithPrimedChannelsAndHoldsTheFaderFor50Ms) {
@@ -52,6 +52,8 @@ TEST(DanceStop, LeavesTheListIdleWithPrimedChannelsAndHoldsTheFaderFor50Ms) {
   EXPECT_EQ(app.probando2->x(), 5000);
   EXPECT_EQ(app.volumeAdjust.volume, 0);
   for (plat::DisplayObject* control : idleControls(app)) EXPECT_TRUE(control->visible()) << control->name();
+  // The compás player's menu opener is not brought into the dance builder.
+  EXPECT_FALSE(app.botonmenu->visible());
   // The pause clip is requested, offline too, and nothing else.
   const auto& requests = t.driver.host().streams.requests();
   ASSERT_EQ(requests.size(), requestsBefore + 1);

@@ -35,6 +35,8 @@ LayoutRules rules() {
       "fader",
       // Whole-screen pages of the dance builder: karaoke players, tutorial.
       "karaokealegrias", "karaokesolea", "tutoriales",
+      // A karaoke's song menu lies over its song view until a song is chosen.
+      "menukaraoke", "menukaraokesolea",
   };
   // Laid under an open side menu, to close it by a tap beside the entries.
   r.closers = {"botonquitarmenu", "botonquitarmenu2"};
