@@ -40,7 +40,9 @@ expected_rows() {
 
 check_store() {
   local kill=$1 palo dance
-  [ -e "$db" ] || { [ ${#committed[@]} -eq 0 ] || fail "kill $kill: the store file is gone"; return; }
+  # (bash counts an empty associative array as unset under set -u: the
+  # count of reports stands for it)
+  [ -e "$db" ] || { [ "$reports" -eq 0 ] || fail "kill $kill: the store file is gone"; return; }
   local dump verdict
   # One read: the verdict, then every saved-dance row as store|key|kind|value.
   dump=$(sqlite3 -batch -separator '|' "$db" "PRAGMA integrity_check" \
