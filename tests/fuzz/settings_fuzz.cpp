@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/settings.h"
+#include "quiet_app_reports.h"
 
 namespace {
 
@@ -23,13 +23,6 @@ const std::string& scratchFile() {
 
 }  // namespace
 
-// The app's reports (on std::cerr) are not the fuzzer's output, which
-// stays on stderr.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static std::ofstream nowhere("/dev/null");
-  std::cerr.rdbuf(nowhere.rdbuf());
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 
 #include "platform/event_loop.h"
 #include "platform/store_database.h"
+#include "quiet_app_reports.h"
 
 namespace fs = std::filesystem;
 
@@ -25,13 +25,6 @@ const fs::path& scratchDir() {
 
 }  // namespace
 
-// The app's reports (on std::cerr) are not the fuzzer's output, which
-// stays on stderr.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static std::ofstream nowhere("/dev/null");
-  std::cerr.rdbuf(nowhere.rdbuf());
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::error_code ignored;

@@ -11,6 +11,7 @@
 #include "karaoke/karaoke_player.h"
 #include "platform/headless/test_driver.h"
 #include "root/app_root.h"
+#include "root/shell_test_support.h"
 
 namespace velzora {
 namespace {
@@ -58,14 +59,8 @@ struct Heard {
 };
 
 TEST(KaraokeEndToEnd, SoleaSongTwoPlaysItsStemsOnTheBeatAndTheCanteMuteIsHeard) {
-  plat::Settings settings;
-  settings.assetDir = VELZORA_DEFAULT_ASSET_DIR;
-  plat::TestDriver driver([](plat::Platform& p) { return std::make_unique<AppRoot>(p); }, settings);
-  driver.start();
-  driver.runFrames(80);
-  driver.tap("Mensaje01/botonquitarmensaje01");
-  driver.restart();
-  driver.runFrames(80);
+  auto launched = velzora::testing::secondLaunch();
+  plat::TestDriver& driver = *launched;
   AppRoot& app = driver.appAs<AppRoot>();
 
   driver.tap("homemovieclip/botonsolea");
