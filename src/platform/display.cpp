@@ -19,6 +19,12 @@ Rect unite(const Rect& a, const Rect& b) {
 
 std::atomic<std::uint64_t> revision{1};
 
+// Event thread: every clip that plays, on a stage or not, in no order.
+std::vector<Clip*>& playing() {
+  static std::vector<Clip*> clips;
+  return clips;
+}
+
 }  // namespace
 
 std::uint64_t displayRevision() { return revision.load(std::memory_order_relaxed); }
@@ -127,13 +133,27 @@ std::size_t Container::getChildIndex(const DisplayObject* child) const {
 
 Clip::Clip(std::string name, int totalFrames) : Container(std::move(name)), total_(std::max(1, totalFrames)) {}
 
+Clip::~Clip() { setPlaying(false); }
+
+void Clip::setPlaying(bool on) {
+  if (on == playing_) return;
+  playing_ = on;
+  auto& clips = playing();
+  if (on)
+    clips.push_back(this);
+  else
+    std::erase(clips, this);
+}
+
+const std::vector<Clip*>& Clip::playingClips() { return playing(); }
+
 void Clip::gotoAndStop(int frame) {
-  playing_ = false;
+  setPlaying(false);
   enter(frame);
 }
 
 void Clip::gotoAndPlay(int frame) {
-  playing_ = true;
+  setPlaying(true);
   enter(frame);
 }
 

@@ -226,6 +226,7 @@ class Container : public DisplayObject {
 class Clip : public Container {
  public:
   Clip(std::string name, int totalFrames);
+  ~Clip() override;
 
   int currentFrame() const { return current_; }
   int totalFrames() const { return total_; }
@@ -234,8 +235,8 @@ class Clip : public Container {
   // Frame numbers outside 1..totalFrames are clamped.
   void gotoAndStop(int frame);
   void gotoAndPlay(int frame);
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { setPlaying(true); }
+  void stop() { setPlaying(false); }
   // Both stop the clip; they stay put at the last and at the first frame.
   void nextFrame();
   void prevFrame();
@@ -249,6 +250,9 @@ class Clip : public Container {
   // One display frame of a playing clip, wrapping from the last frame to 1.
   void advance();
   void enter(int frame);
+  // Keeps the list of playing clips, so a frame visits only those.
+  void setPlaying(bool playing);
+  static const std::vector<Clip*>& playingClips();
 
   int total_;
   int current_ = 1;

@@ -11,7 +11,14 @@ EventLoop::EventLoop(double framesPerSecond)
 
 void EventLoop::post(std::function<void()> work) {
   std::lock_guard lock(postMutex_);
+  const bool first = posted_.empty();
   posted_.push_back(std::move(work));
+  if (first && wake_) wake_();
+}
+
+void EventLoop::setWakeHook(std::function<void()> wake) {
+  std::lock_guard lock(postMutex_);
+  wake_ = std::move(wake);
 }
 
 TimerId EventLoop::after(double delayMs, std::function<void()> work) {

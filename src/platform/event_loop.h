@@ -33,6 +33,9 @@ class EventLoop {
 
   // Any thread: queue work for the event thread.
   void post(std::function<void()> work);
+  // Called on the posting thread when a post finds the queue empty, so a
+  // driver asleep until its next deadline wakes; null for none.
+  void setWakeHook(std::function<void()> wake);
 
   // Event thread only.
   double nowMs() const { return now_; }
@@ -90,6 +93,7 @@ class EventLoop {
 
   mutable std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
+  std::function<void()> wake_;
 
   std::map<Key, std::pair<TimerId, std::function<void()>>> timers_;
   std::map<TimerId, Key> keyOf_;

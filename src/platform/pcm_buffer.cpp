@@ -75,7 +75,7 @@ void PcmBuffer::append(const float* interleaved, std::size_t frames, int channel
   while (frames > 0) {
     const std::size_t n = std::min(frames, step);
     const std::size_t samples = n * std::size_t(channels);
-    for (std::size_t i = 0; i < samples; ++i) converted[i] = toSample16(interleaved[i]);
+    toSamples16(converted, interleaved, samples);
     append(converted, n, channels);
     interleaved += samples;
     frames -= n;

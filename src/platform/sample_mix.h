@@ -26,6 +26,24 @@ inline std::int16_t toSample16(float v) {
 
 inline float fromSample16(std::int16_t s) { return float(s) * kSample16Scale; }
 
+// toSample16 on `samples` samples, eight at a time where the processor can:
+// the same scale, clamp and rounding (the processor's nearest-even mode,
+// which lrint follows too), NaN to silence.
+inline void toSamples16(std::int16_t* out, const float* in, std::size_t samples) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128 scale = _mm_set1_ps(32768.0f), lo = _mm_set1_ps(-32768.0f), hi = _mm_set1_ps(32767.0f);
+  const auto four = [&](const float* at) {
+    const __m128 scaled = _mm_mul_ps(_mm_loadu_ps(at), scale);
+    const __m128 number = _mm_and_ps(scaled, _mm_cmpord_ps(scaled, scaled));  // NaN to 0
+    return _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(number, lo), hi));
+  };
+  for (; i + 8 <= samples; i += 8)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(four(in + i), four(in + i + 4)));
+#endif
+  for (; i < samples; ++i) out[i] = toSample16(in[i]);
+}
+
 namespace detail {
 
 #if defined(__SSE2__)

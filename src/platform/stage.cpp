@@ -1,5 +1,6 @@
 #include "platform/stage.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace plat {
@@ -26,10 +27,13 @@ Hit hitIn(DisplayObject& object, Point p) {
   return {under, under && object.mouseEnabled() ? &object : nullptr};
 }
 
-void collectClips(DisplayObject& object, std::vector<ObjectRef>& clips) {
-  if (dynamic_cast<Clip*>(&object)) clips.push_back(object.ref());
-  if (auto* container = dynamic_cast<Container*>(&object))
-    for (std::size_t i = 0; i < container->numChildren(); ++i) collectClips(*container->childAt(i), clips);
+// The child indices from the root down to the object: sorted, they give
+// the tree's order, a parent before its children.
+std::vector<std::size_t> treePath(const DisplayObject& object) {
+  std::vector<std::size_t> path;
+  for (const DisplayObject* o = &object; o->parent(); o = o->parent()) path.push_back(o->parent()->getChildIndex(o));
+  std::reverse(path.begin(), path.end());
+  return path;
 }
 
 bool pairsClicks(const DisplayObject& target) {
@@ -121,11 +125,19 @@ void Stage::dispatch(MouseEventType type, DisplayObject* target) {
 }
 
 void Stage::advanceClips() {
-  // Gathered first: a frame script may rearrange the tree.
-  std::vector<ObjectRef> clips;
-  collectClips(*root_, clips);
-  for (const ObjectRef& ref : clips) {
-    auto* clip = static_cast<Clip*>(ref.get());
+  // Only the clips that play, in the tree's order; gathered first, since a
+  // frame script may rearrange the tree or start and stop clips.
+  struct Due {
+    std::vector<std::size_t> path;
+    ObjectRef clip;
+  };
+  std::vector<Due> due;
+  for (Clip* clip : Clip::playingClips())
+    if (clip->stage() == this) due.push_back({treePath(*clip), clip->ref()});
+  if (due.empty()) return;
+  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.path < b.path; });
+  for (const Due& d : due) {
+    auto* clip = static_cast<Clip*>(d.clip.get());
     if (clip && clip->isPlaying() && clip->stage() == this) clip->advance();
   }
 }

@@ -9,8 +9,8 @@
 // that opts in (itself or an ancestor doubleClickEnabled) a second click
 // within doubleClickMs of the first is a double click instead.
 //
-// On every display frame, before the frame listeners, each playing clip in
-// the tree moves on one frame.
+// On every display frame, before the frame listeners, each clip in the tree
+// that plays as the frame begins moves on one frame, in the tree's order.
 
 #include <functional>
 #include <memory>

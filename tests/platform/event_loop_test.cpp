@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,30 @@ TEST(EventLoop, WorkFromOtherThreadsArrivesOnlyAsPostedEvents) {
   EXPECT_TRUE(order.empty());  // nothing ran on the worker
   loop.advanceTo(1);
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(EventLoop, APostIntoAnEmptyQueueWakesTheDriverOnThePostingThread) {
+  EventLoop loop;
+  std::atomic<int> wakes{0};
+  std::thread::id wokenOn;
+  loop.setWakeHook([&] {
+    wokenOn = std::this_thread::get_id();
+    ++wakes;
+  });
+  std::thread worker([&] {
+    for (int i = 0; i < 3; ++i) loop.post([] {});
+  });
+  const std::thread::id workerId = worker.get_id();
+  worker.join();
+  EXPECT_EQ(wakes, 1);  // the later posts find work already waiting
+  EXPECT_EQ(wokenOn, workerId);
+  loop.advanceTo(1);
+  loop.post([] {});
+  EXPECT_EQ(wakes, 2);
+  loop.setWakeHook(nullptr);
+  loop.advanceTo(2);
+  loop.post([] {});
+  EXPECT_EQ(wakes, 2);
 }
 
 TEST(EventLoop, AfterEventHooksRunAfterEveryEventAndClockHooksBeforeTimeMoves) {

@@ -369,6 +369,48 @@ TEST_F(PointerRig, PlayingClipsAdvanceOneFramePerDisplayFrameBeforeFrameListener
   EXPECT_EQ(offTree.currentFrame(), 1);
 }
 
+TEST_F(PointerRig, PlayingClipsMoveInTheTreesOrderWhateverOrderTheyStartedIn) {
+  Container& panel = root.addChild(std::make_unique<Container>("panel"));
+  Clip& outer = panel.addChild(std::make_unique<Clip>("outer", 3));
+  Clip& inner = outer.addChild(std::make_unique<Clip>("inner", 3));
+  Clip& top = root.addChild(std::make_unique<Clip>("top", 3));
+  for (Clip* clip : {&outer, &inner, &top})
+    clip->addFrameScript(2, [this, clip] { log.push_back(clip->name()); });
+  top.play();
+  inner.play();
+  outer.play();
+  loop.advanceTo(100);
+  EXPECT_EQ(take(), (Log{"outer", "inner", "top"}));
+  root.setChildIndex(&top, 0);  // now below the panel
+  for (Clip* clip : {&outer, &inner, &top}) clip->gotoAndPlay(1);
+  loop.advanceTo(200);
+  EXPECT_EQ(take(), (Log{"top", "outer", "inner"}));
+}
+
+TEST_F(PointerRig, AClipStoppedRemovedOrGoneByAnEarlierClipsScriptDoesNotMove) {
+  Clip& first = root.addChild(std::make_unique<Clip>("first", 3));
+  Clip& stopped = root.addChild(std::make_unique<Clip>("stopped", 3));
+  root.addChild(std::make_unique<Clip>("gone", 3));
+  Clip& later = root.addChild(std::make_unique<Clip>("later", 3));
+  first.addFrameScript(2, [&] {
+    stopped.stop();
+    root.removeChild(root.getChildByName("gone"));  // destroyed while it plays
+    later.play();  // starts after this frame began: moves from the next one
+  });
+  for (Clip* clip : {&first, &stopped}) clip->play();
+  static_cast<Clip*>(root.getChildByName("gone"))->play();
+  loop.advanceTo(100);
+  EXPECT_EQ(first.currentFrame(), 2);
+  EXPECT_EQ(stopped.currentFrame(), 1);
+  EXPECT_EQ(root.getChildByName("gone"), nullptr);
+  EXPECT_EQ(later.currentFrame(), 1);
+  loop.advanceTo(200);
+  EXPECT_EQ(later.currentFrame(), 2);
+  std::unique_ptr<DisplayObject> taken = root.removeChild(&later);
+  loop.advanceTo(300);
+  EXPECT_EQ(static_cast<Clip*>(taken.get())->currentFrame(), 2);  // off the tree it keeps still
+}
+
 TEST(StageLifetime, FramesGoOnSafelyAfterTheStageIsGone) {
   EventLoop loop(10);
   {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <optional>
 
+#include "platform/audio_format.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/stage_viewport.h"
@@ -17,6 +19,9 @@ namespace {
 // Generated sounds are filled this far ahead of the sound card, on the
 // event thread, between events.
 constexpr std::size_t kPumpAheadFrames = 4 * SdlAudioDevice::kPeriodFrames;
+// While sound plays the loop wakes at least this often to fill it, however
+// slow the frame rate: half of what is queued ahead.
+constexpr double kPumpIntervalMs = 1000.0 * (kPumpAheadFrames / 2) / kSampleRate;
 
 std::optional<Key> keyOf(const SDL_KeyboardEvent& e) {
   if (e.repeat) return std::nullopt;
@@ -92,16 +97,28 @@ int RealPlatform::run(const AppFactory& factory) {
   const auto start = Clock::now();
   const auto nowMs = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
 
+  // Other threads' posts (streams, the connectivity probe) wake the wait.
+  const Uint32 wakeEvent = SDL_RegisterEvents(1);
+  if (wakeEvent != Uint32(-1))
+    loop_.setWakeHook([wakeEvent] {
+      SDL_Event e{};
+      e.type = wakeEvent;
+      SDL_PushEvent(&e);
+    });
   auto app = factory(platform_);
   while (!loop_.quitRequested()) {
-    const double wait = std::clamp(loop_.nextDueMs() - nowMs(), 0.0, 10.0);
-    handleSdlEvents(int(wait));
+    // Asleep until the next frame, timer or event; rounded up, so the loop
+    // wakes when something is due rather than spinning just before it.
+    double wait = std::max(0.0, loop_.nextDueMs() - nowMs());
+    if (mixer_.playingVoices() > 0) wait = std::min(wait, kPumpIntervalMs);
+    handleSdlEvents(int(std::ceil(wait)));
     mixer_.pump(kPumpAheadFrames);
     loop_.advanceTo(nowMs());
     drawIfChanged();
   }
   app.reset();
   stores_.flush();
+  loop_.setWakeHook(nullptr);
   return 0;
 }
 

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/pcm_buffer.h"
+#include "platform/sample_mix.h"
+
+namespace plat {
+namespace {
+
+// The bulk conversion against the one-sample one on the same input, at
+// every offset into the eight-sample steps and in the scalar tail.
+void expectSameAsOneAtATime(const std::vector<float>& in) {
+  for (std::size_t start = 0; start < 8 && start < in.size(); ++start) {
+    const std::size_t n = in.size() - start;
+    std::vector<std::int16_t> bulk(n, 12345);
+    toSamples16(bulk.data(), in.data() + start, n);
+    for (std::size_t i = 0; i < n; ++i)
+      ASSERT_EQ(bulk[i], toSample16(in[start + i])) << "value " << in[start + i] << " (bits 0x" << std::hex
+                                                    << std::bit_cast<std::uint32_t>(in[start + i]) << ")";
+  }
+}
+
+TEST(SampleConversion, BulkMatchesOneAtATimeOnTheEdges) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float s = 1.0f / 32768.0f;
+  std::vector<float> edges = {
+      1.0f, -1.0f, 0.0f, -0.0f, 1.5f, -1.5f, 2.0f, -3.0f, 1e30f, -1e30f, inf, -inf, nan, -nan,
+      std::numeric_limits<float>::signaling_NaN(), std::numeric_limits<float>::denorm_min(),
+      32767 * s, 32766.5f * s, 32767.5f * s, 32767.49f * s, -32767.5f * s, -32768.5f * s, -32767.4f * s,
+      0.5f * s, 1.5f * s, 2.5f * s, -0.5f * s, -1.5f * s, -2.5f * s, 100.5f * s, -100.5f * s,
+      std::nextafter(1.0f, 2.0f), std::nextafter(-1.0f, -2.0f), std::nextafter(0.5f * s, 1.0f),
+      std::nextafter(0.5f * s, 0.0f)};
+  expectSameAsOneAtATime(edges);
+  // The same cases again, each in every lane of a step.
+  std::vector<float> spread;
+  for (float e : edges)
+    for (int lane = 0; lane < 8; ++lane) {
+      std::vector<float> step(8, 0.25f);
+      step[std::size_t(lane)] = e;
+      spread.insert(spread.end(), step.begin(), step.end());
+    }
+  expectSameAsOneAtATime(spread);
+}
+
+TEST(SampleConversion, BulkMatchesOneAtATimeAcrossTheFloats) {
+  // Bit patterns spread over every sign, exponent and mantissa.
+  std::vector<float> in;
+  for (std::uint64_t bits = 0; bits < (1ull << 32); bits += 4099) in.push_back(std::bit_cast<float>(std::uint32_t(bits)));
+  // Every halfway value of the 16-bit range, and its neighbours.
+  for (int k = -32770; k <= 32770; k += 7) {
+    const float half = (float(k) + 0.5f) / 32768.0f;
+    in.insert(in.end(), {half, std::nextafter(half, 2.0f), std::nextafter(half, -2.0f)});
+  }
+  expectSameAsOneAtATime(in);
+}
+
+TEST(SampleConversion, FloatFramesStoreAsTheirNearestSamples) {
+  const std::vector<float> stereo = {1.0f, -1.0f, 0.5f, 2.0f, 1.5f / 32768.0f, 2.5f / 32768.0f,
+                                     std::numeric_limits<float>::quiet_NaN(), -0.25f};
+  PcmBuffer buffer;
+  buffer.append(stereo.data(), stereo.size() / 2, 2);
+  std::vector<float> back;
+  buffer.appendTo(back, 0, 4);
+  const std::vector<float> want = {32767 / 32768.0f, -1.0f, 0.5f, 32767 / 32768.0f, 2 / 32768.0f,
+                                   2 / 32768.0f, 0.0f, -0.25f};
+  EXPECT_EQ(back, want);
+}
+
+}  // namespace
+}  // namespace plat
