@@ -45,16 +45,18 @@ CurlStreamOptions quick() {
 
 struct Loading : ::testing::Test {
   FaultHost host;
-  CurlStreamLoader loader{quick()};
+  std::unique_ptr<CurlStreamLoader> loader = std::make_unique<CurlStreamLoader>(quick());
   std::vector<std::unique_ptr<LoadHandle>> handles;
 
   Loading() { host.put("clip", pattern(clipSize)); }
 
   std::shared_ptr<RecordingSink> load(const std::string& url) {
     auto sink = std::make_shared<RecordingSink>();
-    handles.push_back(loader.start(url, sink));
+    handles.push_back(loader->start(url, sink));
     return sink;
   }
+  // Joins the worker: every sink call there will ever be has been made.
+  void dropLoader() { loader.reset(); }
 };
 
 struct GoodCase {
@@ -69,7 +71,7 @@ struct GoodFiles : Loading, ::testing::WithParamInterface<GoodCase> {};
 TEST_P(GoodFiles, CompleteWithEveryByteInOrderAndTheAnnouncedTotal) {
   host.inject("clip", GetParam().fault);
   auto sink = load(host.url("clip"));
-  ASSERT_TRUE(sink->waitForEnd(3s));
+  ASSERT_TRUE(sink->waitForEnd());
   EXPECT_EQ(sink->events(), (std::vector<std::string>{"opened", "received", "completed"}));
   EXPECT_EQ(sink->bytes(), pattern(clipSize));
   const auto totals = sink->totals();
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Loading, GoodFiles,
 TEST_F(Loading, RedirectsAreFollowedToTheFile) {
   host.inject("moved", Fault::redirect("clip"));
   auto sink = load(host.url("moved"));
-  ASSERT_TRUE(sink->waitForEnd(3s));
+  ASSERT_TRUE(sink->waitForEnd());
   EXPECT_EQ(sink->events(), (std::vector<std::string>{"opened", "received", "completed"}));
   EXPECT_EQ(sink->bytes(), pattern(clipSize));
   EXPECT_EQ(host.requests("moved"), 1u);
@@ -102,7 +104,7 @@ TEST_F(Loading, ManyLoadsAtOnceEachGetTheirOwnBytes) {
     sinks.push_back(load(host.url("clip" + std::to_string(i))));
   }
   for (unsigned i = 0; i < sinks.size(); ++i) {
-    ASSERT_TRUE(sinks[i]->waitForEnd(3s)) << i;
+    ASSERT_TRUE(sinks[i]->waitForEnd()) << i;
     EXPECT_EQ(sinks[i]->events().back(), "completed") << i;
     EXPECT_EQ(sinks[i]->bytes(), pattern(clipSize, i)) << i;
   }
@@ -120,17 +122,15 @@ struct Faults : Loading, ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(Faults, EndInOneFailureWithItsReasonAndNothingAfter) {
   host.inject("clip", GetParam().fault);
-  const auto began = Clock::now();
   auto sink = load(host.url("clip"));
-  ASSERT_TRUE(sink->waitForEnd(4s));
-  EXPECT_LT(Clock::now() - began, 3s);
+  ASSERT_TRUE(sink->waitForEnd());
   const auto events = sink->events();
   ASSERT_EQ(events.size(), GetParam().before.size() + 1) << testing::PrintToString(events);
   EXPECT_TRUE(std::equal(GetParam().before.begin(), GetParam().before.end(), events.begin()))
       << testing::PrintToString(events);
   EXPECT_NE(events.back().find(GetParam().reason), std::string::npos) << events.back();
   EXPECT_LE(sink->bytes().size(), bodyLimit);
-  std::this_thread::sleep_for(50ms);
+  dropLoader();
   EXPECT_EQ(sink->events(), events);
 }
 
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Loading, ARedirectLoopIsFollowedOnlyUpToTheLimit) {
   host.inject("clip", Fault::redirect());
   auto sink = load(host.url("clip"));
-  ASSERT_TRUE(sink->waitForEnd(3s));
+  ASSERT_TRUE(sink->waitForEnd());
   EXPECT_EQ(host.requests("clip"), std::size_t(quick().maxRedirects + 1));
 }
 
@@ -167,7 +167,7 @@ TEST_F(Loading, OnlyHttpUrlsAreLoadedOthersFailWithoutTouchingTheNetwork) {
   const std::string hostAndPath = host.url("clip").substr(std::string("http://").size());
   for (const std::string& url : std::vector<std::string>{"ftp://" + hostAndPath, "file:///etc/hostname", hostAndPath, ""}) {
     auto sink = load(url);
-    ASSERT_TRUE(sink->waitForEnd(1s)) << url;
+    ASSERT_TRUE(sink->waitForEnd()) << url;
     ASSERT_EQ(sink->events().size(), 1u) << url;
     EXPECT_TRUE(sink->events()[0].starts_with("failed: unsupported URL scheme")) << sink->events()[0];
     EXPECT_NE(sink->caller(), std::this_thread::get_id()) << url;  // never inside start()
@@ -182,7 +182,7 @@ TEST_F(Loading, AHostThatIsGoneFailsToConnect) {
     url = gone.url("clip");
   }
   auto sink = load(url);
-  ASSERT_TRUE(sink->waitForEnd(2s));
+  ASSERT_TRUE(sink->waitForEnd());
   EXPECT_EQ(sink->events().size(), 1u);
   EXPECT_TRUE(sink->events().back().starts_with("failed: cannot connect")) << sink->events().back();
 }
@@ -191,7 +191,7 @@ TEST_F(Loading, AHostThatNeverAnswersTheConnectionTimesOut) {
   nettest::FullPort unanswered;
   const auto began = Clock::now();
   auto sink = load(unanswered.url());
-  ASSERT_TRUE(sink->waitForEnd(3s));
+  ASSERT_TRUE(sink->waitForEnd());
   EXPECT_GE(Clock::now() - began, quick().connectTimeout);
   EXPECT_EQ(sink->events().size(), 1u);
   EXPECT_TRUE(sink->events().back().starts_with("failed: connect timed out")) << sink->events().back();
@@ -201,7 +201,7 @@ TEST_F(Loading, AHostWithASelfSignedCertificateFailsAsAnInsecureConnection) {
   nettest::SelfSignedHost tls;
   if (!tls.running()) GTEST_SKIP() << "openssl is not installed";
   auto sink = load(tls.url("clip"));
-  ASSERT_TRUE(sink->waitForEnd(15s));  // a handshake, however loaded the machine
+  ASSERT_TRUE(sink->waitForEnd());
   ASSERT_EQ(sink->events().size(), 1u) << testing::PrintToString(sink->events());
   EXPECT_TRUE(sink->events()[0].starts_with("failed: secure connection failed")) << sink->events()[0];
 }

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "patience.h"
+
 namespace nettest {
 namespace {
 
@@ -100,6 +102,27 @@ std::size_t FaultHost::openConnections() const {
   return open_.size();
 }
 
+template <class Done>
+bool FaultHost::await(Done done) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, patience, done);
+}
+
+bool FaultHost::awaitRequests(const std::string& name, std::size_t count) const {
+  return await([&] {
+    auto it = requests_.find(name);
+    return it != requests_.end() && it->second >= count;
+  });
+}
+
+bool FaultHost::awaitOpenConnections(std::size_t count) const {
+  return await([&] { return open_.size() == count; });
+}
+
+bool FaultHost::awaitAllClosed(std::size_t accepted) const {
+  return await([&] { return accepted_ >= accepted && open_.empty(); });
+}
+
 void FaultHost::stop() {
   {
     std::lock_guard lock(mutex_);
@@ -128,6 +151,8 @@ void FaultHost::acceptConnections() {
       return;
     }
     open_.insert(fd);
+    ++accepted_;
+    changed_.notify_all();
     connections_.emplace_back([this, fd] { serve(fd); });
   }
 }
@@ -155,6 +180,7 @@ bool FaultHost::respond(int fd, const Request& request) {
   {
     std::lock_guard lock(mutex_);
     ++requests_[request.name];
+    changed_.notify_all();
     if (auto it = faults_.find(request.name); it != faults_.end()) fault = it->second;
     if (auto it = files_.find(request.name); it != files_.end()) body = it->second;
   }
@@ -239,6 +265,7 @@ void FaultHost::closeConnection(int fd, bool reset) {
   {
     std::lock_guard lock(mutex_);
     open_.erase(fd);
+    changed_.notify_all();
   }
   if (reset) {
     const linger abrupt{1, 0};

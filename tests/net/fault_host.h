@@ -72,6 +72,13 @@ class FaultHost {
   std::size_t requests(const std::string& name) const;
   std::size_t openConnections() const;
 
+  // Waits, up to the tests' patience, until the host has counted `count`
+  // requests for `name`; until `count` connections are open at once; until
+  // `accepted` connections came in and every one of them was closed.
+  bool awaitRequests(const std::string& name, std::size_t count) const;
+  bool awaitOpenConnections(std::size_t count) const;
+  bool awaitAllClosed(std::size_t accepted = 1) const;
+
   // Closes the port and drops every connection; the host refuses from then on.
   void stop();
 
@@ -91,13 +98,18 @@ class FaultHost {
   int listener_ = -1;
   int wakePipe_[2] = {-1, -1};
   int port_ = 0;
+  template <class Done>
+  bool await(Done done) const;
+
   mutable std::mutex mutex_;
   std::condition_variable stopped_;
+  mutable std::condition_variable changed_;  // a request counted, a connection opened or closed
   bool stopping_ = false;
   std::map<std::string, std::vector<std::uint8_t>> files_;
   std::map<std::string, Fault> faults_;
   std::map<std::string, std::size_t> requests_;
   std::set<int> open_;
+  std::size_t accepted_ = 0;
   std::vector<std::thread> connections_;
   std::thread acceptor_;
 };

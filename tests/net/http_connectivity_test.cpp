@@ -16,10 +16,10 @@ namespace {
 using namespace std::chrono_literals;
 using nettest::Fault;
 using nettest::FaultHost;
-using nettest::runLoopFor;
 using nettest::runLoopUntil;
-using nettest::waitUntil;
-using Clock = std::chrono::steady_clock;
+
+// Long enough that a check the host leaves unanswered lasts until stopped.
+constexpr std::chrono::hours forever{1};
 
 struct HttpMonitoring : ::testing::Test {
   EventLoop loop;
@@ -28,7 +28,10 @@ struct HttpMonitoring : ::testing::Test {
   std::vector<bool> reports;  // what available() said in each report
   std::unique_ptr<ConnectivityMonitor> monitor;
 
-  HttpMonitoring() { host.put("ping", {'o', 'k'}); }
+  HttpMonitoring() {
+    host.put("ping", {'o', 'k'});
+    host.put("pong", {'o', 'k'});
+  }
 
   void watch(const std::string& url) {
     monitor = service.create(url);
@@ -46,9 +49,11 @@ TEST_F(HttpMonitoring, FollowsTheHostUpAndDownReportingOnlyChanges) {
   ASSERT_TRUE(reportsReach(1));
   EXPECT_TRUE(monitor->available());
 
-  runLoopFor(loop, 200ms);
+  // It keeps checking and says nothing while nothing changes: a third check
+  // means the findings of the first two were posted.
+  ASSERT_TRUE(host.awaitRequests("ping", 3));
+  loop.runDue();
   EXPECT_EQ(reports.size(), 1u);
-  EXPECT_GE(host.requests("ping"), 3u);  // it kept checking
 
   host.inject("ping", Fault::status(500));
   ASSERT_TRUE(reportsReach(2));
@@ -74,50 +79,63 @@ TEST_F(HttpMonitoring, NothingIsReportedAfterStopNotEvenWhatWasQueuedBefore) {
   watch(host.url("ping"));
   monitor->start();
   // A second check means the first one's finding was posted; the loop has not run.
-  ASSERT_TRUE(waitUntil([&] { return host.requests("ping") >= 2; }));
+  ASSERT_TRUE(host.awaitRequests("ping", 2));
   monitor->stop();
-  runLoopFor(loop, 150ms);
+  loop.runDue();
   EXPECT_TRUE(reports.empty());
   EXPECT_FALSE(monitor->available());
 
-  monitor->start();
+  monitor->start();  // a new run reports again
   ASSERT_TRUE(reportsReach(1));
-  monitor->stop();
-  const std::size_t checks = host.requests("ping");
-  host.inject("ping", Fault::status(404));
-  runLoopFor(loop, 150ms);
   EXPECT_EQ(reports, (std::vector<bool>{true}));
-  EXPECT_EQ(host.requests("ping"), checks);  // a stopped monitor leaves the network alone
+}
+
+TEST_F(HttpMonitoring, AStoppedMonitorLeavesTheNetworkAlone) {
+  // Stopped in the middle of a check the host holds, it has no other under way.
+  host.inject("ping", Fault::silent());
+  HttpConnectivity patient(loop, {.interval = 30ms, .timeout = forever});
+  auto stopped = patient.create(host.url("ping"));
+  stopped->start();
+  ASSERT_TRUE(host.awaitRequests("ping", 1));
+  stopped->stop();
+  EXPECT_TRUE(host.awaitAllClosed());
+  host.inject("ping", Fault{});
+
+  // Another monitor's checks keep the time: the stopped one makes none meanwhile.
+  watch(host.url("pong"));
+  monitor->start();
+  ASSERT_TRUE(host.awaitRequests("pong", 4));
+  EXPECT_EQ(host.requests("ping"), 1u);
 }
 
 TEST_F(HttpMonitoring, AnEmptyUrlIsNeverAvailable) {
   watch("");
   monitor->start();
+  // Without a URL there is no checking thread: the loop's own time is all there is.
   ASSERT_TRUE(reportsReach(1));
-  runLoopFor(loop, 150ms);
+  loop.advanceTo(loop.nowMs() + 1000);
   monitor->start();
   ASSERT_TRUE(reportsReach(2));
-  runLoopFor(loop, 100ms);
+  loop.advanceTo(loop.nowMs() + 1000);
   EXPECT_EQ(reports, (std::vector<bool>{false, false}));
   EXPECT_FALSE(monitor->available());
 }
 
 TEST_F(HttpMonitoring, StopAndDestructionArePromptInTheMiddleOfACheck) {
+  // Checks the host holds for as long as the client stays: stop() and the
+  // destruction return only by ending them.
   host.inject("ping", Fault::silent());
-  HttpConnectivity patient(loop);  // the default timeout, far longer than the wait allowed below
+  HttpConnectivity patient(loop, {.interval = 30ms, .timeout = forever});
   auto stopped = patient.create(host.url("ping"));
   auto dropped = patient.create(host.url("ping"));
   stopped->start();
   dropped->start();
-  ASSERT_TRUE(runLoopUntil(loop, [&] { return host.openConnections() == 2; }));
+  ASSERT_TRUE(host.awaitRequests("ping", 2));
 
-  auto began = Clock::now();
   stopped->stop();
-  EXPECT_LT(Clock::now() - began, 200ms);
-  began = Clock::now();
   dropped.reset();
-  EXPECT_LT(Clock::now() - began, 200ms);
-  EXPECT_TRUE(runLoopUntil(loop, [&] { return host.openConnections() == 0; }));
+  EXPECT_TRUE(host.awaitAllClosed(2));
+  EXPECT_EQ(host.requests("ping"), 2u);
 }
 
 }  // namespace

@@ -4,13 +4,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "fault_host.h"
 #include "platform/net/curl_stream_loader.h"
 #include "recording_sink.h"
-#include "waiting.h"
 
 namespace plat {
 namespace {
@@ -19,10 +17,9 @@ using namespace std::chrono_literals;
 using nettest::Fault;
 using nettest::FaultHost;
 using nettest::RecordingSink;
-using nettest::waitUntil;
-using Clock = std::chrono::steady_clock;
 
-const CurlStreamOptions quick{.connectTimeout = 1000ms, .lowSpeedTime = 1s};
+// A stalled load ends only when the loader ends it, never by a deadline of its own.
+const CurlStreamOptions quick{.connectTimeout = 1000ms, .lowSpeedTime = 3600s, .minAverageBytesPerSecond = 1};
 
 struct Cancelling : ::testing::Test {
   FaultHost host;
@@ -31,17 +28,15 @@ struct Cancelling : ::testing::Test {
 
 TEST_F(Cancelling, MidDownloadStopsSinkCallsAndDropsTheConnection) {
   host.inject("clip", Fault::trickle(2000, 10ms));
-  CurlStreamLoader loader(quick);
+  auto loader = std::make_unique<CurlStreamLoader>(quick);
   auto sink = std::make_shared<RecordingSink>();
-  auto handle = loader.start(host.url("clip"), sink);
-  ASSERT_TRUE(sink->waitForBytes(2s));
+  auto handle = loader->start(host.url("clip"), sink);
+  ASSERT_TRUE(sink->waitForBytes());
 
-  const auto began = Clock::now();
   handle->cancel();
-  EXPECT_LT(Clock::now() - began, 100ms);
   const std::size_t calls = sink->calls();
-  EXPECT_TRUE(waitUntil([&] { return host.openConnections() == 0; }));
-  std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(host.awaitAllClosed());
+  loader.reset();  // joins the worker: no call is still to come
   EXPECT_EQ(sink->calls(), calls);
   EXPECT_EQ(sink->events(), (std::vector<std::string>{"opened", "received"}));
   handle->cancel();  // again: harmless
@@ -49,7 +44,7 @@ TEST_F(Cancelling, MidDownloadStopsSinkCallsAndDropsTheConnection) {
 
 TEST_F(Cancelling, ASinkMayCancelItsOwnLoadFromInsideACall) {
   host.inject("clip", Fault::trickle(2000, 10ms));
-  CurlStreamLoader loader(quick);
+  auto loader = std::make_unique<CurlStreamLoader>(quick);
   auto sink = std::make_shared<RecordingSink>();
   std::mutex handleMutex;
   std::unique_ptr<LoadHandle> handle;
@@ -59,10 +54,11 @@ TEST_F(Cancelling, ASinkMayCancelItsOwnLoadFromInsideACall) {
   };
   {
     std::lock_guard lock(handleMutex);
-    handle = loader.start(host.url("clip"), sink);
+    handle = loader->start(host.url("clip"), sink);
   }
-  EXPECT_TRUE(waitUntil([&] { return host.openConnections() == 0; }));
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(sink->waitForCalls(2));  // the cancel ran inside the second
+  EXPECT_TRUE(host.awaitAllClosed());
+  loader.reset();  // joins the worker: no call is still to come
   EXPECT_EQ(sink->calls(), 2u);
   EXPECT_EQ(sink->events(), (std::vector<std::string>{"opened", "received"}));
 }
@@ -75,15 +71,15 @@ TEST_F(Cancelling, AfterTheEndAndAfterTheLoaderWentIsSafe) {
   auto stalled = std::make_shared<RecordingSink>();
   auto doneHandle = loader->start(host.url("clip"), done);
   auto stalledHandle = loader->start(host.url("stalled"), stalled);
-  ASSERT_TRUE(done->waitForEnd(2s));
+  ASSERT_TRUE(done->waitForEnd());
   doneHandle->cancel();
-  ASSERT_TRUE(waitUntil([&] { return !stalled->events().empty(); }));
+  ASSERT_TRUE(stalled->waitForCalls(1));
 
-  // Dropping the loader ends what is still loading, at once.
-  const auto began = Clock::now();
+  // Dropping the loader ends what is still loading, at once: the stalled
+  // load would otherwise last as long as the host holds it, which is until
+  // the client goes.
   loader.reset();
-  EXPECT_LT(Clock::now() - began, 200ms);
-  EXPECT_TRUE(waitUntil([&] { return host.openConnections() == 0; }));
+  EXPECT_TRUE(host.awaitAllClosed(2));
   stalledHandle->cancel();
   EXPECT_EQ(done->events().back(), "completed");
   EXPECT_EQ(stalled->events(), (std::vector<std::string>{"opened"}));

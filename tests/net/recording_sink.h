@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "patience.h"
 #include "platform/stream_loader.h"
 
 namespace nettest {
@@ -29,13 +30,18 @@ class RecordingSink final : public plat::LoadSink {
   void completed() override { record("completed", {}, 0); }
   void failed(const std::string& why) override { record("failed: " + why, {}, 0); }
 
-  bool waitForEnd(std::chrono::milliseconds limit) {
+  // Each waits up to the tests' patience.
+  bool waitForEnd() {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, limit, [this] { return ended(); });
+    return changed_.wait_for(lock, patience, [this] { return ended(); });
   }
-  bool waitForBytes(std::chrono::milliseconds limit) {
+  bool waitForBytes() {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, limit, [this] { return !bytes_.empty() || ended(); });
+    return changed_.wait_for(lock, patience, [this] { return !bytes_.empty() || ended(); });
+  }
+  bool waitForCalls(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, patience, [&] { return calls_ >= count; });
   }
 
   // Every call, with runs of received() folded into one entry.

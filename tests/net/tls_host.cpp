@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "patience.h"
+
 extern char** environ;
 
 namespace nettest {
@@ -80,7 +82,7 @@ SelfSignedHost::SelfSignedHost() {
   port_ = freePort();
   server_ = spawn({"openssl", "s_server", "-accept", "127.0.0.1:" + std::to_string(port_), "-cert", cert, "-key", key,
                    "-www", "-quiet"});
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
   while (server_ > 0 && !accepts(port_) && std::chrono::steady_clock::now() < giveUp)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   if (!accepts(port_)) port_ = 0;

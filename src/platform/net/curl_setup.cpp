@@ -1,7 +1,10 @@
 #include "platform/net/curl_setup.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
@@ -14,7 +17,15 @@ void initCurl() {
   static std::once_flag once;
   std::call_once(once, [] {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl failed to initialise");
+    const std::string notice = missingCaBundleNotice(curl_version_info(CURLVERSION_NOW)->cainfo);
+    if (!notice.empty()) std::cerr << notice << "\n";
   });
+}
+
+std::string missingCaBundleNotice(const char* bundle) {
+  if (!bundle || *bundle == '\0' || ::access(bundle, R_OK) == 0) return {};
+  return std::string("velzora: no CA certificates at ") + bundle +
+         ", so every https stream fails; install them (on Debian: apt-get install ca-certificates)";
 }
 
 void setCommonOptions(CURL* easy, const std::string& url) {

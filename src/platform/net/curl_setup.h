@@ -9,7 +9,13 @@
 namespace plat {
 
 // Before the first handle; safe to call from any thread, any number of times.
+// The first call says on stderr when the CA bundle is missing.
 void initCurl();
+
+// What to tell the user when `bundle`, the CA file libcurl checks https hosts
+// against, cannot be read (every https stream then fails); empty when it can
+// or there is none to look for.
+std::string missingCaBundleNotice(const char* bundle);
 
 // Only http and https (also after redirects), TLS verified, no signals
 // (transfers run on worker threads), and our User-Agent.

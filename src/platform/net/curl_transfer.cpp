@@ -163,6 +163,8 @@ std::string CurlTransfer::describe(CURLcode result) const {
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
       return "secure connection failed: " + detail;
+    case CURLE_SSL_CACERT_BADFILE:
+      return "secure connection failed: no CA certificates to check the host against: " + detail;
     default:
       return detail;
   }
