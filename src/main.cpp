@@ -8,7 +8,6 @@
 #include "platform/sdl/real_platform.h"
 #include "root/app_root.h"
 #include "root/languages.h"
-#include "saveddances/save_loop.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,9 +20,5 @@ int main(int argc, char** argv) {
   plat::Settings settings = plat::loadSettings(args, environment);
   settings.language = velzora::shownLanguage(plat::deviceLanguage(settings, environment), std::cerr);
   plat::RealPlatform platform(std::move(settings));
-  return platform.run([&environment](plat::Platform& p) {
-    auto app = std::make_unique<velzora::AppRoot>(p);
-    velzora::startSaveLoopIfAsked(*app, environment);
-    return app;
-  });
+  return platform.run([](plat::Platform& p) { return std::make_unique<velzora::AppRoot>(p); });
 }

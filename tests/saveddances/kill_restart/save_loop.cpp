@@ -1,6 +1,5 @@
-#include "saveddances/save_loop.h"
+#include "save_loop.h"
 
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -71,12 +70,6 @@ void every(plat::EventLoop& loop, std::shared_ptr<SaveLoop> saves) {
 
 }  // namespace
 
-void startSaveLoopIfAsked(AppRoot& app, const plat::Environment& environment) {
-  const std::string first = environment("VELZORA_SAVE_LOOP");
-  long number = 0;
-  const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), number);
-  if (first.empty() || error != std::errc() || end != first.data() + first.size() || number < 0) return;
-  every(app.platform.loop, std::make_shared<SaveLoop>(app, number));
-}
+void startSaveLoop(AppRoot& app, long first) { every(app.platform.loop, std::make_shared<SaveLoop>(app, first)); }
 
 }  // namespace velzora
