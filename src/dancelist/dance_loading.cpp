@@ -1,5 +1,8 @@
 // The loading display while the first slot of an online dance loads, and
 // the message when its file cannot be loaded.
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "root/app_root.h"
 
@@ -9,20 +12,36 @@ namespace {
 constexpr double kErrorShownMs = 3000;
 constexpr double kExpandedTop = 85;
 
+// Whole percent loaded, halves upwards, 0 while the total is unknown.
+int percentLoaded(std::uint64_t loaded, std::uint64_t total) {
+  if (total == 0) return 0;
+  const double percent = std::floor(double(loaded) / double(total) * 100 + 0.5);
+  return int(std::clamp(percent, 0.0, 100.0));
+}
+
 }  // namespace
 
 void DanceList::onOpen() {
-  root().loadingDisplay.opened(LoadingOwner::DanceList);
+  AppRoot& r = root();
+  r.txtload->setText("Loading 0%");
+  r.loadingOwner = LoadingOwner::DanceList;
 }
 
 void DanceList::onProgress(std::uint64_t bytesLoaded, std::uint64_t bytesTotal) {
-  root().loadingDisplay.showProgress(LoadingOwner::DanceList, bytesLoaded, bytesTotal);
+  AppRoot& r = root();
+  const int n = percentLoaded(bytesLoaded, bytesTotal);
+  r.loading->setVisible(true);
+  r.loading2->setVisible(true);
+  r.txtload->setVisible(true);
+  r.loading->setScaleX(n / 100.0);
+  r.txtload->setText("Loading  " + std::to_string(n) + "%");
+  r.loadingOwner = LoadingOwner::DanceList;
 }
 
 void DanceList::cerrarloadings() {
   AppRoot& r = root();
   waitingForFirstFile_ = false;
-  r.loadingDisplay.hide();
+  r.hideLoadingDisplay();
   r.botonplay->setVisible(true);
   listadobailedesplegado = true;
   r.listadobailes->setY(kExpandedTop);
@@ -31,12 +50,14 @@ void DanceList::cerrarloadings() {
 void DanceList::onerror() {
   AppRoot& r = root();
   waitingForFirstFile_ = false;
-  r.loadingDisplay.showMessage(LoadingOwner::DanceList, "Audio temporary not available. \nTry using offline.");
+  r.txtload->setText("Audio temporary not available. \nTry using offline.");
+  r.txtload->setVisible(true);
+  r.loadingOwner = LoadingOwner::DanceList;
   r.botonplay->setVisible(true);
   finreproduccion();
   r.platform.loop.after(kErrorShownMs, [this] { cerrarloadingserror(); });
 }
 
-void DanceList::cerrarloadingserror() { root().loadingDisplay.hide(); }
+void DanceList::cerrarloadingserror() { root().hideLoadingDisplay(); }
 
 }  // namespace velzora

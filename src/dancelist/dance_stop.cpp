@@ -63,7 +63,7 @@ void DanceList::endWait() {
   AppRoot& r = root();
   waitingForFirstFile_ = false;
   r.botonplay->setVisible(true);
-  r.loadingDisplay.hide(LoadingOwner::DanceList);
+  if (r.loadingOwner == LoadingOwner::DanceList) r.hideLoadingDisplay();
 }
 
 void DanceList::silenciarcanales() { silenciar = false; }

@@ -19,15 +19,19 @@ AssetDecoder::~AssetDecoder() {
   wake_.notify_all();
   for (auto& t : workers_) t.join();
   // Jobs never started still complete their buffers, so nobody waits on them.
-  for (auto& job : jobs_) job.out->markFailed();
+  for (auto& job : jobs_) job.abandoned();
 }
 
 void AssetDecoder::decode(const AssetSource& source, std::string name, std::shared_ptr<PcmBuffer> out) {
-  Job job{&source, std::move(name), std::move(out)};
-  if (workers_.empty()) return run(job);
+  auto work = [&source, name = std::move(name), out] { decodeAsset(source, name, out); };
+  run(std::move(work), [out] { out->markFailed(); });
+}
+
+void AssetDecoder::run(std::function<void()> work, std::function<void()> abandoned) {
+  if (workers_.empty()) return work();
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    jobs_.push_back({std::move(work), std::move(abandoned)});
   }
   wake_.notify_one();
 }
@@ -38,16 +42,17 @@ void PendingDecode::start() {
   decoder_.decode(source_, std::move(name_), std::move(out_));
 }
 
-void AssetDecoder::run(Job& job) {
-  const auto bytes = job.source->read(job.name);
+void AssetDecoder::decodeAsset(const AssetSource& source, const std::string& name,
+                               const std::shared_ptr<PcmBuffer>& out) {
+  const auto bytes = source.read(name);
   if (!bytes) {
-    std::cerr << "velzora: sound asset '" << job.name << "' could not be read; it stays silent\n";
-    job.out->markComplete();
+    std::cerr << "velzora: sound asset '" << name << "' could not be read; it stays silent\n";
+    out->markComplete();
     return;
   }
   std::string error;
-  if (!decodeAll(*bytes, job.out, error))
-    std::cerr << "velzora: sound asset '" << job.name << "' is damaged (" << error << ")\n";
+  if (!decodeAll(*bytes, out, error))
+    std::cerr << "velzora: sound asset '" << name << "' is damaged (" << error << ")\n";
 }
 
 void AssetDecoder::work() {
@@ -60,7 +65,7 @@ void AssetDecoder::work() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    run(job);
+    job.work();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reads and decodes embedded assets on worker threads, into buffers that sounds can
-// already hold and play (playback waits where decoding has not got to).
+// already hold and play (playback waits where decoding has not got to); the
+// bytes of streams are decoded there too, off the download thread.
 // With no threads it decodes at once in the caller, which keeps headless
 // runs deterministic. An asset's decoding starts when a sound first needs
 // its frames (PendingDecode), not when the sound is made.
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,14 +32,16 @@ class AssetDecoder {
   // decodes them. A fault is said once on stderr; the buffer then ends
   // where it broke, or holds nothing when the asset could not be read.
   void decode(const AssetSource& source, std::string name, std::shared_ptr<PcmBuffer> out);
+  // Other decoding work (a stream's bytes) on the same workers, or at once
+  // with none. `abandoned` runs instead when the decoder goes first.
+  void run(std::function<void()> work, std::function<void()> abandoned);
 
  private:
   struct Job {
-    const AssetSource* source = nullptr;
-    std::string name;
-    std::shared_ptr<PcmBuffer> out;
+    std::function<void()> work;
+    std::function<void()> abandoned;
   };
-  static void run(Job& job);
+  static void decodeAsset(const AssetSource& source, const std::string& name, const std::shared_ptr<PcmBuffer>& out);
   void work();
 
   std::mutex mutex_;

@@ -51,7 +51,7 @@ void Audio::trimCache() {
 }
 
 std::shared_ptr<StreamedSound> Audio::stream(const std::string& url) {
-  return StreamedSound::create(loop_, mixer_, loader_, url);
+  return StreamedSound::create(loop_, mixer_, loader_, url, &decoder_);
 }
 
 std::shared_ptr<Sound> Audio::generated(BlockHandler handler) {

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "platform/audio_format.h"
-#include "platform/output_limiter.h"
 #include "platform/sample_mix.h"
 
 namespace plat {
@@ -50,7 +49,6 @@ struct Mixer::Core {
   bool smoothing = false;
   Clock::time_point lastRender{};
   std::uint64_t underruns = 0;
-  OutputLimiter limiter;  // device thread only
 
   // Under the lock.
   double positionMs(const Voice& v) const {
@@ -250,7 +248,7 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
       break;
     }
   }
-  core_->limiter.process(out, frames);
+  clampSamples(out, frames * kChannels);
   core_->lastRender = Core::Clock::now();
 }
 

@@ -26,10 +26,7 @@ class Mp3Decoder final : public Decoder {
     // Float out, at the file's own channel count; the buffer rounds it to
     // 16 bits once.
     mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET | MPG123_FORCE_FLOAT, 0.0);
-    mpg123_format_none(handle_);
-    if (mpg123_format(handle_, kSampleRate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK ||
-        mpg123_open_feed(handle_) != MPG123_OK)
-      error_ = "MP3 decoder setup failed";
+    if (!allowNativeRatesOnly() || mpg123_open_feed(handle_) != MPG123_OK) error_ = "MP3 decoder setup failed";
   }
   ~Mp3Decoder() override {
     if (handle_) mpg123_delete(handle_);
@@ -85,6 +82,21 @@ class Mp3Decoder final : public Decoder {
       if (rc == MPG123_NEED_MORE || rc == MPG123_DONE) return true;
       return fail();
     }
+  }
+
+  // Every rate at its own rate: a file not at 44.1 kHz is refused once its
+  // format is known. Were only 44.1 kHz allowed, libmpg123 would resample
+  // the others, and its resampler walks every frame a header claims (a Xing
+  // count of 0x0fffffff costs seconds of CPU before the first sample).
+  bool allowNativeRatesOnly() {
+    mpg123_format_none(handle_);
+    const long* rates = nullptr;
+    std::size_t count = 0;
+    mpg123_rates(&rates, &count);
+    for (std::size_t i = 0; i < count; ++i)
+      if (mpg123_format(handle_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK)
+        return false;
+    return true;
   }
 
   bool formatIsOurs() {

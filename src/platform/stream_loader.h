@@ -23,7 +23,8 @@ class LoadSink {
 class LoadHandle {
  public:
   virtual ~LoadHandle() = default;
-  // No sink call starts after cancel() returns.
+  // No sink call starts after cancel() returns. It never waits for a call
+  // already under way on another thread; the sink drops what that brings.
   virtual void cancel() = 0;
 };
 

@@ -1,23 +1,36 @@
 #include "platform/streamed_sound.h"
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "platform/decoder.h"
 
 namespace plat {
 
-// Decodes on whatever thread the loader calls from, then posts the event.
-// Events hold a weak reference: a dropped or closed sound hears nothing.
-struct StreamedSound::Shared final : LoadSink {
+// The loader's calls only queue bytes; decoding runs as a task on the
+// decoder's workers (at once when it has none), a piece at a time, and no
+// lock is held while it decodes, so a close never waits for it. Events hold
+// a weak reference: a dropped or closed sound hears nothing.
+struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shared> {
+  static constexpr std::size_t kPieceBytes = 64 * 1024;  // decoded between looks at `closed`
+
   EventLoop& loop;
+  AssetDecoder* workers;
   std::weak_ptr<StreamedSound> owner;
   std::shared_ptr<PcmBuffer> pcm;
-  std::unique_ptr<Decoder> decoder;
-  std::mutex mutex;  // the loader and close() may meet here
-  bool done = false;
+  std::unique_ptr<Decoder> decoder;  // the decoding task's own
+  std::atomic<bool> closed{false};
+
+  std::mutex mutex;  // guards what follows; held only to hand bytes over
+  std::vector<std::uint8_t> pending;
+  bool ended = false;     // the last bytes have come
+  bool taskRunning = false;  // a task holds the buffer: it marks the buffer's end
+  bool done = false;      // ended, failed or closed: nothing more is posted
   std::uint64_t received_ = 0;
 
-  Shared(EventLoop& l, std::shared_ptr<PcmBuffer> p) : loop(l), pcm(std::move(p)), decoder(makeDecoder(pcm)) {}
+  Shared(EventLoop& l, AssetDecoder* d, std::shared_ptr<PcmBuffer> p)
+      : loop(l), workers(d), pcm(std::move(p)), decoder(makeDecoder(pcm)) {}
 
   template <class F>
   void postToOwner(F&& f) {
@@ -26,10 +39,24 @@ struct StreamedSound::Shared final : LoadSink {
     });
   }
 
-  void fail(const std::string& why) {
+  // Under the mutex. The buffer is ended here unless a task holds it.
+  void failLocked(const std::string& why) {
     done = true;
-    pcm->markFailed();
+    if (!taskRunning) pcm->markFailed();
     postToOwner([why](StreamedSound& s) { s.deliverError(why); });
+  }
+
+  // Under the mutex: starts a task unless one runs; the caller runs it.
+  bool claimTask() {
+    if (taskRunning) return false;
+    taskRunning = true;
+    return true;
+  }
+
+  void startTask() {
+    if (!workers) return decodePending();
+    workers->run([self = shared_from_this()] { self->decodePending(); },
+                  [self = shared_from_this()] { self->abandon(); });
   }
 
   void opened() override {
@@ -39,41 +66,103 @@ struct StreamedSound::Shared final : LoadSink {
   }
 
   void received(std::span<const std::uint8_t> bytes, std::uint64_t total) override {
-    std::lock_guard lock(mutex);
-    if (done) return;
-    received_ += bytes.size();
-    if (!decoder->feed(bytes)) return fail("corrupt audio: " + decoder->error());
-    postToOwner([loaded = received_, total](StreamedSound& s) { s.deliverProgress(loaded, total); });
+    bool start = false;
+    {
+      std::lock_guard lock(mutex);
+      if (done || ended) return;
+      received_ += bytes.size();
+      pending.insert(pending.end(), bytes.begin(), bytes.end());
+      postToOwner([loaded = received_, total](StreamedSound& s) { s.deliverProgress(loaded, total); });
+      start = claimTask();
+    }
+    if (start) startTask();
   }
 
   void completed() override {
-    std::lock_guard lock(mutex);
-    if (done) return;
-    if (!decoder->finish()) return fail("corrupt audio: " + decoder->error());
-    done = true;
-    pcm->markComplete();
-    postToOwner([](StreamedSound& s) { s.deliverComplete(); });
+    bool start = false;
+    {
+      std::lock_guard lock(mutex);
+      if (done || ended) return;
+      ended = true;
+      start = claimTask();
+    }
+    if (start) startTask();
   }
 
   void failed(const std::string& why) override {
     std::lock_guard lock(mutex);
     if (done) return;
-    fail(why);
+    failLocked(why);
   }
 
+  // Any thread; returns at once, a task running notices before its next piece.
   void closeNow() {
+    closed = true;
     std::lock_guard lock(mutex);
     if (done) return;
     done = true;
+    pending.clear();
+    if (!taskRunning) pcm->markFailed();
+  }
+
+  void abandon() {
+    std::lock_guard lock(mutex);
+    taskRunning = false;
+    done = true;
     pcm->markFailed();
+  }
+
+  // The task: decodes what has come, then ends the buffer if the bytes ended.
+  void decodePending() {
+    for (;;) {
+      std::vector<std::uint8_t> bytes;
+      {
+        std::lock_guard lock(mutex);
+        if (done) return release();
+        if (pending.empty() && !ended) {
+          taskRunning = false;
+          return;
+        }
+        bytes.swap(pending);
+      }
+      if (bytes.empty()) return finishDecoding();
+      for (std::size_t at = 0; at < bytes.size(); at += kPieceBytes) {
+        if (closed) break;
+        const auto piece = std::span(bytes).subspan(at, std::min(kPieceBytes, bytes.size() - at));
+        if (!decoder->feed(piece)) {
+          std::lock_guard lock(mutex);
+          taskRunning = false;
+          if (!done) failLocked("corrupt audio: " + decoder->error());
+          else pcm->markFailed();
+          return;
+        }
+      }
+    }
+  }
+
+  // Under the mutex: a close or failure came while the task held the buffer.
+  void release() {
+    taskRunning = false;
+    pcm->markFailed();
+  }
+
+  void finishDecoding() {
+    const bool ok = decoder->finish();
+    std::lock_guard lock(mutex);
+    if (done) return release();
+    taskRunning = false;
+    if (!ok) return failLocked("corrupt audio: " + decoder->error());
+    done = true;
+    pcm->markComplete();
+    postToOwner([](StreamedSound& s) { s.deliverComplete(); });
   }
 };
 
 std::shared_ptr<StreamedSound> StreamedSound::create(EventLoop& loop, Mixer& mixer, StreamLoader& loader,
-                                                     std::string url) {
+                                                     std::string url, AssetDecoder* decoding) {
   auto pcm = std::make_shared<PcmBuffer>();
   std::shared_ptr<StreamedSound> sound(new StreamedSound(mixer, pcm, std::move(url)));
-  sound->shared_ = std::make_shared<Shared>(loop, pcm);
+  sound->shared_ = std::make_shared<Shared>(loop, decoding, pcm);
   sound->shared_->owner = sound;
   sound->handle_ = loader.start(sound->url_, sound->shared_);
   return sound;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/asset_decoder.h"
 #include "platform/event_loop.h"
 #include "platform/pcm_sound.h"
 #include "platform/stream_loader.h"
@@ -17,8 +18,10 @@ namespace plat {
 
 class StreamedSound final : public PcmSound {
  public:
+  // Its bytes are decoded on `decoding`'s workers; with none given, inside
+  // the loader's calls.
   static std::shared_ptr<StreamedSound> create(EventLoop& loop, Mixer& mixer, StreamLoader& loader,
-                                               std::string url);
+                                               std::string url, AssetDecoder* decoding = nullptr);
   ~StreamedSound() override;
 
   void onOpen(std::function<void()> listener);

@@ -145,8 +145,7 @@ void Shell::setUpMainScreen() {
   listen<&AppRoot::desconectar>(app, app.gooffline, Press);
   app.chequearconexion();
 
-  loadingDisplay.hide();
-  hide({sombraarribacuandotoca, marcomovil, InfoCantes, app.fader, MiBaile, AlegriasCante,
+  hide({loading, loading2, txtload, sombraarribacuandotoca, marcomovil, InfoCantes, app.fader, MiBaile, AlegriasCante,
         AlegriasGuitarra, AlegriasCompas, AlegriasBaile, SoleaCante, SoleaGuitarra, karaokealegrias, karaokesolea,
         app.tutoriales});
   show({app.movieplay, Iconoplaylistado, cante});

@@ -12,7 +12,6 @@
 #include "platform/local_store.h"
 #include "platform/sound.h"
 #include "root/launch_messages.h"
-#include "services/loading_display.h"
 
 namespace velzora {
 
@@ -25,6 +24,9 @@ class MenuTema;
 class MisBailes;
 class StyleList;
 class listadobaile;
+
+// Who shows the loading display now: the dance list and the karaoke share it.
+enum class LoadingOwner { None, DanceList, Karaoke };
 
 struct Shell {
   // ---- Shared state -------------------------------------------------------
@@ -101,7 +103,10 @@ struct Shell {
   plat::Clip* Baile = nullptr;
   // Shared by both modes: volume fader and loading display.
   FaderVolumen_208* fader2 = nullptr;
-  LoadingDisplay loadingDisplay;
+  plat::Clip* loading = nullptr;
+  plat::Clip* loading2 = nullptr;
+  plat::TextField* txtload = nullptr;
+  LoadingOwner loadingOwner = LoadingOwner::None;
   // What start-up shows until the main screen is set up.
   plat::Clip* splash = nullptr;
   // Launch messages.
@@ -118,6 +123,8 @@ struct Shell {
   // starts after the user stopped it. Every stop of all sound but the loop
   // player's own restart steps goes through here.
   void stopAllSound();
+  // Hides the loading bar, its companion and its text; nobody shows them.
+  void hideLoadingDisplay();
 
   // Start-up stages, each run once, on its step.
   void openStores();

@@ -1,7 +1,6 @@
 #pragma once
 // The parts a dance clip is made of, each mixed into the clip's track over
-// its first `musicFrames` frames, in the clip's key. The variant picks the
-// pattern.
+// its first `musicFrames` frames. The variant picks the key and the pattern.
 
 #include <cstdint>
 
@@ -17,5 +16,8 @@ void addLoopGuitarPart(Track& track, const RhythmLoop& loop, Rng& rng);
 void addCantePart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
 void addPalmasPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
 void addFootworkPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
+
+// Semitones the variant moves the harmony and the melody by.
+int variantTranspose(int variant);
 
 }  // namespace assetgen

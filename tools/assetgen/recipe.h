@@ -10,7 +10,6 @@
 #include <string_view>
 #include <variant>
 
-#include "clip_key.h"
 #include "karaoke_stem.h"
 #include "palo_rhythm.h"
 
@@ -46,7 +45,6 @@ struct RhythmLoop {
   Instrument instrument = Instrument::Palmas;
   ClockTicks clock = {};
   LoopFeel feel = {};
-  Key key = {};  // of a loop with a guitar
 };
 
 enum class TrackKind { Compas, Guitarra, Cante, CanteConGuitarra, Escobilla };
@@ -57,8 +55,7 @@ struct DanceClip {
   int lengthMs = 0;  // the music; the tail comes on top
   int tailMs = 0;    // silence after it
   double bpm = 120;
-  int variant = 0;  // each take sounds its own pattern
-  Key key = {};     // the palo's, the same for every take
+  int variant = 0;  // each take sounds its own: another key, another pattern
 };
 
 struct Silence {

@@ -42,10 +42,10 @@ CurlTransfer::~CurlTransfer() {
   if (easy_) curl_easy_cleanup(easy_);
 }
 
+// Never waits for a sink call under way: the sink drops what it hears late.
 void CurlTransfer::cancel() {
+  std::lock_guard lock(gate_);
   cancelled_ = true;
-  // Waits out a sink call in progress on the worker thread.
-  std::lock_guard lock(sinkMutex_);
 }
 
 void CurlTransfer::fail(const std::string& why) {

@@ -1,6 +1,6 @@
 #pragma once
 // One load: its curl easy handle, what has arrived so far, and the sink
-// behind a guard, so that no sink call starts once the load is cancelled.
+// behind a gate, so that no sink call starts once the load is cancelled.
 
 #include <curl/curl.h>
 
@@ -48,8 +48,11 @@ class CurlTransfer {
 
   template <class Call>
   void toSink(Call&& call) {
-    std::lock_guard lock(sinkMutex_);
-    if (!cancelled_) call(*sink_);
+    {
+      std::lock_guard lock(gate_);
+      if (cancelled_) return;
+    }
+    call(*sink_);
   }
 
   CURL* easy_ = nullptr;
@@ -65,8 +68,8 @@ class CurlTransfer {
   std::uint64_t total_ = 0;
   char curlError_[CURL_ERROR_SIZE] = {};
   std::atomic<bool> cancelled_{false};
-  // Recursive: a sink may cancel its own load from inside a call.
-  std::recursive_mutex sinkMutex_;
+  // Held only to look at cancelled_ before a sink call, never during one.
+  std::mutex gate_;
 };
 
 }  // namespace plat
