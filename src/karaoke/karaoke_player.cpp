@@ -81,11 +81,16 @@ void KaraokePlayer::karaokeacordes() {
 }
 
 // Plays `sound` into the cante field and stops that very channel 1 ms later,
-// which brings the lyric clock back near 0 with nothing left sounding.
+// which brings the lyric clock back near 0 with nothing left sounding. It
+// plays silent, so no reset clicks; the full volume the reset gives the
+// channel comes once it is stopped.
 void KaraokePlayer::prime(const std::shared_ptr<plat::Sound>& sound) {
-  std::shared_ptr<plat::Channel> channel = sound ? sound->play(0) : root_.platform.audio.idleChannel();
+  std::shared_ptr<plat::Channel> channel = sound ? sound->play(0, 0, silencio) : root_.platform.audio.idleChannel();
   canteChannel() = channel;
-  root_.platform.loop.after(kPrimeStopMs, [channel] { channel->stop(); });
+  root_.platform.loop.after(kPrimeStopMs, [channel, full = sonar] {
+    channel->stop();
+    channel->setVolumeTransform(full);
+  });
 }
 
 void KaraokePlayer::acomodarkaraoke() {
@@ -95,7 +100,6 @@ void KaraokePlayer::acomodarkaraoke() {
   prime(root_._mp3_[1]);
   yagregado = karaoke::kRestY;
   for (int n = 1; n <= songs(); ++n) MascaraLetraKaraoke[std::size_t(n)]->setY(kParkedY);
-  canteChannel()->setVolumeTransform(sonar);
   root_.canalguitarra->setVolumeTransform(sonar);
 }
 

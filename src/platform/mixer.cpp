@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/audio_format.h"
+#include "platform/output_limiter.h"
 #include "platform/sample_mix.h"
 
 namespace plat {
@@ -49,6 +50,7 @@ struct Mixer::Core {
   bool smoothing = false;
   Clock::time_point lastRender{};
   std::uint64_t underruns = 0;
+  OutputLimiter limiter;  // device thread only
 
   // Under the lock.
   double positionMs(const Voice& v) const {
@@ -248,7 +250,7 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
       break;
     }
   }
-  clampSamples(out, frames * kChannels);
+  core_->limiter.process(out, frames);
   core_->lastRender = Core::Clock::now();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The mixer: every playing voice summed with its own gain into 44.1 kHz
-// stereo float, clamped at the output.
+// stereo float, held under full scale by the output limiter.
 //
 //   event thread                         device thread
 //   ------------                         -------------

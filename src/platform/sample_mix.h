@@ -116,14 +116,4 @@ inline void copySamples(float* out, const float* in, std::size_t samples) {
   for (; i < samples; ++i) out[i] = in[i];
 }
 
-// Every sample of `out` into [-1, 1].
-inline void clampSamples(float* out, std::size_t samples) {
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128 lo = _mm_set1_ps(-1.0f), hi = _mm_set1_ps(1.0f);
-  for (; i + 4 <= samples; i += 4) _mm_storeu_ps(out + i, _mm_min_ps(_mm_max_ps(_mm_loadu_ps(out + i), lo), hi));
-#endif
-  for (; i < samples; ++i) out[i] = out[i] < -1.0f ? -1.0f : (out[i] > 1.0f ? 1.0f : out[i]);
-}
-
 }  // namespace plat

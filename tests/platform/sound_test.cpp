@@ -68,17 +68,19 @@ TEST_F(SoundRig, ChannelPositionIsWhatHasBeenHeardAndFreezesAtStopAndEnd) {
   for (float s : heard(1700, 2000)) ASSERT_EQ(s, 0.0f);
 }
 
-TEST_F(SoundRig, MixerPlaysExactFramesWithGainPanAndClamp) {
-  addAsset("a", 4410, 0.5f);
-  auto channel = audio.asset("a")->play(0, 0, {2.0, 0.5});  // right full, left halved
+TEST_F(SoundRig, MixerPlaysExactFramesWithGainPanAndLimit) {
+  addAsset("a", 4410, 0.25f);
+  auto channel = audio.asset("a")->play(0, 0, {1.6, 0.5});  // right full, left halved
   loop.advanceTo(50);
   const auto out = heard(0, 50);
   ASSERT_EQ(out.size(), 2205u * 2);
-  EXPECT_FLOAT_EQ(out[2 * 100], 2.0f * 0.5f * rampValue(100));
-  EXPECT_FLOAT_EQ(out[2 * 100 + 1], 1.0f);  // 0.5 * 2 = 1
+  EXPECT_FLOAT_EQ(out[2 * 100], 1.6f * 0.5f * rampValue(100));
+  EXPECT_FLOAT_EQ(out[2 * 100 + 1], 0.4f);
   channel->setVolumeTransform({6.0, 0.0});
   loop.advanceTo(60);
-  EXPECT_FLOAT_EQ(heard(55, 56)[1], 1.0f);  // 3.0 clamped at the output
+  const float boosted = heard(55, 56)[1];  // 1.5 held under full scale
+  EXPECT_GT(boosted, 0.8f);
+  EXPECT_LT(boosted, 1.0f);
   channel->setVolumeTransform({9.0, -3.0});
   EXPECT_EQ(channel->volumeTransform(), (VolumeTransform{6.0, -1.0}));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "loudness.h"
 #include "sample_rate.h"
 
 namespace assetcheck {
@@ -73,6 +74,11 @@ ClipMeasure measureClip(const std::string& name, const assetgen::DanceClip& clip
     m.bpm = 60000.0 / (beat * kHopMs);
   }
   m.compases = clip.lengthMs * m.bpm / 60000.0 / beats;
+  const std::size_t music = std::min(pcm.size(), std::size_t(double(clip.lengthMs) * assetgen::kSampleRate / 1000.0));
+  const std::vector<float> heard(pcm.begin(), pcm.begin() + std::ptrdiff_t(music));
+  if (clip.track != assetgen::TrackKind::Compas && clip.track != assetgen::TrackKind::Escobilla) m.key = measureKey(heard);
+  m.lufs = assetgen::integratedLoudness(heard);
+  m.truePeak = assetgen::truePeak(pcm);
   return m;
 }
 

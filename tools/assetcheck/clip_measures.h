@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "key_measure.h"
 #include "recipe.h"
 
 namespace assetcheck {
@@ -15,6 +16,9 @@ struct ClipMeasure {
   bool heard = false;  // the tempo came from the strokes; a sung line alone gives none
   double bpm = 0;
   double compases = 0;  // in the hand-over time
+  KeyMeasure key;
+  double lufs = 0;      // integrated loudness of the music, BS.1770
+  double truePeak = 0;  // linear
 };
 
 ClipMeasure measureClip(const std::string& name, const assetgen::DanceClip& clip, const std::vector<float>& pcm);

@@ -6,6 +6,7 @@
 
 #include "biquad.h"
 #include "loop_styles.h"
+#include "loudness.h"
 #include "sample_rate.h"
 
 namespace assetcheck {
@@ -105,6 +106,9 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
   const int pulses = std::max(1, loop.rhythm.subdivision);
   const long counts = long(loop.rhythm.beats) * loop.compases;
   const std::vector<float> weighted = aWeighted(pcm);
+  m.lufs = assetgen::integratedLoudness(pcm, true);
+  m.truePeak = assetgen::truePeak(pcm);
+  if (loop.instrument == assetgen::Instrument::GuitarYPalmas) m.key = measureKey(pcm);
 
   // Each count from its written count 1, its stroke and its level.
   double quietAccent = 1e9, quietAccentA = 1e9, loudPlain = -1e9, loudPlainA = -1e9;

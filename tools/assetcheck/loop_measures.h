@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "key_measure.h"
 #include "recipe.h"
 
 namespace assetcheck {
@@ -20,6 +21,9 @@ struct LoopMeasure {
   double wrapJump = 0;           // the step across the wrap over the largest step beside it
   double centreHz = 0;           // where its sound's power lies: the RMS frequency
   std::vector<float> profile;    // how hard strokes land per sixth of a count, dB, low band then high band
+  KeyMeasure key;                // of a loop with a guitar
+  double lufs = 0;               // integrated loudness round the loop, BS.1770
+  double truePeak = 0;           // linear
 };
 
 LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loop, const std::vector<float>& pcm);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "compas/pattern_table.h"
+#include "key_measure.h"
 #include "loop_styles.h"
 
 namespace assetcheck {
@@ -126,6 +127,25 @@ const char* kindName(assetgen::TrackKind kind) {
   return "?";
 }
 
+std::string keyName(int tonic, assetgen::Mode mode) {
+  return std::string(assetgen::pitchClassName(tonic)) + " " + modeName(mode);
+}
+
+// The spread of loudness and the highest true peak of a group of sounds.
+struct Levels {
+  int count = 0;
+  double quietest = 1e9, loudest = -1e9, peak = 0;
+  void add(double lufs, double truePeak) {
+    ++count;
+    if (std::isfinite(lufs)) quietest = std::min(quietest, lufs), loudest = std::max(loudest, lufs);
+    peak = std::max(peak, truePeak);
+  }
+  double spread() const { return count && loudest > -1e9 ? loudest - quietest : 0; }
+  double middle() const { return 0.5 * (loudest + quietest); }
+};
+
+std::string peakDb(double linear) { return shown(20 * std::log10(std::max(linear, 1e-9)), "%.1f"); }
+
 }  // namespace
 
 int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips) {
@@ -145,6 +165,8 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
       why += " accents " + shown(m.accentMarginDb, "%.1f") + "/" + shown(m.accentMarginADb, "%.1f") + " dB";
     if (m.worstOffTickMs > kOffTickMs) why += " off its tick by " + shown(m.worstOffTickMs, "%.1f") + " ms";
     if (m.wrapJump > kWrapSteps) why += " click at the wrap";
+    if (m.truePeak >= 1.0) why += " true peak " + shown(m.truePeak, "%.3f");
+
     if (m.loop.instrument == Instrument::Nudillos && m.centreHz > kKnockCentreHz)
       why += " knocks centred at " + shown(m.centreHz, "%.0f") + " Hz";
     if (code >= 0) {
@@ -183,22 +205,36 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
   struct Sound {
     int loops = 0;
     double centre = 0, accentA = 1e9;
+    Levels levels;
   };
   std::map<std::string, Sound> sounds;
   for (const auto& m : loops) {
     Sound& sound = sounds[instrumentName(m.loop.instrument)];
     ++sound.loops;
     sound.centre += m.centreHz;
+    sound.levels.add(m.lufs, m.truePeak);
     if (m.hasAccents) sound.accentA = std::min(sound.accentA, m.accentMarginADb);
   }
-  std::printf("\n%-24s %5s %10s %8s\n", "instrument", "loops", "centre Hz", "A-wtd");
+  std::printf("\n%-24s %5s %10s %8s %10s %10s %8s\n", "instrument", "loops", "centre Hz", "A-wtd", "LUFS from", "to",
+              "TP dBFS");
   for (const auto& [name, sound] : sounds)
-    std::printf("%-24s %5d %10s %8s\n", name.c_str(), sound.loops, shown(sound.centre / sound.loops, "%.0f").c_str(),
-                shown(sound.accentA, "%.1f").c_str());
+    std::printf("%-24s %5d %10s %8s %10s %10s %8s\n", name.c_str(), sound.loops,
+                shown(sound.centre / sound.loops, "%.0f").c_str(), shown(sound.accentA, "%.1f").c_str(),
+                shown(sound.levels.quietest, "%.1f").c_str(), shown(sound.levels.loudest, "%.1f").c_str(),
+                peakDb(sound.levels.peak).c_str());
 
   std::map<std::string, std::pair<int, double>> byKind;
   std::map<std::string, int> wrongByKind;
+  std::map<std::string, Levels> levelsByKind;
+  std::map<std::string, std::map<std::string, int>> keysByKind;
   for (const auto& c : clips) {
+    const std::string kind = kindName(c.clip.track);
+    levelsByKind[kind].add(c.lufs, c.truePeak);
+    if (c.key.heard) {
+      ++keysByKind[kind][keyName(c.key.tonic, c.key.mode)];
+
+    }
+    if (c.truePeak >= 1.0) faults.push_back(c.name + ": true peak " + shown(c.truePeak, "%.3f"));
     const double whole = std::round(c.compases), off = std::fabs(c.compases - whole);
     auto& [count, worst] = byKind[kindName(c.clip.track)];
     ++count;
@@ -213,6 +249,14 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
   for (const auto& [kind, entry] : byKind)
     std::printf("%-24s %5d %12s  %s\n", kind.c_str(), entry.first, shown(entry.second, "%.3f").c_str(),
                 wrongByKind[kind] == 0 ? "whole compases" : (std::to_string(wrongByKind[kind]) + " wrong").c_str());
+
+  std::printf("\n%-24s %5s %10s %10s %8s  %s\n", "dance clips", "clips", "LUFS from", "to", "TP dBFS", "keys heard");
+  for (const auto& [kind, levels] : levelsByKind) {
+    std::string keys;
+    for (const auto& [key, count] : keysByKind[kind]) keys += key + " x" + std::to_string(count) + "  ";
+    std::printf("%-24s %5d %10s %10s %8s  %s\n", kind.c_str(), levels.count, shown(levels.quietest, "%.1f").c_str(),
+                shown(levels.loudest, "%.1f").c_str(), peakDb(levels.peak).c_str(), keys.c_str());
+  }
 
   if (!faults.empty()) std::printf("\n%zu wrong:\n", faults.size());
   for (const auto& f : faults) std::printf("  %s\n", f.c_str());

@@ -7,12 +7,33 @@
 namespace assetgen {
 namespace {
 
-// E Phrygian from A3 to A4: the cante lives around the mode's E.
-constexpr std::array<int, 9> kScale{57, 59, 60, 62, 64, 65, 67, 69, 72};
+// The singer's scale from A3 up, in the shapes of E: the cante lives around
+// the mode's E; in the major and minor keys it comes to rest on the fifth
+// below, B3, which sounds over the tonic and the dominant alike.
+struct SungScale {
+  std::array<int, 9> notes;
+  std::size_t home;  // where a phrase comes to rest
+};
 constexpr std::size_t kTonic = 4;  // E4
+constexpr SungScale kPhrygian{{57, 59, 60, 62, 64, 65, 67, 69, 72}, kTonic};
+constexpr SungScale kMajor{{57, 59, 61, 63, 64, 66, 68, 69, 71}, 1};
+constexpr SungScale kMinor{{57, 59, 60, 62, 64, 66, 67, 69, 71}, 1};
 
-// A melisma that wanders down from high in the mode and settles on E.
-std::vector<SungNote> phraseFor(double beatSeconds, int beats, int transpose, Rng& rng) {
+const SungScale& scaleOf(Mode mode) {
+  switch (mode) {
+    case Mode::Major:
+      return kMajor;
+    case Mode::Minor:
+      return kMinor;
+    case Mode::Phrygian:
+      break;
+  }
+  return kPhrygian;
+}
+
+// A melisma that wanders down from high in the mode and settles on its home.
+std::vector<SungNote> phraseFor(const SungScale& scale, double beatSeconds, int beats, int transpose, Rng& rng) {
+  const auto& kScale = scale.notes;
   std::vector<SungNote> notes;
   std::size_t degree = kTonic + 1 + std::size_t(rng.next() % 3);
   double left = beats * beatSeconds;
@@ -29,14 +50,15 @@ std::vector<SungNote> phraseFor(double beatSeconds, int beats, int transpose, Rn
     else if (degree > 0)
       --degree;
   }
-  notes.push_back({double(kScale[kTonic] + transpose), left});
+  notes.push_back({double(kScale[scale.home] + transpose), left});
   return notes;
 }
 
 }  // namespace
 
 void addCantePart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng) {
-  const int transpose = variantTranspose(clip.variant) - 12 * (clip.variant % 2);
+  // Takes sing an octave apart in turn, always in the palo's key.
+  const int transpose = clip.key.aboveE - 12 * (clip.variant % 2);
   const double beatSeconds = 60.0 / clip.bpm;
   const int sungBeats = std::max(2, clip.rhythm.beats - 3);  // the rest is for breathing
   constexpr Vowel kOpen[] = {Vowel::A, Vowel::E, Vowel::O};
@@ -44,7 +66,7 @@ void addCantePart(Track& track, const DanceClip& clip, std::int64_t musicFrames,
   for (long compas = 1;; ++compas) {
     const std::int64_t at = beatFrame(clip.bpm, compas * clip.rhythm.beats);
     if (at >= musicFrames) break;
-    const auto notes = phraseFor(beatSeconds, sungBeats, transpose, rng);
+    const auto notes = phraseFor(scaleOf(clip.key.mode), beatSeconds, sungBeats, transpose, rng);
     track.add(singPhrase(notes, kOpen[rng.next() % 3], Vowel::I, rng), at, 0.9f);
   }
 }

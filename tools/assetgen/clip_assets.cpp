@@ -64,7 +64,7 @@ class TakeSet {
     assets_.push_back(std::move(asset));
   }
 
-  // Each clip of a table is one variant, so neighbouring clips differ in key and pattern.
+  // Each clip of a table is one variant, so neighbouring clips differ in pattern; all keep the palo's key.
   void addTempoClips(std::span<const clips::TempoClip> table, const std::array<int, 3>& bpmInNames) {
     for (const auto& tempoClip : table) {
       const std::string id(tempoClip.id);
@@ -73,7 +73,7 @@ class TakeSet {
                                                                        : TrackKind::CanteConGuitarra;
       for (std::size_t level = 0; level < bpmInNames.size(); ++level) {
         const double bpm = clips::isAlegriasBulerias(id) ? clips::kBuleriasBpm[std::size_t(level)] : bpmInNames[level];
-        const DanceClip clip{kind, rhythmOf(id), 0, 0, bpm, nextVariant_};
+        const DanceClip clip{kind, rhythmOf(id), 0, 0, bpm, nextVariant_, keyOfClip(id)};
         const std::string field = "url" + id + std::to_string(bpmInNames[level]);
         add(rowOf(field), clip);
         if (!tempoClip.guitarless) continue;
@@ -90,7 +90,7 @@ class TakeSet {
     for (const auto& free : clips::kTempoFreeClips) {
       const auto& row = rowOf("url" + std::string(free.id));
       if (!madeAtStartup(row))
-        add(row, {TrackKind::Escobilla, rhythmOf(free.id), 0, 0, escobillaBpm(free.id), nextVariant_});
+        add(row, {TrackKind::Escobilla, rhythmOf(free.id), 0, 0, escobillaBpm(free.id), nextVariant_, keyOfClip(free.id)});
       ++nextVariant_;
     }
   }

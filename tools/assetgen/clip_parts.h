@@ -1,6 +1,7 @@
 #pragma once
 // The parts a dance clip is made of, each mixed into the clip's track over
-// its first `musicFrames` frames. The variant picks the key and the pattern.
+// its first `musicFrames` frames, in the clip's key. The variant picks the
+// pattern.
 
 #include <cstdint>
 
@@ -16,8 +17,5 @@ void addLoopGuitarPart(Track& track, const RhythmLoop& loop, Rng& rng);
 void addCantePart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
 void addPalmasPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
 void addFootworkPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
-
-// Semitones the variant moves the harmony and the melody by.
-int variantTranspose(int variant);
 
 }  // namespace assetgen

@@ -6,11 +6,6 @@
 
 namespace assetgen {
 
-int variantTranspose(int variant) {
-  static constexpr int kSteps[] = {0, 2, -2, 3, -3, 5, -4, 1};
-  return kSteps[variant % 8];
-}
-
 std::vector<float> renderClip(const DanceClip& clip, std::uint64_t seed) {
   Rng rng(seed ^ std::uint64_t(clip.variant) * 0x9E3779B97F4A7C15ull);
   Track track(frameCount(clip), false);

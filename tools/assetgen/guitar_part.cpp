@@ -7,13 +7,18 @@
 namespace assetgen {
 namespace {
 
-// The Andalusian cadence, Am - G - F - E, in open first-position voicings.
+// Open first-position voicings in the shapes of E, low string first; the
+// key's capo raises them.
 const std::array<std::vector<int>, 4> kCadence{{
+    // The Andalusian cadence, Am - G - F - E.
     {45, 52, 57, 60, 64},      // Am  x02210
     {43, 47, 50, 55, 59, 67},  // G   320003
     {41, 48, 53, 57, 60, 65},  // F   133211
     {40, 47, 52, 56, 59, 64},  // E   022100
 }};
+const std::vector<int> kMajorTonic{40, 47, 52, 56, 59, 64};  // E   022100
+const std::vector<int> kMinorTonic{40, 47, 52, 55, 59, 64};  // Em  022000
+const std::vector<int> kDominant{47, 51, 57, 59, 66};        // B7  x21202
 
 // The groups of a compás walk through the cadence, the last one resolving on E.
 int groupOf(const PaloRhythm& rhythm, int count) {
@@ -26,11 +31,24 @@ int groupOf(const PaloRhythm& rhythm, int count) {
   return 0;
 }
 
-std::vector<int> chordFor(const PaloRhythm& rhythm, int count, int transpose) {
-  const int groups = std::max<int>(1, int(rhythm.grouping.size()));
-  const int step = groups == 1 ? 0 : (groupOf(rhythm, count) * 3 + (groups - 1) / 2) / (groups - 1);
-  std::vector<int> notes = kCadence[std::size_t(step)];
-  for (int& n : notes) n += transpose;
+// In a major or minor key the compás leaves the tonic on its first accent,
+// 3, holds the dominant seventh through the accents of 6 and 8 and comes
+// home on 10, where it closes; 11, 12, 1 and 2 stay on the tonic.
+bool onDominant(const PaloRhythm& rhythm, int count) {
+  const int close = rhythm.beats - 2;
+  return count >= 3 && count < close;
+}
+
+std::vector<int> chordFor(const PaloRhythm& rhythm, int count, const Key& key) {
+  std::vector<int> notes;
+  if (key.mode == Mode::Phrygian) {
+    const int groups = std::max<int>(1, int(rhythm.grouping.size()));
+    const int step = groups == 1 ? 0 : (groupOf(rhythm, count) * 3 + (groups - 1) / 2) / (groups - 1);
+    notes = kCadence[std::size_t(step)];
+  } else {
+    notes = onDominant(rhythm, count) ? kDominant : key.mode == Mode::Major ? kMajorTonic : kMinorTonic;
+  }
+  for (int& n : notes) n += key.aboveE;
   return notes;
 }
 
@@ -42,9 +60,9 @@ struct GuitarBeat {
   std::int64_t at, offbeat;
 };
 
-void playGuitarBeat(Track& track, const PaloRhythm& rhythm, const GuitarBeat& beat, int transpose,
+void playGuitarBeat(Track& track, const PaloRhythm& rhythm, const GuitarBeat& beat, const Key& key,
                     bool thumbOnEveryGroup, double spreadMs, Rng& rng) {
-  const std::vector<int> chord = chordFor(rhythm, beat.count, transpose);
+  const std::vector<int> chord = chordFor(rhythm, beat.count, key);
   const std::span<const int> treble = std::span(chord).last(3);
   const std::int64_t at = beat.at, offbeat = beat.offbeat;
   if (rhythm.isAccent(beat.count)) {
@@ -68,14 +86,13 @@ void playGuitarBeat(Track& track, const PaloRhythm& rhythm, const GuitarBeat& be
 }  // namespace
 
 void addGuitarPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng) {
-  const int transpose = variantTranspose(clip.variant);
   // Each take picks its arpeggios in its own order.
   const bool thumbOnEveryGroup = clip.variant % 2 == 0;
   for (long i = 0;; ++i) {
     const std::int64_t at = beatFrame(clip.bpm, i);
     if (at >= musicFrames) break;
     const GuitarBeat beat{clip.rhythm.countAt(1, i), i / clip.rhythm.beats, at, (at + beatFrame(clip.bpm, i + 1)) / 2};
-    playGuitarBeat(track, clip.rhythm, beat, transpose, thumbOnEveryGroup, 11.0, rng);
+    playGuitarBeat(track, clip.rhythm, beat, clip.key, thumbOnEveryGroup, 11.0, rng);
   }
 }
 
@@ -87,7 +104,8 @@ void addLoopGuitarPart(Track& track, const RhythmLoop& loop, Rng& rng) {
     const std::int64_t at = countFrame(loop, i);
     const int count = loop.rhythm.countAt(loop.openingCount, i);
     const long compas = (loop.openingCount - 1 + i) / loop.rhythm.beats;
-    playGuitarBeat(track, loop.rhythm, {count, compas, at, (at + countFrame(loop, i + 1)) / 2}, 0, true, 5.0, rng);
+    playGuitarBeat(track, loop.rhythm, {count, compas, at, (at + countFrame(loop, i + 1)) / 2}, loop.key, true, 5.0,
+                   rng);
   }
 }
 

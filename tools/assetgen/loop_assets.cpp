@@ -80,8 +80,10 @@ std::vector<Asset> loopAssets() {
   // The solo-compás loops open as the player's loops of their palo do.
   for (const auto& solo : velzora::SoloCompasLoops) {
     const LoopStyle style = loopStyleForCode(solo.palo == velzora::kSoloCompasSolea ? 0 : 1);
-    set.add(std::string(solo.name),
-            loopOf(style, solo.tempo, solo.guitar ? Instrument::GuitarYPalmas : Instrument::Palmas));
+    RhythmLoop loop = loopOf(style, solo.tempo, solo.guitar ? Instrument::GuitarYPalmas : Instrument::Palmas);
+    // The guitar plays along with the dance, in the key of its clips.
+    loop.key = paloKey(solo.palo == velzora::kSoloCompasSolea);
+    set.add(std::string(solo.name), loop);
   }
   return set.release();
 }

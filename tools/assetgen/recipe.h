@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "clip_key.h"
 #include "karaoke_stem.h"
 #include "palo_rhythm.h"
 
@@ -45,6 +46,7 @@ struct RhythmLoop {
   Instrument instrument = Instrument::Palmas;
   ClockTicks clock = {};
   LoopFeel feel = {};
+  Key key = {};  // of a loop with a guitar
 };
 
 enum class TrackKind { Compas, Guitarra, Cante, CanteConGuitarra, Escobilla };
@@ -55,7 +57,8 @@ struct DanceClip {
   int lengthMs = 0;  // the music; the tail comes on top
   int tailMs = 0;    // silence after it
   double bpm = 120;
-  int variant = 0;  // each take sounds its own: another key, another pattern
+  int variant = 0;  // each take sounds its own pattern
+  Key key = {};     // the palo's, the same for every take
 };
 
 struct Silence {

@@ -16,7 +16,8 @@ Recipe recipeFor(const root::StartupSound& s) {
       return RhythmLoop{rhythmOf(s), s.openingCount, double(s.bpm), s.compases, instrumentForDigit(s.instrumentDigit)};
     case root::StartupSoundKind::GuitarClip:
       return DanceClip{TrackKind::Guitarra, rhythmOf(s), s.lengthMs, root::kClipTailMs,
-                       wholeCompasTempo(s.bpm, s.beatsPerCompas, s.lengthMs), s.variant};
+                       wholeCompasTempo(s.bpm, s.beatsPerCompas, s.lengthMs), s.variant,
+                       keyOfClip(s.webFile)};
     case root::StartupSoundKind::Pause:
       return Silence{s.lengthMs + root::kClipTailMs};
   }
