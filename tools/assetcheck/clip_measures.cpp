@@ -10,6 +10,8 @@ namespace assetcheck {
 namespace {
 
 constexpr double kHopMs = 2.0;
+// A strum's first fifth of a second, before the last chord's ringing joins it.
+constexpr std::int64_t kStrumFrames = assetgen::kSampleRate / 10;
 
 // How much the level of the signal's steps rises in each hop: where strokes
 // begin, while a sung line's smooth swell hardly moves it.
@@ -76,7 +78,20 @@ ClipMeasure measureClip(const std::string& name, const assetgen::DanceClip& clip
   m.compases = clip.lengthMs * m.bpm / 60000.0 / beats;
   const std::size_t music = std::min(pcm.size(), std::size_t(double(clip.lengthMs) * assetgen::kSampleRate / 1000.0));
   const std::vector<float> heard(pcm.begin(), pcm.begin() + std::ptrdiff_t(music));
-  if (clip.track != assetgen::TrackKind::Compas && clip.track != assetgen::TrackKind::Escobilla) m.key = measureKey(heard);
+  if (clip.track != assetgen::TrackKind::Compas && clip.track != assetgen::TrackKind::Escobilla) {
+    // The guitar comes home with its strum on the compás's last count; a
+    // singer alone holds the note a line rests on through 7, 8 and 9.
+    const bool sungAlone = clip.track == assetgen::TrackKind::Cante;
+    Spans resting;
+    for (long start = 0;; start += clip.rhythm.beats) {
+      const long last = start + clip.rhythm.beats - 1;
+      const std::int64_t from = assetgen::beatFrame(clip.bpm, sungAlone ? start + 6 : last);
+      const std::int64_t to = sungAlone ? assetgen::beatFrame(clip.bpm, start + 9) : from + kStrumFrames;
+      if (to > std::int64_t(music)) break;
+      resting.emplace_back(from, to);
+    }
+    m.key = measureKey(heard, resting);
+  }
   m.lufs = assetgen::integratedLoudness(heard);
   m.truePeak = assetgen::truePeak(pcm);
   return m;

@@ -108,7 +108,14 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
   const std::vector<float> weighted = aWeighted(pcm);
   m.lufs = assetgen::integratedLoudness(pcm, true);
   m.truePeak = assetgen::truePeak(pcm);
-  if (loop.instrument == assetgen::Instrument::GuitarYPalmas) m.key = measureKey(pcm);
+  if (loop.instrument == assetgen::Instrument::GuitarYPalmas) {
+    // The compás comes home with the strum on its last count.
+    Spans resting;
+    for (long i = 0; i < counts; ++i)
+      if ((loop.openingCount - 1 + i) % loop.rhythm.beats + 1 == loop.rhythm.beats)
+        resting.emplace_back(assetgen::countFrame(loop, i), assetgen::countFrame(loop, i) + kSampleRate / 10);
+    m.key = measureKey(pcm, resting);
+  }
 
   // Each count from its written count 1, its stroke and its level.
   double quietAccent = 1e9, quietAccentA = 1e9, loudPlain = -1e9, loudPlainA = -1e9;

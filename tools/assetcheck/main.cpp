@@ -1,8 +1,10 @@
 // Checks the built sound assets as flamenco:
-//   velzora_assetcheck <asset dir>
-// Prints a table per palo and per kind of dance clip; exits 1 when any is wrong.
+//   velzora_assetcheck <asset dir> [--each]
+// Prints a table per palo and per kind of dance clip, with --each also a
+// line per loop and per clip; exits 1 when any is wrong.
 #include <cstdio>
 #include <exception>
+#include <string_view>
 #include <variant>
 
 #include "catalog.h"
@@ -10,8 +12,9 @@
 #include "report.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <asset dir>\n", argv[0]);
+  const bool each = argc == 3 && std::string_view(argv[2]) == "--each";
+  if (argc != 2 && !each) {
+    std::fprintf(stderr, "usage: %s <asset dir> [--each]\n", argv[0]);
     return 2;
   }
   try {
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
             assetcheck::measureClip(a.name, std::get<assetgen::DanceClip>(a.recipe), assetcheck::decodeAsset(argv[1], a.name));
       }
     });
-    return assetcheck::report(loopMeasures, clipMeasures) == 0 ? 0 : 1;
+    return assetcheck::report(loopMeasures, clipMeasures, each) == 0 ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "assetcheck: %s\n", e.what());
     return 2;

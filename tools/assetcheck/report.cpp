@@ -144,11 +144,31 @@ struct Levels {
   double middle() const { return 0.5 * (loudest + quietest); }
 };
 
+// How far the take's own key falls behind the best one; 0 when it is the best.
+double keyShortfall(const KeyMeasure& heard, const assetgen::Key& key) {
+  return heard.fit - heard.fits[std::size_t(fitIndex(tonicPitchClass(key), key.mode))];
+}
+
 std::string peakDb(double linear) { return shown(20 * std::log10(std::max(linear, 1e-9)), "%.1f"); }
+
+
+void printEach(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips) {
+  auto key = [](const KeyMeasure& k) { return k.heard ? keyName(k.tonic, k.mode) + " " + shown(k.fit, "%.2f") : std::string("-"); };
+  std::printf("%-16s %-20s %7s %7s  %s\n", "loop", "instrument", "LUFS", "TP dB", "key fit");
+  for (const auto& m : loops)
+    std::printf("%-16s %-20s %7s %7s  %s\n", m.name.c_str(), instrumentName(m.loop.instrument),
+                shown(m.lufs, "%.1f").c_str(), peakDb(m.truePeak).c_str(), key(m.key).c_str());
+  std::printf("\n%-16s %-20s %7s %7s %7s  %s\n", "clip", "kind", "bpm", "LUFS", "TP dB", "key fit");
+  for (const auto& c : clips)
+    std::printf("%-16s %-20s %7s %7s %7s  %s\n", c.name.c_str(), kindName(c.clip.track), shown(c.bpm, "%.1f").c_str(),
+                shown(c.lufs, "%.1f").c_str(), peakDb(c.truePeak).c_str(), key(c.key).c_str());
+  std::printf("\n");
+}
 
 }  // namespace
 
-int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips) {
+int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips, bool each) {
+  if (each) printEach(loops, clips);
   const Judge judge(loops);
   std::map<std::string, Row> rows;
   std::vector<std::string> faults;
@@ -166,6 +186,9 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
     if (m.worstOffTickMs > kOffTickMs) why += " off its tick by " + shown(m.worstOffTickMs, "%.1f") + " ms";
     if (m.wrapJump > kWrapSteps) why += " click at the wrap";
     if (m.truePeak >= 1.0) why += " true peak " + shown(m.truePeak, "%.3f");
+    if (m.key.heard && keyShortfall(m.key, m.loop.key) > kKeySlack)
+      why += " heard in " + keyName(m.key.tonic, m.key.mode) + ", its key is " +
+             keyName(tonicPitchClass(m.loop.key), m.loop.key.mode);
 
     if (m.loop.instrument == Instrument::Nudillos && m.centreHz > kKnockCentreHz)
       why += " knocks centred at " + shown(m.centreHz, "%.0f") + " Hz";
@@ -227,11 +250,16 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
   std::map<std::string, int> wrongByKind;
   std::map<std::string, Levels> levelsByKind;
   std::map<std::string, std::map<std::string, int>> keysByKind;
+  double worstKey = 0;
   for (const auto& c : clips) {
     const std::string kind = kindName(c.clip.track);
     levelsByKind[kind].add(c.lufs, c.truePeak);
     if (c.key.heard) {
       ++keysByKind[kind][keyName(c.key.tonic, c.key.mode)];
+      if (keyShortfall(c.key, c.clip.key) > kKeySlack)
+        faults.push_back(c.name + ": heard in " + keyName(c.key.tonic, c.key.mode) + ", its key is " +
+                         keyName(tonicPitchClass(c.clip.key), c.clip.key.mode));
+      worstKey = std::max(worstKey, keyShortfall(c.key, c.clip.key));
 
     }
     if (c.truePeak >= 1.0) faults.push_back(c.name + ": true peak " + shown(c.truePeak, "%.3f"));
@@ -257,6 +285,10 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
     std::printf("%-24s %5d %10s %10s %8s  %s\n", kind.c_str(), levels.count, shown(levels.quietest, "%.1f").c_str(),
                 shown(levels.loudest, "%.1f").c_str(), peakDb(levels.peak).c_str(), keys.c_str());
   }
+
+  std::printf("(keys: the one whose harmony and resting chord best fit each take's chroma; a take's own key"
+              " fits at worst %.2f under the best, needs <= %.2f)\n",
+              worstKey, kKeySlack);
 
   if (!faults.empty()) std::printf("\n%zu wrong:\n", faults.size());
   for (const auto& f : faults) std::printf("  %s\n", f.c_str());

@@ -16,9 +16,13 @@ inline constexpr double kOffTickMs = 15.0;
 inline constexpr double kTempoShare = 0.001;
 inline constexpr double kWrapSteps = 3.0;  // the wrap's step against the largest step beside it
 inline constexpr double kCompasSlack = 0.1;
+// A take's own key may fit its chroma this much worse than the best key, as
+// a Phrygian line sung alone comes close to the minor key of its tonic.
+inline constexpr double kKeySlack = 0.1;
 // Knuckles on wood knock low; above this they tick.
 inline constexpr double kKnockCentreHz = 2000.0;
 
-int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips);
+// `each`: a line per loop and per clip too.
+int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips, bool each = false);
 
 }  // namespace assetcheck

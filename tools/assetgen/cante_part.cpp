@@ -8,16 +8,13 @@ namespace assetgen {
 namespace {
 
 // The singer's scale from A3 up, in the shapes of E: the cante lives around
-// the mode's E; in the major and minor keys it comes to rest on the fifth
-// below, B3, which sounds over the tonic and the dominant alike.
-struct SungScale {
-  std::array<int, 9> notes;
-  std::size_t home;  // where a phrase comes to rest
-};
+// the mode's E and comes to rest on it. In a major or minor key the held E
+// hangs over the dominant seventh until the guitar comes home under it.
+using SungScale = std::array<int, 9>;
 constexpr std::size_t kTonic = 4;  // E4
-constexpr SungScale kPhrygian{{57, 59, 60, 62, 64, 65, 67, 69, 72}, kTonic};
-constexpr SungScale kMajor{{57, 59, 61, 63, 64, 66, 68, 69, 71}, 1};
-constexpr SungScale kMinor{{57, 59, 60, 62, 64, 66, 67, 69, 71}, 1};
+constexpr SungScale kPhrygian{57, 59, 60, 62, 64, 65, 67, 69, 72};
+constexpr SungScale kMajor{57, 59, 61, 63, 64, 66, 68, 69, 71};
+constexpr SungScale kMinor{57, 59, 60, 62, 64, 66, 67, 69, 71};
 
 const SungScale& scaleOf(Mode mode) {
   switch (mode) {
@@ -31,26 +28,25 @@ const SungScale& scaleOf(Mode mode) {
   return kPhrygian;
 }
 
-// A melisma that wanders down from high in the mode and settles on its home.
+// A melisma that wanders down from high in the mode and settles on E.
 std::vector<SungNote> phraseFor(const SungScale& scale, double beatSeconds, int beats, int transpose, Rng& rng) {
-  const auto& kScale = scale.notes;
   std::vector<SungNote> notes;
   std::size_t degree = kTonic + 1 + std::size_t(rng.next() % 3);
   double left = beats * beatSeconds;
   const double held = 2.5 * beatSeconds;
   while (left > held + 0.25 * beatSeconds) {
     const double length = beatSeconds * (rng.unit() < 0.3 ? 1.0 : 0.5);
-    notes.push_back({double(kScale[degree] + transpose), length});
+    notes.push_back({double(scale[degree] + transpose), length});
     left -= length;
     // Mostly step down, sometimes turn back up a step: the cante's ornament.
     if (degree > kTonic && rng.unit() < 0.7)
       --degree;
-    else if (degree + 1 < kScale.size() && rng.unit() < 0.5)
+    else if (degree + 1 < scale.size() && rng.unit() < 0.5)
       ++degree;
     else if (degree > 0)
       --degree;
   }
-  notes.push_back({double(kScale[scale.home] + transpose), left});
+  notes.push_back({double(scale[kTonic] + transpose), left});
   return notes;
 }
 
