@@ -10,6 +10,7 @@
 
 #include "clips/clip_catalogue_table.h"
 #include "clips/clip_sources.h"
+#include "clips/hand_over_times.h"
 
 namespace velzora::clips {
 namespace {
@@ -21,8 +22,10 @@ TEST(ClipTables, CatalogueHasOneFieldPerTakeAndOneFilePerRecording) {
     files.insert(row.file);
     assets.insert(row.asset);
     EXPECT_TRUE(row.field.starts_with("url")) << row.field;
-    EXPECT_GE(row.ms, 1000) << row.field;
-    EXPECT_LE(row.ms, 108000) << row.field;
+    const auto times = handOverOf(row.field);
+    ASSERT_TRUE(times) << row.field;
+    EXPECT_GE(times->streamed, 1000) << row.field;
+    EXPECT_LE(times->streamed, 108000) << row.field;
   }
   EXPECT_EQ(kClipCatalogue.size(), 327u);
   EXPECT_EQ(fields.size(), 327u);
@@ -74,8 +77,10 @@ TEST(ClipTables, IrregularRowsNameTheirFilesAndAssetsExactly) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->file, c.file);
     EXPECT_EQ(row->asset, c.asset);
-    EXPECT_EQ(row->ms, c.ms);
-    EXPECT_EQ(row->assetMs, c.assetMs);
+    const auto times = handOverOf(row->field);
+    ASSERT_TRUE(times);
+    EXPECT_EQ(times->streamed, c.ms);
+    EXPECT_EQ(times->embedded, c.assetMs);
   }
   for (std::string_view missing : {"urlsoca2360no", "urlsoca2370no", "urlalesco40", "urlsoesco040pu", "urlvacio"})
     EXPECT_EQ(findCatalogueRow(missing), nullptr) << missing;
@@ -94,7 +99,7 @@ TEST(ClipTables, EveryTakeOfTheClipTableHasItsCatalogueRow) {
         const auto source = findClipSource(clip.id, tempo, guitar, true);
         ASSERT_TRUE(source && source->row);
         EXPECT_EQ(source->ms, clip.ms[std::size_t(tempo - 1)]);
-        EXPECT_EQ(source->row->ms, source->ms);
+        EXPECT_EQ(handOverOf(source->row->field)->streamed, source->ms);
         const bool guitarless = source->row->field.ends_with("no");
         EXPECT_EQ(guitarless, guitar == 0 && (clip.guitarless || (clip.id == "soca23" && tempo == 3)));
         if (clip.track == Track::Cante)
@@ -112,7 +117,7 @@ TEST(ClipTables, EveryTakeOfTheClipTableHasItsCatalogueRow) {
     const auto source = findClipSource(clip.id, 2, 0, false);
     ASSERT_TRUE(source && source->row) << clip.id;
     EXPECT_EQ(source->ms, clip.ms);
-    EXPECT_EQ(source->row->ms, clip.ms);
+    EXPECT_EQ(handOverOf(source->row->field)->streamed, clip.ms);
   }
   EXPECT_EQ(ids.size(), 134u);
   EXPECT_EQ(keys.size(), 329u);

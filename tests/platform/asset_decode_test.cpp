@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "clips/clip_catalogue_table.h"
+#include "clips/hand_over_times.h"
 #include "platform/audio_format.h"
 #include "platform/decoder.h"
 #include "platform/pcm_buffer.h"
@@ -95,7 +96,8 @@ TEST(SoundAssets, ServedCopiesAreTheEmbeddedBytes) {
     ASSERT_FALSE(web.empty()) << entry.webFile;
     // Only a take whose two forms hand over at two times is cut twice.
     const auto* row = catalogueRowOf(entry.name);
-    if (row != nullptr && row->ms != row->assetMs) {
+    const auto times = row ? velzora::clips::handOverOf(row->field) : std::nullopt;
+    if (times && times->streamed != times->embedded) {
       EXPECT_NE(web, readAsset(entry.name)) << entry.webFile;
     } else {
       EXPECT_EQ(web, readAsset(entry.name)) << entry.webFile;
@@ -116,13 +118,15 @@ TEST(ClipTakes, EveryTakeLastsItsHandOverTimeAndAShortTail) {
     const auto bytes = readAsset(std::string(row.asset));
     ASSERT_FALSE(bytes.empty()) << row.asset;
     const double embedded = decodedMs(bytes);
-    EXPECT_GE(embedded, row.assetMs - 25) << row.asset;
-    EXPECT_LE(embedded, row.assetMs + 60) << row.asset;
+    const auto times = velzora::clips::handOverOf(row.field);
+    ASSERT_TRUE(times) << row.field;
+    EXPECT_GE(embedded, times->embedded - 25) << row.asset;
+    EXPECT_LE(embedded, times->embedded + 60) << row.asset;
     const auto web = readServed(row.file);
     if (web == bytes) continue;
     const double streamed = decodedMs(web);
-    EXPECT_GE(streamed, row.ms - 25) << row.file;
-    EXPECT_LE(streamed, row.ms + 60) << row.file;
+    EXPECT_GE(streamed, times->streamed - 25) << row.file;
+    EXPECT_LE(streamed, times->streamed + 60) << row.file;
   }
   EXPECT_EQ(checked.size(), 326u);
 }

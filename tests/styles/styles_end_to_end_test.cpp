@@ -10,6 +10,7 @@
 #include <string>
 
 #include "clips/clip_catalogue_table.h"
+#include "clips/hand_over_times.h"
 #include "clips/clip_sources.h"
 #include "dancelist/click_tone_assets.h"
 #include "platform/headless/test_driver.h"
@@ -29,7 +30,7 @@ class ClipClickAssets final : public plat::AssetSource {
   std::optional<std::vector<std::uint8_t>> read(const std::string& name) const override {
     double lengthMs = 1000;
     for (const auto& row : clips::kClipCatalogue)
-      if (row.asset == name) lengthMs = row.assetMs + 500;
+      if (row.asset == name) lengthMs = clips::handOverOf(row.field)->embedded + 500;
     return clickToneWav(pitchOf(name), lengthMs);
   }
   double pitchOf(const std::string& name) const {

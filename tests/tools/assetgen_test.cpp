@@ -13,6 +13,7 @@
 #include "asset_writer.h"
 #include "catalog.h"
 #include "clips/clip_catalogue_table.h"
+#include "clips/hand_over_times.h"
 #include "loop_styles.h"
 #include "render.h"
 #include "root/startup_assets.h"
@@ -172,13 +173,15 @@ TEST(ClipAssets, EveryCatalogueRowHasItsTakeWithItsFileAndLengths) {
     const Asset& asset = assetNamed(assets, row.asset);
     takes.insert(row.asset);
     EXPECT_EQ(asset.webFile, row.file) << row.field;
+    const auto times = velzora::clips::handOverOf(row.field);
+    ASSERT_TRUE(times) << row.field;
     // Its hand-over time, then the silent tail every clip file ends with.
-    EXPECT_EQ(frameCount(asset.recipe), framesOfMs(row.assetMs + root::kClipTailMs)) << row.field;
-    if (row.ms == row.assetMs) {
+    EXPECT_EQ(frameCount(asset.recipe), framesOfMs(times->embedded + root::kClipTailMs)) << row.field;
+    if (times->streamed == times->embedded) {
       EXPECT_FALSE(asset.served) << row.field;
     } else {
       ASSERT_TRUE(asset.served) << row.field;
-      EXPECT_EQ(frameCount(*asset.served), framesOfMs(row.ms + root::kClipTailMs)) << row.field;
+      EXPECT_EQ(frameCount(*asset.served), framesOfMs(times->streamed + root::kClipTailMs)) << row.field;
     }
   }
   // urlsoca2380no requests the take with guitar again.

@@ -9,6 +9,7 @@
 #include "catalog.h"
 #include "clips/clip_catalogue_table.h"
 #include "clips/clip_tables.h"
+#include "clips/hand_over_times.h"
 #include "loop_styles.h"
 #include "root/startup_assets.h"
 
@@ -19,6 +20,12 @@ namespace clips = velzora::clips;
 
 // Both palos count twelve, accented on 3, 6, 8, 10 and 12.
 PaloRhythm rhythmOf(std::string_view id) { return loopStyleForCode(id.starts_with("so") ? 0 : 1).rhythm; }
+
+clips::HandOverTimes timesOf(const clips::CatalogueRow& row) {
+  const auto times = clips::handOverOf(row.field);
+  if (!times) throw std::invalid_argument("no hand-over time for " + std::string(row.field));
+  return *times;
+}
 
 const clips::CatalogueRow& rowOf(const std::string& field) {
   for (const auto& row : clips::kClipCatalogue)
@@ -31,7 +38,8 @@ const clips::CatalogueRow& rowOf(const std::string& field) {
 bool madeAtStartup(const clips::CatalogueRow& row) {
   for (const auto& sound : root::kStartupSounds) {
     if (sound.asset != row.asset) continue;
-    if (sound.webFile != row.file || sound.lengthMs != row.assetMs || row.ms != row.assetMs)
+    const clips::HandOverTimes times = timesOf(row);
+    if (sound.webFile != row.file || sound.lengthMs != times.embedded || times.streamed != times.embedded)
       throw std::invalid_argument("start-up sound unlike its take: " + std::string(row.asset));
     return true;
   }
@@ -52,13 +60,14 @@ class TakeSet {
  public:
   // `clip` gives the sound; the row gives the names and both forms' lengths.
   void add(const clips::CatalogueRow& row, DanceClip clip) {
+    const clips::HandOverTimes times = timesOf(row);
     clip.tailMs = root::kClipTailMs;
-    clip.lengthMs = row.assetMs;
+    clip.lengthMs = times.embedded;
     // The served cut is the same take cut shorter, so it keeps the tempo.
-    clip.bpm = wholeCompasTempo(clip.bpm, clip.rhythm.beats, row.assetMs);
+    clip.bpm = wholeCompasTempo(clip.bpm, clip.rhythm.beats, times.embedded);
     Asset asset{std::string(row.asset), std::string(row.file), clip, {}};
-    if (row.ms != row.assetMs) {
-      clip.lengthMs = row.ms;
+    if (times.streamed != times.embedded) {
+      clip.lengthMs = times.streamed;
       asset.served = clip;
     }
     assets_.push_back(std::move(asset));
