@@ -1,10 +1,10 @@
 #include "compas/further_palos.h"
 
-#include <cstdio>
 #include <memory>
 #include <string_view>
 
 #include "root/app_root.h"
+#include "services/numbered_name.h"
 
 namespace velzora {
 namespace {
@@ -52,9 +52,7 @@ constexpr std::array<double, 3> kColumnX{20, 223, 426};
 MasPalos_190::MasPalos_190(AppRoot& root) : plat::Clip("maspalos", 1), root_(root) {
   for (int n = 1; n <= kNames; ++n) {
     const FurtherPalo& palo = kFurtherPalos[std::size_t(n - 1)];
-    char name[8];
-    std::snprintf(name, sizeof name, "boton%02d", n);
-    auto& button = addChild(std::make_unique<plat::Button>(name, std::string(palo.name)));
+    auto& button = addChild(std::make_unique<plat::Button>(numberedName("boton", n), std::string(palo.name)));
     button.setX(kColumnX[std::size_t((n - 1) / kRows)]);
     button.setY(kRowTop + kRowStep * ((n - 1) % kRows));
     button.setWidth(kColumnWidth);

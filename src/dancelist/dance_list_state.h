@@ -5,7 +5,6 @@
 // dance list itself.
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,14 +12,6 @@
 #include "platform/sound.h"
 
 namespace velzora {
-
-// The name of slot k's member of a numbered family, as the rows and the
-// stores write it: the family and the slot in two digits ("audioinfo07").
-inline std::string slotFieldName(std::string_view family, int k) {
-  char number[4];
-  std::snprintf(number, sizeof number, "%02d", k);
-  return std::string(family) + number;
-}
 
 struct DanceListState {
   static constexpr int kSlots = 20;

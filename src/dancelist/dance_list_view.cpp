@@ -5,6 +5,7 @@
 
 #include "root/app_root.h"
 #include "root/colour_states.h"
+#include "services/numbered_name.h"
 
 namespace velzora {
 namespace {
@@ -32,7 +33,7 @@ plat::TextField& overlay(plat::Container& view, std::string name, plat::Rect at,
 }  // namespace
 
 std::string listadobaile::rowName(std::string_view family, int k, std::string_view suffix) {
-  return slotFieldName(family, k) + std::string(suffix);
+  return numberedName(family, k) + std::string(suffix);
 }
 
 listadobaile::listadobaile(AppRoot& root) : plat::Clip("listadobailes", 1), root_(root) {

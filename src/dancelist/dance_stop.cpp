@@ -63,7 +63,7 @@ void DanceList::endWait() {
   AppRoot& r = root();
   waitingForFirstFile_ = false;
   r.botonplay->setVisible(true);
-  if (r.loadingOwner == LoadingOwner::DanceList) r.hideLoadingDisplay();
+  r.loadingDisplay.hide(LoadingOwner::DanceList);
 }
 
 void DanceList::silenciarcanales() { silenciar = false; }

@@ -141,10 +141,10 @@ void KaraokePlayer::buildSheets() {
   MascaraLetraKaraoke.assign(1, nullptr);
   for (int n = 1; n <= int(songs.size()); ++n) {
     const karaoke::Song& song = songs[std::size_t(n - 1)];
-    letraenblancokaraoke.push_back(lyricLayer(*this, karaoke::numbered("letraenblancokaraoke", n), song, kPlainText));
-    MascaraLetraBlancaKaraoke.push_back(clip(*this, karaoke::numbered("MascaraLetraBlancaKaraoke", n), kSheetWindow));
-    letraenrojokaraoke.push_back(lyricLayer(*this, karaoke::numbered("letraenrojokaraoke", n), song, kRedText));
-    MascaraLetraKaraoke.push_back(wipeMask(*this, karaoke::numbered("MascaraLetraKaraoke", n)));
+    letraenblancokaraoke.push_back(lyricLayer(*this, numberedName("letraenblancokaraoke", n), song, kPlainText));
+    MascaraLetraBlancaKaraoke.push_back(clip(*this, numberedName("MascaraLetraBlancaKaraoke", n), kSheetWindow));
+    letraenrojokaraoke.push_back(lyricLayer(*this, numberedName("letraenrojokaraoke", n), song, kRedText));
+    MascaraLetraKaraoke.push_back(wipeMask(*this, numberedName("MascaraLetraKaraoke", n)));
   }
 
   // The chart's chords stand over the syllables of their beats, 26 px above

@@ -1,7 +1,6 @@
 #include "karaoke/karaoke_sheet.h"
 
 #include <cctype>
-#include <cstdio>
 #include <stdexcept>
 
 namespace velzora::karaoke {
@@ -47,15 +46,9 @@ std::vector<ChordChange> chordsOf(std::string_view line) {
   return changes;
 }
 
-std::string numbered(std::string_view name, int n) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%02d", n);
-  return std::string(name) + number;
-}
-
 std::string stemName(std::string_view prefix, int song, Stem stem) {
   static constexpr std::array<const char*, 3> kSuffix{"pa", "ca", "gu"};
-  return numbered(prefix, song) + kSuffix[std::size_t(stem)];
+  return numberedName(prefix, song) + kSuffix[std::size_t(stem)];
 }
 
 }  // namespace velzora::karaoke

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "karaoke/karaoke_songs.h"
+#include "services/numbered_name.h"
 
 namespace velzora::karaoke {
 
@@ -38,8 +39,6 @@ inline long beatIndex(int compas, int beat) { return long(compas - 1) * kBeatsPe
 enum class Stem { Palmas, Cante, Guitarra };
 inline constexpr std::array<Stem, 3> kStems{Stem::Palmas, Stem::Cante, Stem::Guitarra};
 
-// A numbered object's name: "botonkaraokealegrias" and 3 give "...alegrias03".
-std::string numbered(std::string_view name, int n);
 
 // "alka03ca": the stem's file under MP3/ and, after "LD", its asset.
 std::string stemName(std::string_view prefix, int song, Stem stem);

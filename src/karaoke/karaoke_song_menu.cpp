@@ -1,6 +1,5 @@
 #include "karaoke/karaoke_song_menu.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -37,7 +36,7 @@ KaraokeSongMenu::KaraokeSongMenu(AppRoot& root, KaraokePlayer& player)
   const auto& songs = player.config.book->songs;
   for (int n = 1; n <= int(songs.size()); ++n) {
     const karaoke::Song& song = songs[std::size_t(n - 1)];
-    auto button = std::make_unique<plat::Button>(karaoke::numbered("botonkaraokealegrias", n), std::string(song.title));
+    auto button = std::make_unique<plat::Button>(numberedName("botonkaraokealegrias", n), std::string(song.title));
     button->setFill(0xD98C1FFF);
     plat::Button& placed =
         addChild(std::move(button), {kButtonX, kFirstButtonY + kButtonPitch * (n - 1), 500, 100});
@@ -48,7 +47,7 @@ KaraokeSongMenu::KaraokeSongMenu(AppRoot& root, KaraokePlayer& player)
 }
 
 void KaraokeSongMenu::ira2estilo(int n) {
-  root_.infokaraoke = karaoke::numbered("al", n);
+  root_.infokaraoke = numberedName("al", n);
   // The reset primes the cante channel from this embedded placeholder.
   root_._mp3_[1] = root_.platform.audio.asset("LDsoka01pa");
   acomodarletras();

@@ -3,12 +3,11 @@
 // streamed song starts when its guitarra stem has loaded; a stop before that
 // withdraws the start, and a stem that fails ends it with a message.
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "karaoke/karaoke_player.h"
 #include "root/app_root.h"
+#include "services/numbered_name.h"
 
 namespace velzora {
 
@@ -17,18 +16,11 @@ namespace {
 constexpr double kMessageMs = 3000;
 constexpr const char* kNotAvailable = "Audio temporary not available. \nTry using offline.";
 
-// Loaded over total, in whole percent, halves going up; nothing known is 0.
-int percentLoaded(std::uint64_t loaded, std::uint64_t total) {
-  if (total == 0) return 0;
-  const double percent = std::floor(double(loaded) / double(total) * 100.0 + 0.5);
-  return int(std::clamp(percent, 0.0, 100.0));
-}
-
 }  // namespace
 
 std::optional<int> KaraokePlayer::chosenSong() const {
   for (int n = 1; n <= songs(); ++n)
-    if (root_.infokaraoke == "al0" + std::to_string(n)) return n;
+    if (root_.infokaraoke == numberedName("al", n)) return n;
   return std::nullopt;
 }
 
@@ -97,24 +89,17 @@ void KaraokePlayer::playStems(const std::array<std::shared_ptr<plat::Sound>, 3>&
 // The start's own stems play, whatever the slot fields have come to hold
 // while they loaded.
 void KaraokePlayer::playreal() {
-  root_.loading->setVisible(false);
-  root_.loading2->setVisible(false);
-  root_.txtload->setVisible(false);
+  root_.loadingDisplay.hide(LoadingOwner::Karaoke);
   start_->sounding = true;
   const auto& own = start_->stems;
   playStems({own[0], own[1], own[2]});
 }
 
-void KaraokePlayer::onOpen() { root_.txtload->setText("Loading 0%"); }
+void KaraokePlayer::onOpen() { root_.loadingDisplay.opened(LoadingOwner::Karaoke); }
 
 void KaraokePlayer::onProgress(std::uint64_t loaded, std::uint64_t total) {
-  const int n = percentLoaded(loaded, total);
   root_.platform.loop.cancel(messageTimer_);
-  root_.loading->setVisible(true);
-  root_.loading2->setVisible(true);
-  root_.txtload->setVisible(true);
-  root_.loading->setScaleX(n / 100.0);
-  root_.txtload->setText("Loading  " + std::to_string(n) + "%");
+  root_.loadingDisplay.showProgress(LoadingOwner::Karaoke, loaded, total);
   start_->showedLoading = true;
 }
 
@@ -124,9 +109,7 @@ void KaraokePlayer::cancelPendingStart() {
     for (const auto& stem : start_->stems) stem->close();
     // Nothing will finish this load, so its display goes with it.
     if (start_->showedLoading) {
-      root_.loading->setVisible(false);
-      root_.loading2->setVisible(false);
-      root_.txtload->setVisible(false);
+      root_.loadingDisplay.hide(LoadingOwner::Karaoke);
     }
   }
   start_.reset();
@@ -141,12 +124,9 @@ void KaraokePlayer::stemFailed(std::uint64_t id) {
 }
 
 void KaraokePlayer::showMessage(const std::string& message) {
-  root_.loading->setVisible(false);
-  root_.loading2->setVisible(false);
-  root_.txtload->setText(message);
-  root_.txtload->setVisible(true);
+  root_.loadingDisplay.showMessage(LoadingOwner::Karaoke, message, LoadingDisplay::Bar::Goes);
   root_.platform.loop.cancel(messageTimer_);
-  messageTimer_ = root_.platform.loop.after(kMessageMs, [this] { root_.txtload->setVisible(false); });
+  messageTimer_ = root_.platform.loop.after(kMessageMs, [this] { root_.loadingDisplay.hide(LoadingOwner::Karaoke); });
 }
 
 }  // namespace velzora

@@ -1,8 +1,9 @@
 #include "loopplayer/loop_speed_table.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
+
+#include "services/numbered_name.h"
 
 namespace velzora {
 namespace {
@@ -13,19 +14,13 @@ std::vector<int> every(int from, int to, int step) {
   return tempos;
 }
 
-std::string threeDigits(int bpm) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%03d", bpm);
-  return digits;
-}
-
 // Names are the prefix, the tempo in three digits and the suffix (the
 // instrument digit, where the name carries one). Without boundaries given,
 // they lie at the midpoints.
 LoopLadder ladder(const std::string& prefix, const std::vector<int>& tempos, const std::string& suffix,
                   std::vector<double> boundaries = {}) {
   LoopLadder l;
-  for (int t : tempos) l.rungs.push_back({prefix + threeDigits(t) + suffix, t});
+  for (int t : tempos) l.rungs.push_back({numberedName(prefix, t, 3) + suffix, t});
   if (boundaries.empty())
     for (std::size_t i = 1; i < tempos.size(); ++i) boundaries.push_back((tempos[i - 1] + tempos[i]) / 2.0);
   l.boundaries = std::move(boundaries);

@@ -8,47 +8,11 @@
 
 #include "root/app_root.h"
 #include "root/shell.h"
+#include "services/placer.h"
 #include "styles/style_list_table.h"
 
 namespace velzora {
 namespace {
-
-// Adds objects one above the other from a given depth of the stage.
-class Placer {
- public:
-  Placer(plat::Container& stage, std::size_t depth) : stage_(stage), depth_(depth) {}
-
-  template <class T>
-  T* add(std::unique_ptr<T> object, plat::Rect at, std::uint32_t fill) {
-    object->setX(at.x);
-    object->setY(at.y);
-    object->setWidth(at.width);
-    object->setHeight(at.height);
-    object->setFill(fill);
-    return &stage_.addChildAt(std::move(object), depth_++);
-  }
-  plat::Clip* clip(std::string name, plat::Rect at, std::uint32_t fill) {
-    return add(std::make_unique<plat::Clip>(std::move(name), 1), at, fill);
-  }
-  // Drawn only: presses go through it to what lies under it.
-  plat::Clip* decoration(std::string name, plat::Rect at, std::uint32_t fill) {
-    plat::Clip* clip = this->clip(std::move(name), at, fill);
-    clip->setMouseEnabled(false);
-    return clip;
-  }
-  plat::Button* button(std::string name, std::string label, plat::Rect at, std::uint32_t fill) {
-    return add(std::make_unique<plat::Button>(std::move(name), std::move(label)), at, fill);
-  }
-  plat::TextField* text(std::string name, plat::Rect at, double fontSize) {
-    auto field = std::make_unique<plat::TextField>(std::move(name));
-    field->setFontSize(fontSize);
-    return add(std::move(field), at, 0);
-  }
-
- private:
-  plat::Container& stage_;
-  std::size_t depth_;
-};
 
 void caption(plat::Clip& clip, std::string text, double fontSize) {
   auto& field = clip.addChild(std::make_unique<plat::TextField>("rotulo"));
@@ -146,11 +110,7 @@ void Shell::buildSharedDisplays() {
   fader2 = place.add(std::make_unique<FaderVolumen_208>(root()), {FaderVolumen_208::kTrackStageX, 905, 300, 70},
                      0x3a3a3aE0);
   fader2->setArt("volume_fader");
-  loading = place.clip("loading", {120, 560, 400, 24}, 0x9a9a9aFF);
-  loading->setArt("loading_track");
-  loading2 = place.clip("loading2", {120, 560, 400, 24}, kControlColour);
-  loading2->setArt("loading_bar");
-  txtload = place.text("txtload", {120, 510, 400, 40}, 24);
+  loadingDisplay.build(place);
   splash = place.clip("splash", {0, 0, plat::kStageWidth, plat::kStageHeight}, 0x120c0aFF);
   splash->setArt("splash");
   caption(*splash, "Velzora", 48);

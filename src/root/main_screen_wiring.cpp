@@ -145,7 +145,8 @@ void Shell::setUpMainScreen() {
   listen<&AppRoot::desconectar>(app, app.gooffline, Press);
   app.chequearconexion();
 
-  hide({loading, loading2, txtload, sombraarribacuandotoca, marcomovil, InfoCantes, app.fader, MiBaile, AlegriasCante,
+  loadingDisplay.hide();
+  hide({sombraarribacuandotoca, marcomovil, InfoCantes, app.fader, MiBaile, AlegriasCante,
         AlegriasGuitarra, AlegriasCompas, AlegriasBaile, SoleaCante, SoleaGuitarra, karaokealegrias, karaokesolea,
         app.tutoriales});
   show({app.movieplay, Iconoplaylistado, cante});

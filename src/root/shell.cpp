@@ -14,12 +14,6 @@ void Shell::stopAllSound() {
   for (KaraokePlayer* player : {r.karaokealegrias, r.karaokesolea})
     if (player) player->cancelPendingStart();
 }
-void Shell::hideLoadingDisplay() {
-  loading->setVisible(false);
-  loading2->setVisible(false);
-  txtload->setVisible(false);
-  loadingOwner = LoadingOwner::None;
-}
 
 namespace {
 

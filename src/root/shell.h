@@ -12,6 +12,7 @@
 #include "platform/local_store.h"
 #include "platform/sound.h"
 #include "root/launch_messages.h"
+#include "services/loading_display.h"
 
 namespace velzora {
 
@@ -24,9 +25,6 @@ class MenuTema;
 class MisBailes;
 class StyleList;
 class listadobaile;
-
-// Who shows the loading display now: the dance list and the karaoke share it.
-enum class LoadingOwner { None, DanceList, Karaoke };
 
 struct Shell {
   // ---- Shared state -------------------------------------------------------
@@ -103,10 +101,7 @@ struct Shell {
   plat::Clip* Baile = nullptr;
   // Shared by both modes: volume fader and loading display.
   FaderVolumen_208* fader2 = nullptr;
-  plat::Clip* loading = nullptr;
-  plat::Clip* loading2 = nullptr;
-  plat::TextField* txtload = nullptr;
-  LoadingOwner loadingOwner = LoadingOwner::None;
+  LoadingDisplay loadingDisplay;
   // What start-up shows until the main screen is set up.
   plat::Clip* splash = nullptr;
   // Launch messages.
@@ -123,8 +118,6 @@ struct Shell {
   // starts after the user stopped it. Every stop of all sound but the loop
   // player's own restart steps goes through here.
   void stopAllSound();
-  // Hides the loading bar, its companion and its text; nobody shows them.
-  void hideLoadingDisplay();
 
   // Start-up stages, each run once, on its step.
   void openStores();

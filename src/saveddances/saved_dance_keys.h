@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "dancelist/dance_list_state.h"
+#include "services/numbered_name.h"
 
 namespace velzora {
 
@@ -17,7 +18,7 @@ inline constexpr std::string_view kPlaysField = "repetiraudio";
 inline constexpr std::string_view kLabelField = "textodescriptivo";
 
 inline std::string savedDanceKey(int dance, std::string_view field, int slot) {
-  return slotFieldName("mibaile", dance) + slotFieldName(field, slot);
+  return numberedName("mibaile", dance) + numberedName(field, slot);
 }
 
 }  // namespace velzora

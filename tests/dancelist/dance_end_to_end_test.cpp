@@ -93,10 +93,10 @@ TEST_F(OnlineEndToEnd, TheDanceStreamsFromTheHostAndAMissingFileStopsItWithTheMe
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ASSERT_TRUE(app.sonando[1]);
-  EXPECT_FALSE(app.botonplay->visible() && app.loading->visible()) << "the display closed";
+  EXPECT_FALSE(app.botonplay->visible() && app.loadingDisplay.bar()->visible()) << "the display closed";
   t.driver.runMs(3588 + 2 * 3580 + 500);
-  EXPECT_EQ(app.txtload->text(), "Audio temporary not available. \nTry using offline.");
-  EXPECT_TRUE(app.txtload->visible());
+  EXPECT_EQ(app.loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
+  EXPECT_TRUE(app.loadingDisplay.text()->visible());
   EXPECT_TRUE(app.Iconoplaylistado->visible()) << "slot 3's missing file stopped the dance";
   EXPECT_EQ(pitchesOf(t.takesSince(start, kClips)), expectedPitches(t, {"sogu21", "soco04", "soco04"}));
   EXPECT_EQ(host.requests("MP3/" + t.fileOf("sogu22") + ".mp3"), 1u);

@@ -13,9 +13,13 @@ using dance_testing::ClickDance;
 
 constexpr const char* kLoadError = "Audio temporary not available. \nTry using offline.";
 
-bool displayShown(AppRoot& app) { return app.loading->visible() && app.loading2->visible() && app.txtload->visible(); }
+bool displayShown(AppRoot& app) {
+  const LoadingDisplay& d = app.loadingDisplay;
+  return d.bar()->visible() && d.picture()->visible() && d.text()->visible();
+}
 bool displayHidden(AppRoot& app) {
-  return !app.loading->visible() && !app.loading2->visible() && !app.txtload->visible();
+  const LoadingDisplay& d = app.loadingDisplay;
+  return !d.bar()->visible() && !d.picture()->visible() && !d.text()->visible();
 }
 
 // A file that loads in ten steps of 10 ms.
@@ -53,17 +57,17 @@ TEST_F(OnlineDance, ProgressShowsTheWholePercentLoadedAndNoTotalShowsNothingLoad
                         Case{995, 1000, 1, "Loading  100%"}, Case{5, 0, 0, "Loading  0%"},
                         Case{300, 200, 1, "Loading  100%"}}) {
     SCOPED_TRACE(std::to_string(c.loaded) + " of " + std::to_string(c.total));
-    app.hideLoadingDisplay();
+    app.loadingDisplay.hide();
     app.onProgress(c.loaded, c.total);
     EXPECT_TRUE(displayShown(app));
-    EXPECT_DOUBLE_EQ(app.loading->scaleX(), c.scale);
-    EXPECT_EQ(app.txtload->text(), c.text);
+    EXPECT_DOUBLE_EQ(app.loadingDisplay.bar()->scaleX(), c.scale);
+    EXPECT_EQ(app.loadingDisplay.text()->text(), c.text);
   }
 }
 
 TEST_F(OnlineDance, TheOpenEventWritesTheTextButLeavesTheDisplayHidden) {
   app.onOpen();
-  EXPECT_EQ(app.txtload->text(), "Loading 0%");
+  EXPECT_EQ(app.loadingDisplay.text()->text(), "Loading 0%");
   EXPECT_TRUE(displayHidden(app));
 }
 
@@ -104,21 +108,21 @@ TEST_F(OnlineDance, ALoadErrorShowsTheMessageStopsTheDanceAndClosesThreeSecondsL
     plat::FakeStreamScript script = tenSteps();
     script.failAtByte = afterProgress ? 200000 : 0;
     t.serve("sogu21", script);
-    app.hideLoadingDisplay();
+    app.loadingDisplay.hide();
     t.driver.press("botonplay");
     t.driver.release("botonplay");
     t.driver.runMs(100);
-    EXPECT_EQ(app.txtload->text(), kLoadError);
-    EXPECT_TRUE(app.txtload->visible());
-    EXPECT_EQ(app.loading->visible(), afterProgress) << "the bar stays as it was";
+    EXPECT_EQ(app.loadingDisplay.text()->text(), kLoadError);
+    EXPECT_TRUE(app.loadingDisplay.text()->visible());
+    EXPECT_EQ(app.loadingDisplay.bar()->visible(), afterProgress) << "the bar stays as it was";
     if (afterProgress) {
-      EXPECT_NEAR(app.loading->scaleX(), 0.2, 0.15);
+      EXPECT_NEAR(app.loadingDisplay.bar()->scaleX(), 0.2, 0.15);
     }
     EXPECT_TRUE(app.botonplay->visible());
     EXPECT_TRUE(app.Iconoplaylistado->visible());
     EXPECT_FALSE(app.sonando[1]);
     t.driver.runMs(2850);
-    EXPECT_TRUE(app.txtload->visible());
+    EXPECT_TRUE(app.loadingDisplay.text()->visible());
     t.driver.runMs(100);
     EXPECT_TRUE(displayHidden(app));
   }
@@ -144,7 +148,7 @@ TEST_F(OnlineDance, AStopLeavesAKaraokeSongsBarShowing) {
   t.driver.press("botonplay");
   t.driver.runMs(100);
   // A karaoke song loads and shows its own bar meanwhile.
-  app.loadingOwner = LoadingOwner::Karaoke;
+  app.loadingDisplay.claim(LoadingOwner::Karaoke);
   app.finreproduccion();
   EXPECT_TRUE(displayShown(app));
   EXPECT_TRUE(app.botonplay->visible());
@@ -181,8 +185,8 @@ TEST_F(OnlineDance, ALaterSlotWhoseFileFailsStopsTheDanceWithTheMessage) {
   t.driver.press("botonplay");
   t.driver.release("botonplay");
   t.driver.runMs(200 + 3588);
-  EXPECT_EQ(app.txtload->text(), kLoadError);
-  EXPECT_TRUE(app.txtload->visible());
+  EXPECT_EQ(app.loadingDisplay.text()->text(), kLoadError);
+  EXPECT_TRUE(app.loadingDisplay.text()->visible());
   EXPECT_TRUE(app.Iconoplaylistado->visible());
   EXPECT_FALSE(app.done[2]);
 }

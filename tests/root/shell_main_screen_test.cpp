@@ -52,7 +52,7 @@ TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
   const std::initializer_list<plat::DisplayObject*> hidden{
       a.TextoAcento2, a.maspalos,     a.fader1,        a.fader2,
       a.aviso01,      a.moviestop,    a.mas,           a.aviso04online,
-      a.loading,      a.loading2,     a.txtload,       a.sombraarribacuandotoca,
+      a.loadingDisplay.bar(), a.loadingDisplay.picture(), a.loadingDisplay.text(), a.sombraarribacuandotoca,
       a.marcomovil,   a.InfoCantes,   a.fader,         a.MiBaile,
       a.AlegriasCante, a.AlegriasGuitarra, a.AlegriasCompas, a.AlegriasBaile,
       a.SoleaCante,   a.SoleaGuitarra, a.karaokealegrias, a.karaokesolea,

@@ -1,0 +1,66 @@
+#include "services/loading_display.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "services/placer.h"
+
+namespace velzora {
+namespace {
+
+constexpr std::uint32_t kTrackColour = 0x9a9a9aFF;
+constexpr std::uint32_t kBarColour = 0xd98c1fFF;
+
+}  // namespace
+
+void LoadingDisplay::build(Placer& place) {
+  bar_ = place.clip("loading", {120, 560, 400, 24}, kTrackColour);
+  bar_->setArt("loading_track");
+  picture_ = place.clip("loading2", {120, 560, 400, 24}, kBarColour);
+  picture_->setArt("loading_bar");
+  text_ = place.text("txtload", {120, 510, 400, 40}, 24);
+}
+
+int LoadingDisplay::percentLoaded(std::uint64_t loaded, std::uint64_t total) {
+  if (total == 0) return 0;
+  const double percent = std::floor(double(loaded) / double(total) * 100.0 + 0.5);
+  return int(std::clamp(percent, 0.0, 100.0));
+}
+
+void LoadingDisplay::opened(LoadingOwner who) {
+  text_->setText("Loading 0%");
+  owner_ = who;
+}
+
+void LoadingDisplay::showProgress(LoadingOwner who, std::uint64_t loaded, std::uint64_t total) {
+  const int n = percentLoaded(loaded, total);
+  bar_->setVisible(true);
+  picture_->setVisible(true);
+  text_->setVisible(true);
+  bar_->setScaleX(n / 100.0);
+  text_->setText("Loading  " + std::to_string(n) + "%");
+  owner_ = who;
+}
+
+void LoadingDisplay::showMessage(LoadingOwner who, const std::string& message, Bar bar) {
+  if (bar == Bar::Goes) {
+    bar_->setVisible(false);
+    picture_->setVisible(false);
+  }
+  text_->setText(message);
+  text_->setVisible(true);
+  owner_ = who;
+}
+
+void LoadingDisplay::hide(LoadingOwner who) {
+  if (owner_ == who) hide();
+}
+
+void LoadingDisplay::hide() {
+  bar_->setVisible(false);
+  picture_->setVisible(false);
+  text_->setVisible(false);
+  owner_ = LoadingOwner::None;
+}
+
+}  // namespace velzora
