@@ -1,6 +1,7 @@
 // Prints where the app's measuring script taps, in stage units, by walking
 // the same path on the headless backend: a second launch's home screen,
-// the compás player's Soleá and its play button.
+// the compás player's Soleá, its play button, and the beat clock from the
+// side menu.
 //   tap_points  ->  "<name> <x> <y>" lines
 
 #include <cstdio>
@@ -19,10 +20,10 @@ int main() {
     const plat::Point p = driver.centreOf(name);
     std::printf("%s %.1f %.1f\n", name, p.x, p.y);
   };
-  for (const char* name : {"homemovieclip/botonvelzora", "botonsolea", "movieplay/botonplay"}) {
+  for (const char* name : {"homemovieclip/botonvelzora", "botonsolea", "movieplay/botonplay", "botonmenu", "BotonReloj"}) {
     print(name);
     driver.tap(name);
-    driver.runFrames(3);
+    driver.runFrames(12);  // past the side menu's slide
   }
   return 0;
 }

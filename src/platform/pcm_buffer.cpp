@@ -65,21 +65,43 @@ void PcmBuffer::append(const std::int16_t* interleaved, std::size_t frames, int 
     interleaved += n * std::size_t(channels);
     frames -= n;
   }
+  notifyGrown();
+}
+
+void PcmBuffer::notifyGrown() {
   { std::lock_guard lock(waitMutex_); }
   grew_.notify_all();
 }
 
 void PcmBuffer::append(const float* interleaved, std::size_t frames, int channels) {
-  std::int16_t converted[4096];
-  const std::size_t step = sizeof converted / sizeof converted[0] / 2;
+  if (frames == 0 || (channels != 1 && channels != 2)) return;
+  if (channels_.load(std::memory_order_relaxed) == 0) channels_.store(channels, std::memory_order_release);
+  if (channels_.load(std::memory_order_relaxed) != channels) {
+    // Another channel count than the first frames': through 16 bits and the
+    // int path's doubling or mix-down.
+    std::int16_t converted[4096];
+    const std::size_t step = sizeof converted / sizeof converted[0] / 2;
+    while (frames > 0) {
+      const std::size_t n = std::min(frames, step);
+      const std::size_t samples = n * std::size_t(channels);
+      toSamples16(converted, interleaved, samples);
+      append(converted, n, channels);
+      interleaved += samples;
+      frames -= n;
+    }
+    return;
+  }
+  // The usual case: straight into the chunks.
   while (frames > 0) {
-    const std::size_t n = std::min(frames, step);
-    const std::size_t samples = n * std::size_t(channels);
-    toSamples16(converted, interleaved, samples);
-    append(converted, n, channels);
-    interleaved += samples;
+    std::size_t room = 0;
+    std::int16_t* to = reserve(room);
+    const std::size_t n = std::min(frames, room);
+    toSamples16(to, interleaved, n * std::size_t(channels));
+    publish(n);
+    interleaved += n * std::size_t(channels);
     frames -= n;
   }
+  notifyGrown();
 }
 
 void PcmBuffer::markComplete() {

@@ -69,6 +69,7 @@ class PcmBuffer {
   // The writer's next samples: room for at least one frame in the last chunk.
   std::int16_t* reserve(std::size_t& room);
   void publish(std::size_t frames);
+  void notifyGrown();
 
   std::atomic<std::size_t> frames_{0};
   std::atomic<int> channels_{0};

@@ -71,5 +71,25 @@ TEST(SampleConversion, FloatFramesStoreAsTheirNearestSamples) {
   EXPECT_EQ(back, want);
 }
 
+TEST(SampleConversion, FloatFramesOfTheOtherChannelCountAreDoubledOrMixedDown) {
+  const float s = 1.0f / 32768.0f;
+  PcmBuffer mono;
+  const std::vector<float> first = {0.5f};
+  mono.append(first.data(), 1, 1);
+  const std::vector<float> stereo = {100 * s, 300 * s, -1.0f, 1.0f};
+  mono.append(stereo.data(), 2, 2);  // (100 + 300) / 2 and (-32768 + 32767) / 2
+  std::vector<float> back;
+  mono.appendTo(back, 0, 3);
+  EXPECT_EQ(back, (std::vector<float>{0.5f, 0.5f, 200 * s, 200 * s, 0.0f, 0.0f}));
+
+  PcmBuffer twice;
+  twice.append(stereo.data(), 1, 2);
+  const std::vector<float> alone = {2.5f * s};
+  twice.append(alone.data(), 1, 1);
+  back.clear();
+  twice.appendTo(back, 0, 2);
+  EXPECT_EQ(back, (std::vector<float>{100 * s, 300 * s, 2 * s, 2 * s}));
+}
+
 }  // namespace
 }  // namespace plat
