@@ -12,10 +12,12 @@ constexpr double kLoweredY = 635;
 
 struct ListLayout {
   plat::Rect list;  // y unused: the layout never moves the list up or down
-  plat::Rect mask;  // a height of 0 leaves the mask's height as it was
+  plat::Rect mask;
 };
+// Collapsed, the mask takes back its drawn height, so that after a dance
+// the list stays above the bottom bar's controls.
 constexpr ListLayout kExpanded{{30, 0, 715, 1088}, {0, 0, 1000, 1000}};
-constexpr ListLayout kCollapsed{{76, 0, 550, 837}, {110, 450, 368, 0}};
+constexpr ListLayout kCollapsed{{76, 0, 550, 837}, {110, 450, 368, 420}};
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void DanceList::layOutList() {
   r.MascaraListadoBaile->setX(layout.mask.x);
   r.MascaraListadoBaile->setY(layout.mask.y);
   r.MascaraListadoBaile->setWidth(layout.mask.width);
-  if (layout.mask.height > 0) r.MascaraListadoBaile->setHeight(layout.mask.height);
+  r.MascaraListadoBaile->setHeight(layout.mask.height);
   r.listadobailes->setWidth(layout.list.width);
   r.listadobailes->setHeight(layout.list.height);
   r.listadobailes->setX(layout.list.x);

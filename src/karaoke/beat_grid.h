@@ -14,16 +14,19 @@ namespace velzora::karaoke {
 inline constexpr std::array<int, 12> kLineOffset{0, 160, 210, 260, 310, 370, 420, 470, 520, 570, 620, 670};
 inline constexpr std::int64_t kRestY = 160;
 inline constexpr int kLastScrollingCompas = 9;
-inline constexpr std::int64_t kScrollPerFrame = 2;
+// The sheets rise through each scrolling beat 12 at this speed, whatever the
+// frame rate: 2 px a frame at 30 frames a second.
+inline constexpr double kScrollPxPerSecond = 60;
 
 struct GridStep {
   int beat = 0;  // 0..12
   bool ends = false;
-  std::optional<std::int64_t> firstMaskY;  // set only in window 1 and on beat 1
-  std::int64_t yagregado = kRestY;         // after this frame's scroll
+  std::optional<double> firstMaskY;  // set only in window 1 and on beat 1
+  double yagregado = kRestY;         // after this frame's scroll
 };
 
-// `endBeat` N: the song ends once p passes N x B.
-GridStep placeOnGrid(double positionMs, double beatMs, int endBeat, std::int64_t yagregado);
+// `endBeat` N: the song ends once p passes N x B. `frameMs` is the time one
+// display frame stands for.
+GridStep placeOnGrid(double positionMs, double beatMs, int endBeat, double yagregado, double frameMs);
 
 }  // namespace velzora::karaoke

@@ -15,7 +15,7 @@ constexpr double kPrimeStopMs = 1;
 constexpr double kParkedY = 3000;
 constexpr double kBeatCell = 36;
 constexpr double kStripCell = 38;
-constexpr std::int64_t kChartAbove = 26;
+constexpr double kChartAbove = 26;
 
 }  // namespace
 
@@ -105,9 +105,10 @@ void KaraokePlayer::acomodarkaraoke() {
 
 void KaraokePlayer::siempreaquikaraoke01() {
   const karaoke::GridStep step =
-      karaoke::placeOnGrid(canteChannel()->positionMs(), config.book->beatMs, config.book->endBeat, yagregado);
+      karaoke::placeOnGrid(canteChannel()->positionMs(), config.book->beatMs, config.book->endBeat, yagregado,
+                           root_.platform.loop.frameIntervalMs());
   yagregado = step.yagregado;
-  if (step.firstMaskY) MascaraLetraKaraoke[1]->setY(double(*step.firstMaskY));
+  if (step.firstMaskY) MascaraLetraKaraoke[1]->setY(*step.firstMaskY);
   if (step.ends) {
     acomodarkaraoke();
     prime(root_._mp3_[2]);
@@ -118,11 +119,11 @@ void KaraokePlayer::siempreaquikaraoke01() {
   MascaraCompasKaraoke->setX(beatFromOne * kStripCell);
   tiempokaraoke->setText(std::to_string(step.beat));
   for (int n = 1; n <= songs(); ++n) {
-    letraenblancokaraoke[std::size_t(n)]->setY(double(yagregado));
-    letraenrojokaraoke[std::size_t(n)]->setY(double(yagregado));
+    letraenblancokaraoke[std::size_t(n)]->setY(yagregado);
+    letraenrojokaraoke[std::size_t(n)]->setY(yagregado);
   }
   for (int n = 2; n <= songs(); ++n) MascaraLetraKaraoke[std::size_t(n)]->setY(MascaraLetraKaraoke[1]->y());
-  acordes->setY(double(yagregado - kChartAbove));
+  acordes->setY(yagregado - kChartAbove);
 }
 
 }  // namespace velzora

@@ -57,7 +57,7 @@ class KaraokePlayer final : public plat::Clip {
   plat::VolumeTransform sonar{1.0, 0.0};
   // The y of every lyric layer; the chord chart stands 26 px above it. Wide,
   // since a channel stopped in a scrolling beat lowers it on every frame.
-  std::int64_t yagregado = 0;
+  double yagregado = 0;
   // The stem requests, by field name (urlalka01pa ...), set up once.
   std::map<std::string, std::string> urlalka;
 

@@ -1,6 +1,7 @@
 #include "platform/stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace plat {
@@ -65,15 +66,20 @@ void Stage::offStage(ListenerId id) { listeners_.remove(id); }
 
 void Stage::pointerDown(double x, double y) {
   pointer_ = {x, y};
+  pressedAt_ = pointer_;
+  movedSincePress_ = false;
   DisplayObject* target = hitTest(x, y);
   pressed_ = target ? target->ref() : ObjectRef{};
   dispatch(MouseEventType::Press, target);
 }
 
-void Stage::pointerMove(double x, double y) { pointer_ = {x, y}; }
+void Stage::pointerMove(double x, double y) {
+  pointer_ = {x, y};
+  if (std::hypot(x - pressedAt_.x, y - pressedAt_.y) > stillSlop) movedSincePress_ = true;
+}
 
 void Stage::pointerUp(double x, double y) {
-  pointer_ = {x, y};
+  pointerMove(x, y);
   DisplayObject* target = hitTest(x, y);
   const ObjectRef released = target ? target->ref() : ObjectRef{};
   DisplayObject* pressed = pressed_.get();
@@ -85,7 +91,7 @@ void Stage::pointerUp(double x, double y) {
 
 void Stage::click(DisplayObject& target) {
   const double now = loop_.nowMs();
-  const bool pairs = pairsClicks(target);
+  const bool pairs = pairsClicks(target) && !movedSincePress_;
   if (pairs && firstClick_.get() == &target && now - firstClickMs_ <= doubleClickMs) {
     firstClick_ = {};  // a third click starts a new pair
     dispatch(MouseEventType::DoubleClick, &target);

@@ -7,7 +7,9 @@
 // listeners are fixed before the first listener runs. A release that lands
 // on the object that took the press is followed by a click; on an object
 // that opts in (itself or an ancestor doubleClickEnabled) a second click
-// within doubleClickMs of the first is a double click instead.
+// within doubleClickMs of the first is a double click instead, when neither
+// press moved further than stillSlop: a drag is a click, never half of a
+// double click.
 //
 // On every display frame, before the frame listeners, each clip in the tree
 // that plays as the frame begins moves on one frame, in the tree's order.
@@ -24,6 +26,7 @@ namespace plat {
 class Stage {
  public:
   static constexpr double doubleClickMs = 500;
+  static constexpr double stillSlop = 8;  // stage units
 
   Stage(EventLoop& loop, double width, double height);
   Stage(const Stage&) = delete;
@@ -65,6 +68,8 @@ class Stage {
   Point pointer_;
   ListenerList<MouseEvent> listeners_;
   ObjectRef pressed_;
+  Point pressedAt_;
+  bool movedSincePress_ = false;
   ObjectRef firstClick_;  // the first click of a possible double click
   double firstClickMs_ = 0;
   // The loop keeps its frame tickers for good; this lets ours outlive us.

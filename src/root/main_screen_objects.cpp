@@ -99,6 +99,9 @@ void Shell::buildDanceBuilderObjects() {
   MiBaile = place.add(std::make_unique<MisBailes>(root()), MisBailes::kBounds, 0);
   karaokealegrias = place.add(std::make_unique<KaraokePlayer>(root(), kKaraokeAlegrias01_47), {104, 0, 0, 0}, 0);
   karaokesolea = place.add(std::make_unique<KaraokePlayer>(root(), kKaraokeSolea_62), {104, 0, 0, 0}, 0);
+  // The menu opener stays in reach over the my-dances panel's cover, whose
+  // side menu slides over it; the karaoke pages lie over the opener.
+  stage.setChildIndex(root().botonmenu2, stage.getChildIndex(MiBaile));
 }
 
 void Shell::buildSharedDisplays() {

@@ -27,6 +27,12 @@ MenuTema::MenuTema(AppRoot& root) : plat::Clip("probando2", 1), root_(root) {
 
   botoninfo->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { mostrarinfo(); });
   botonplaymenutema->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { playmenutema(); });
+  root.platform.loop.onFrame([this] { hideBesideHiddenList(); });
+}
+
+void MenuTema::hideBesideHiddenList() {
+  const plat::DisplayObject* list = beside_.get();
+  if (visible() && list && !list->visible()) setVisible(false);
 }
 
 void MenuTema::playmenutema() {

@@ -28,9 +28,15 @@ class MenuTema : public plat::Clip {
   void playmenutema();
   // A press on the info button.
   void mostrarinfo();
+  // A style list's preview puts the player beside one of its rows; the
+  // player hides itself on the first frame that list is not shown.
+  void standBeside(plat::DisplayObject& list) { beside_ = list.ref(); }
 
  private:
+  void hideBesideHiddenList();
+
   AppRoot& root_;
+  plat::ObjectRef beside_;
 };
 
 }  // namespace velzora

@@ -85,6 +85,7 @@ void StyleList::iraestilo(int key) {
   mini.PlayMini->setVisible(true);
   root_.stopAllSound();
   mini.setVisible(true);
+  mini.standBeside(*this);
   root_.audioinfoSeleccion = std::string(r.data->clipId);
   root_.textoaagregar = std::string(r.data->title);
   root_.prepararpreview(requests_.at(r.requestField), r.data->embedded);

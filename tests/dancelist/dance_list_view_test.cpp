@@ -153,8 +153,42 @@ TEST(DanceListView, TheLayoutFollowsThePlayAndTheLoweringFrameShowsOverARaisedLi
   t.driver.press("botonplay");
   t.driver.runFrames(1);
   const plat::DisplayObject& mask = *app.MascaraListadoBaile;
-  EXPECT_EQ(plat::Rect(mask.x(), mask.y(), mask.width(), mask.height()), plat::Rect(110, 450, 368, 1000));
+  // The window of the collapsed list again, not the expanded list's height.
+  EXPECT_EQ(plat::Rect(mask.x(), mask.y(), mask.width(), mask.height()), plat::Rect(110, 450, 368, 420));
   EXPECT_FALSE(app.sombraarribacuandotoca->visible());
+}
+
+// After a dance is stopped and after it ends, the list keeps to its window
+// above the bottom bar: no row reaches a control there, and the tempo
+// button takes its tap.
+TEST(DanceListView, AfterADanceTheListStaysInItsWindowAndTheBarTakesItsTaps) {
+  for (const bool stopped : {true, false}) {
+    SCOPED_TRACE(stopped ? "stopped" : "ended");
+    ClickDance t;
+    AppRoot& app = t.app();
+    t.add("sogu21");
+    t.driver.tap("botonplay");
+    t.driver.runFrames(2);
+    ASSERT_TRUE(app.listadobailedesplegado);
+    if (stopped)
+      t.driver.tap("botonplay");
+    else
+      t.driver.runMs(3 * dance_testing::kClipMs);
+    t.driver.runFrames(2);
+    ASSERT_FALSE(app.listadobailedesplegado);
+    const plat::Rect window = app.MascaraListadoBaile->globalBounds();
+    for (const plat::DisplayObject* control :
+         {static_cast<const plat::DisplayObject*>(app.botonplay), static_cast<const plat::DisplayObject*>(app.botondeletelistado),
+          static_cast<const plat::DisplayObject*>(app.botonsavelistado), static_cast<const plat::DisplayObject*>(app.botonspeed)}) {
+      const plat::Rect at = control->globalBounds();
+      const bool apart = at.y >= window.y + window.height || at.x >= window.x + window.width ||
+                         at.x + at.width <= window.x || at.y + at.height <= window.y;
+      EXPECT_TRUE(apart) << control->name() << " lies in the list's window";
+    }
+    const int tempo = app.tempo;
+    t.driver.tap("botonspeed/botonspeed");
+    EXPECT_EQ(app.tempo, tempo % 3 + 1) << "the tempo button takes its tap";
+  }
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ constexpr double kUnset = -777;  // a first-mask y no frame would write
 struct GridCase {
   int palo;
   double position;
-  std::int64_t yBefore;
+  double yBefore;
   int beat;
   std::optional<double> firstMaskY;  // unset: the mask keeps its y
-  std::int64_t yAfter;
+  double yAfter;
   bool ends = false;
 };
 
@@ -77,12 +77,12 @@ TEST(KaraokeGrid, EachPositionGivesItsBeatMasksStripAndScroll) {
     for (int n = 1; n <= player.songs(); ++n) {
       EXPECT_EQ(player.MascaraLetraKaraoke[std::size_t(n)]->x(), (c.beat - 1) * 36.0);
       EXPECT_EQ(player.MascaraLetraKaraoke[std::size_t(n)]->y(), c.firstMaskY.value_or(kUnset));
-      EXPECT_EQ(player.letraenblancokaraoke[std::size_t(n)]->y(), double(c.yAfter));
-      EXPECT_EQ(player.letraenrojokaraoke[std::size_t(n)]->y(), double(c.yAfter));
+      EXPECT_EQ(player.letraenblancokaraoke[std::size_t(n)]->y(), c.yAfter);
+      EXPECT_EQ(player.letraenrojokaraoke[std::size_t(n)]->y(), c.yAfter);
     }
     EXPECT_EQ(player.MascaraCompasKaraoke->x(), (c.beat - 1) * 38.0);
     EXPECT_EQ(player.yagregado, c.yAfter);
-    EXPECT_EQ(player.acordes->y(), double(c.yAfter - 26));
+    EXPECT_EQ(player.acordes->y(), c.yAfter - 26);
     EXPECT_EQ(player.playkaraoke->visible(), c.ends);
   }
 }
@@ -95,7 +95,7 @@ TEST(KaraokeGrid, ArithmeticWindowsMatchTheStrictTestOfEveryWindow) {
         int expected = -1;  // no window
         for (int w = 1; w < endBeat; ++w)
           if (w * beatMs < p && p < (w + 1) * beatMs) expected = w;
-        const karaoke::GridStep step = karaoke::placeOnGrid(p, beatMs, endBeat, 160);
+        const karaoke::GridStep step = karaoke::placeOnGrid(p, beatMs, endBeat, 160, 1000.0 / 30);
         SCOPED_TRACE(::testing::Message() << "B " << beatMs << " p " << p);
         if (p > endBeat * beatMs) {
           EXPECT_TRUE(step.ends);
@@ -122,6 +122,22 @@ TEST(KaraokeGrid, AStoppedChannelInAScrollingBeatKeepsLoweringTheSheetsUntilARes
   EXPECT_EQ(player.yagregado, 160);
   EXPECT_EQ(player.letraenblancokaraoke[1]->y(), 160);
   EXPECT_EQ(player.acordes->y(), 134);
+}
+
+// The sheets rise 60 px a second through a scrolling beat 12, at any frame
+// rate: at 60 frames a second they move 1 px a frame, not 2.
+TEST(KaraokeGrid, TheSheetsScrollSixtyPixelsASecondAtAnyFrameRate) {
+  for (const double fps : {24.0, 30.0, 60.0}) {
+    SCOPED_TRACE(fps);
+    KaraokeApp t(kSolea, nullptr, fps);
+    KaraokePlayer& player = t.player();
+    t.placeCante(13.5 * kSo);
+    t.driver.runFrames(1);
+    const double from = player.yagregado;
+    t.driver.runMs(1000);
+    EXPECT_NEAR(from - player.yagregado, 60, 60 / fps + 1e-9);
+    EXPECT_NEAR(player.letraenblancokaraoke[1]->y(), player.yagregado, 1e-9);
+  }
 }
 
 TEST(KaraokeGrid, EndOfASongResetsOnceThenPrimesTheCanteFromItsStem) {

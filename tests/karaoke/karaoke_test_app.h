@@ -40,10 +40,11 @@ class PlacedChannel final : public plat::Channel {
   plat::VolumeTransform volume;
 };
 
-inline plat::Settings karaokeSettings() {
+inline plat::Settings karaokeSettings(double frameRate = 30) {
   plat::Settings settings;
   settings.audioBaseUrl = kAudioHost;
   settings.connectivityProbeUrl = kProbe;
+  settings.frameRate = frameRate;
   return settings;
 }
 
@@ -57,9 +58,10 @@ class SteadyToneAssets final : public plat::AssetSource {
 
 class KaraokeApp {
  public:
-  explicit KaraokeApp(int palo = kAlegrias, std::shared_ptr<const plat::AssetSource> source = nullptr)
+  explicit KaraokeApp(int palo = kAlegrias, std::shared_ptr<const plat::AssetSource> source = nullptr,
+                      double frameRate = 30)
       : assets(std::make_shared<testing::NamedToneAssets>()),
-        driver([](plat::Platform& p) { return std::make_unique<AppRoot>(p); }, karaokeSettings(),
+        driver([](plat::Platform& p) { return std::make_unique<AppRoot>(p); }, karaokeSettings(frameRate),
                source ? source : assets) {
     driver.start();
     driver.runFrames(80);

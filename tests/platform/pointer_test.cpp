@@ -221,6 +221,38 @@ TEST(DoubleClick, SecondClickIsADoubleOnlyWithinTheWindowAndWhenOptedIn) {
   }
 }
 
+// Two drag strokes over one label are two clicks, never a double click;
+// a press that moves within a few units is still a tap.
+TEST(DoubleClick, OnlyPressesThatDidNotMovePair) {
+  struct Case {
+    double firstMove, secondMove;
+    const char* second;
+  };
+  const Case cases[] = {
+      {0, 0, "double"}, {Stage::stillSlop, Stage::stillSlop, "double"}, {0, 20, "click"}, {20, 0, "click"},
+      {20, 20, "click"},
+  };
+  for (const Case& c : cases) {
+    EventLoop loop;
+    Stage stage(loop, 800, 600);
+    Button& label = button(stage.root(), "label", {0, 0, 100, 60});
+    label.setDoubleClickEnabled(true);
+    std::vector<std::string> kinds;
+    for (MouseEventType type : {MouseEventType::Click, MouseEventType::DoubleClick})
+      label.on(type, [&](MouseEvent& e) { kinds.push_back(kindName(e.type)); });
+    auto stroke = [&](double move) {
+      stage.pointerDown(40, 10);
+      stage.pointerMove(40, 10 + move / 2);
+      stage.pointerMove(40, 10 + move);
+      stage.pointerUp(40, 10 + move);
+    };
+    stroke(c.firstMove);
+    loop.advanceTo(200);
+    stroke(c.secondMove);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"click", c.second})) << c.firstMove << " then " << c.secondMove;
+  }
+}
+
 TEST_F(PointerRig, ClicksOnTwoDifferentObjectsNeverPair) {
   Button& a = button(root, "a", {0, 0, 100, 30});
   Button& b = button(root, "b", {0, 40, 100, 30});

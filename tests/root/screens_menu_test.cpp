@@ -65,6 +65,37 @@ TEST(ScreensMenu, EveryEntryClosesTheMenuAndLeavesSavedDancesAlone) {
   }
 }
 
+// With the my-dances panel open, the opener takes its tap and each entry
+// of the menu answers its own tap over the panel.
+TEST(ScreensMenu, OpensAndWorksOverTheMyDancesPanel) {
+  struct Entry {
+    const char* name;
+    bool (*shows)(AppRoot&);
+  };
+  const Entry entries[] = {
+      {"BotonSoloCompas", [](AppRoot& a) { return a.fader->visible(); }},
+      {"BotonKaraoke", [](AppRoot& a) { return a.karaokealegrias->visible(); }},
+      {"BotonTutorial", [](AppRoot& a) { return a.tutoriales->visible(); }},
+      {"BotonReproductor", [](AppRoot& a) { return a.Iconoplaylistado->visible(); }},
+  };
+  for (const auto& [entry, shows] : entries) {
+    SCOPED_TRACE(entry);
+    ScreensApp s;
+    AppRoot& app = s.app();
+    s.tapHome("botonalegrias");
+    s.driver.tap("botonsavelistado");
+    s.driver.runFrames(2);
+    ASSERT_TRUE(app.MiBaile->visible());
+    s.driver.tap("botonmenu2");
+    EXPECT_TRUE(app.menusubeVantal);
+    s.driver.runFrames(12);
+    s.driver.tap(entry);
+    EXPECT_FALSE(app.menusubeVantal);
+    EXPECT_TRUE(shows(app)) << "the entry shows its layer";
+    EXPECT_TRUE(app.MiBaile->visible());
+  }
+}
+
 TEST(ScreensMenu, EntriesShowTheirLayer) {
   ScreensApp s;
   AppRoot& app = s.app();

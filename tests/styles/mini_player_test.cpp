@@ -111,6 +111,22 @@ TEST_F(MiniPlayer, WhileADanceIsUnderWayThePlayButtonDoesNothing) {
   EXPECT_FALSE(ready());
 }
 
+// The player stands beside a row of one list; once another list shows in
+// its place (the home screen, then the palo again) the player is gone.
+TEST_F(MiniPlayer, HidesOnceItsListIsNoLongerShown) {
+  s.bringIntoView(*app.AlegriasBaile, 1);
+  s.tapPreview(*app.AlegriasBaile, 1);
+  ASSERT_TRUE(s.mini().visible());
+  s.driver.tap("botonmenu2");
+  s.driver.runFrames(12);
+  s.driver.tap("BotonHome");
+  s.driver.runFrames(2);
+  s.driver.tap("homemovieclip/botonalegrias");
+  s.driver.runFrames(2);
+  EXPECT_FALSE(app.AlegriasBaile->visible());
+  EXPECT_FALSE(s.mini().visible()) << "beside the compás list, holding the baile preview";
+}
+
 TEST_F(MiniPlayer, TheInfoButtonOpensThePanelAndTheSoundGoesOn) {
   s.pressPlay();
   const auto channel = app.canal[1];

@@ -120,6 +120,29 @@ TEST(StyleList, AListFollowsThePointerAndStaysWhereReleased) {
   EXPECT_EQ(list.y(), -800);
 }
 
+// Two quick scroll strokes that start on one label carry the label along
+// with the list, so each ends on it: each is a click, the pair no double
+// click, and the dance gains nothing.
+TEST(StyleList, TwoScrollStrokesOverALabelAddNothing) {
+  StyleApp s;
+  AppRoot& app = s.app();
+  StyleList& cante = *app.AlegriasCante;
+  s.bringIntoView(cante, 0);
+  const int cursor = app.cambiadodelistado;
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    const plat::Point from = s.driver.centreOf(s.button(cante, "botonestilo", 3));
+    s.driver.pressAt(from);
+    s.driver.moveTo({from.x, from.y - 15});
+    s.driver.runFrames(1);
+    s.driver.moveTo({from.x, from.y - 30});
+    s.driver.runFrames(1);
+    s.driver.releaseAt({from.x, from.y - 30});
+  }
+  EXPECT_EQ(app.audioinfoSeleccion, "alca03") << "each stroke still clicks the label";
+  EXPECT_EQ(app.cambiadodelistado, cursor);
+  EXPECT_EQ(app.audioinfo[std::size_t(cursor)], "vacio");
+}
+
 TEST(StyleList, ADoubleTapOnALabelSelectsThenAddsThatRowOnce) {
   StyleApp s;
   AppRoot& app = s.app();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/sdl/scene_renderer.h"
@@ -25,6 +26,8 @@ class OffscreenStage {
   int width() const { return width_; }
   int height() const { return height_; }
   void draw(const Container& root, bool withText = true);
+  // The lines of text the last draw set, with their sizes.
+  const std::vector<SceneRenderer::DrawnLine>& drawnLines() const { return scene_->drawnLines(); }
   // 0xRRGGBBAA of a pixel of the last draw; 0 outside the picture.
   std::uint32_t pixel(int x, int y) const;
   // False, with the reason on stderr, when the file cannot be written.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/text_wrap.h"
+
 namespace plat {
 namespace {
 
@@ -56,6 +58,7 @@ void tint(SDL_Texture* texture, const SDL_Color& c) {
 
 void SceneRenderer::draw(const Container& root, bool withText) {
   withText_ = withText;
+  drawnLines_.clear();
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   pixelsPerUnit_ = std::max(0.05f, std::min(scaleX, scaleY));
@@ -83,7 +86,7 @@ void SceneRenderer::drawObject(const DisplayObject& object, const ColorTransform
     if (!drawArt(object, r, tint) && (object.fill() & 0xFF)) fillRect(r, object.fill(), tint);
     if (withText_) {
       if (const auto* field = dynamic_cast<const TextField*>(&object)) drawText(*field, r, tint);
-      if (button) drawLabel(button->label(), r, tint);
+      if (button) drawLabel(*button, r, tint);
     }
   }
   if (const auto* container = dynamic_cast<const Container*>(&object)) {
@@ -114,13 +117,15 @@ void SceneRenderer::fillRect(const Rect& r, std::uint32_t rgba, const ColorTrans
   SDL_RenderFillRectF(renderer_, &f);
 }
 
-float SceneRenderer::drawLine(const std::string& line, double size, float x, float y, float width, bool centred,
-                              const SDL_Color& colour) {
+int SceneRenderer::pixelSize(double size) const { return std::max(4, int(std::lround(size * pixelsPerUnit_))); }
+
+float SceneRenderer::drawLine(const DisplayObject& object, const std::string& line, double size, float x, float y,
+                              float width, bool centred, const SDL_Color& colour) {
   // Set at the window's own pixel size, so it stays sharp at any window size.
-  const int pixelSize = std::max(4, int(std::lround(size * pixelsPerUnit_)));
-  const float lineHeight = float(text_.lineHeight(pixelSize)) / pixelsPerUnit_;
+  const int pixels = pixelSize(size);
+  const float lineHeight = float(text_.lineHeight(pixels)) / pixelsPerUnit_;
   int w = 0, h = 0;
-  if (SDL_Texture* texture = text_.line(line, pixelSize, w, h)) {
+  if (SDL_Texture* texture = text_.line(line, pixels, w, h)) {
     tint(texture, colour);
     const float shownWidth = float(w) / pixelsPerUnit_;
     // A line wider than its field is set smaller to fit, never cut off.
@@ -129,6 +134,7 @@ float SceneRenderer::drawLine(const std::string& line, double size, float x, flo
     const float top = y + lineHeight * (1 - fit) / 2;
     const SDL_FRect at{left, top, shownWidth * fit, float(h) / pixelsPerUnit_ * fit};
     SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+    drawnLines_.push_back({&object, line, size * fit, {at.x, at.y, at.w, at.h}});
   }
   return lineHeight;
 }
@@ -136,23 +142,27 @@ float SceneRenderer::drawLine(const std::string& line, double size, float x, flo
 void SceneRenderer::drawText(const TextField& field, const Rect& r, const ColorTransform& tint) {
   const double size = std::max(1.0, field.fontSize() * verticalScale(field));
   const SDL_Color c = tinted(field.textColor(), tint);
-  const std::vector<std::string> lines = field.lines();
+  const int pixels = pixelSize(size);
+  // Wrapped at the field's width as shown, in the window's pixels.
+  const std::vector<std::string> lines = wrapLines(field.lines(), r.width * pixelsPerUnit_,
+                                                   [&](const std::string& s) { return text_.width(s, pixels); });
   const bool centred = field.align() == TextAlign::Center;
   float y = float(r.y);
   if (centred) {
-    const double block = double(lines.size()) * text_.lineHeight(std::max(4, int(std::lround(size * pixelsPerUnit_)))) /
-                         pixelsPerUnit_;
+    const double block = double(lines.size()) * text_.lineHeight(pixels) / pixelsPerUnit_;
     y += float((r.height - block) / 2);
   }
-  for (const std::string& lineText : lines) y += drawLine(lineText, size, float(r.x), y, float(r.width), centred, c);
+  for (const std::string& lineText : lines)
+    y += drawLine(field, lineText, size, float(r.x), y, float(r.width), centred, c);
 }
 
-void SceneRenderer::drawLabel(const std::string& label, const Rect& r, const ColorTransform& tint) {
+void SceneRenderer::drawLabel(const Button& button, const Rect& r, const ColorTransform& tint) {
+  const std::string& label = button.label();
   if (label.empty()) return;
   const double size = std::min(r.height * 0.42, r.width * 0.3);
-  const double lineHeight = text_.lineHeight(std::max(4, int(std::lround(size * pixelsPerUnit_)))) / pixelsPerUnit_;
-  drawLine(label, size, float(r.x + r.width * 0.06), float(r.y + (r.height - lineHeight) / 2), float(r.width * 0.88),
-           true, tinted(kLabelColour, tint));
+  const double lineHeight = text_.lineHeight(pixelSize(size)) / pixelsPerUnit_;
+  drawLine(button, label, size, float(r.x + r.width * 0.06), float(r.y + (r.height - lineHeight) / 2),
+           float(r.width * 0.88), true, tinted(kLabelColour, tint));
 }
 
 }  // namespace plat

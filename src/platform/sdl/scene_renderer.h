@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/sdl/artwork.h"
@@ -21,6 +23,16 @@ class SceneRenderer {
   // `withText` false leaves texts and labels out, to see what lies under them.
   void draw(const Container& root, bool withText = true);
 
+  // One line of a text or label as the last draw set it: the size its
+  // letters were shown at and where, in stage units.
+  struct DrawnLine {
+    const DisplayObject* object;
+    std::string text;
+    double size;
+    Rect at;
+  };
+  const std::vector<DrawnLine>& drawnLines() const { return drawnLines_; }
+
   // What a button's label is drawn in, before its colour transform.
   static constexpr std::uint32_t kLabelColour = 0xFFFFFFFF;
 
@@ -29,16 +41,19 @@ class SceneRenderer {
   bool drawArt(const DisplayObject& object, const Rect& r, const ColorTransform& tint);
   void fillRect(const Rect& r, std::uint32_t rgba, const ColorTransform& tint);
   void drawText(const TextField& field, const Rect& r, const ColorTransform& tint);
-  void drawLabel(const std::string& label, const Rect& r, const ColorTransform& tint);
-  // Draws one line at `size` stage units, fitted into `width`; its height.
-  float drawLine(const std::string& line, double size, float x, float y, float width, bool centred,
-                 const SDL_Color& colour);
+  void drawLabel(const Button& button, const Rect& r, const ColorTransform& tint);
+  // Draws one line of `object` at `size` stage units, fitted into `width`;
+  // its height.
+  float drawLine(const DisplayObject& object, const std::string& line, double size, float x, float y, float width,
+                 bool centred, const SDL_Color& colour);
+  int pixelSize(double size) const;
 
   SDL_Renderer* renderer_;
   TextRenderer text_;
   Artwork art_;
   float pixelsPerUnit_ = 1;  // the window's pixels per stage unit
   bool withText_ = true;
+  std::vector<DrawnLine> drawnLines_;
 };
 
 }  // namespace plat

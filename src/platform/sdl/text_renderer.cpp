@@ -70,9 +70,8 @@ int TextRenderer::lineHeight(int pixelSize) {
   return f ? TTF_FontLineSkip(f) : pixelSize;
 }
 
-SDL_Surface* TextRenderer::renderRuns(const std::string& utf8, int pixelSize) {
-  // Split into runs by the first font that has each glyph.
-  std::vector<std::pair<std::size_t, std::string>> runs;
+std::vector<std::pair<std::size_t, std::string>> TextRenderer::runs(const std::string& utf8, int pixelSize) {
+  std::vector<std::pair<std::size_t, std::string>> out;
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t start = i;
     const std::uint32_t cp = nextCodePoint(utf8, i);
@@ -84,12 +83,26 @@ SDL_Surface* TextRenderer::renderRuns(const std::string& utf8, int pixelSize) {
         break;
       }
     }
-    if (runs.empty() || runs.back().first != use) runs.emplace_back(use, std::string());
-    runs.back().second.append(utf8, start, i - start);
+    if (out.empty() || out.back().first != use) out.emplace_back(use, std::string());
+    out.back().second.append(utf8, start, i - start);
   }
+  return out;
+}
+
+int TextRenderer::width(const std::string& utf8, int pixelSize) {
+  int total = 0;
+  for (auto& [f, text] : runs(utf8, pixelSize)) {
+    int w = 0, h = 0;
+    TTF_Font* chosen = font(f, pixelSize);
+    if (chosen && TTF_SizeUTF8(chosen, text.c_str(), &w, &h) == 0) total += w;
+  }
+  return total;
+}
+
+SDL_Surface* TextRenderer::renderRuns(const std::string& utf8, int pixelSize) {
   std::vector<SDL_Surface*> pieces;
   int width = 0, height = 0;
-  for (auto& [f, text] : runs) {
+  for (auto& [f, text] : runs(utf8, pixelSize)) {
     TTF_Font* chosen = font(f, pixelSize);
     SDL_Surface* piece = chosen ? TTF_RenderUTF8_Blended(chosen, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (!piece) continue;

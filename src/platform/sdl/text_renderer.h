@@ -25,6 +25,8 @@ class TextRenderer {
   // empty line or when no font loaded.
   SDL_Texture* line(const std::string& utf8, int pixelSize, int& width, int& height);
   int lineHeight(int pixelSize);
+  // How wide the line is set, in pixels; 0 when no font loaded.
+  int width(const std::string& utf8, int pixelSize);
   // Drops textures not used since the last call.
   void endFrame();
 
@@ -35,6 +37,8 @@ class TextRenderer {
     bool used = true;
   };
   TTF_Font* font(std::size_t index, int pixelSize);
+  // The text split into runs, each with the first font that has its glyphs.
+  std::vector<std::pair<std::size_t, std::string>> runs(const std::string& utf8, int pixelSize);
   SDL_Surface* renderRuns(const std::string& utf8, int pixelSize);
 
   SDL_Renderer* renderer_;
