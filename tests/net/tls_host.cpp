@@ -1,21 +1,15 @@
 #include "tls_host.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <vector>
-
-#include "patience.h"
 
 extern char** environ;
 
@@ -23,17 +17,19 @@ namespace nettest {
 
 namespace {
 
-int spawn(std::vector<std::string> args) {
+// Starts the program with its stdout on `out` (or /dev/null) and stderr on /dev/null.
+int spawn(std::vector<std::string> args, int out = -1) {
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, 1);
+  else posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   return rc == 0 ? pid : -1;
 }
 
@@ -43,30 +39,22 @@ bool succeeds(std::vector<std::string> args) {
   return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A port nobody listens on now; openssl takes it a moment later.
-int freePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  ::close(fd);
-  return port;
-}
-
-bool accepts(int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(std::uint16_t(port));
-  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(fd);
-  return ok;
+// The port in the line the server writes once it listens, "ACCEPT 127.0.0.1:PORT";
+// 0 when it ends before writing one.
+int acceptedPort(int from) {
+  std::string text;
+  char chunk[256];
+  for (;;) {
+    const auto line = text.find("ACCEPT ");
+    if (line != std::string::npos && text.find('\n', line) != std::string::npos) {
+      const auto colon = text.rfind(':', text.find('\n', line));
+      return colon != std::string::npos && colon > line ? std::atoi(text.c_str() + colon + 1) : 0;
+    }
+    const ssize_t got = ::read(from, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return 0;
+    text.append(chunk, std::size_t(got));
+  }
 }
 
 }  // namespace
@@ -79,13 +67,13 @@ SelfSignedHost::SelfSignedHost() {
   if (!succeeds({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                  "-keyout", key, "-out", cert, "-subj", "/CN=127.0.0.1", "-days", "1"}))
     return;
-  port_ = freePort();
-  server_ = spawn({"openssl", "s_server", "-accept", "127.0.0.1:" + std::to_string(port_), "-cert", cert, "-key", key,
-                   "-www", "-quiet"});
-  const auto giveUp = std::chrono::steady_clock::now() + patience;
-  while (server_ > 0 && !accepts(port_) && std::chrono::steady_clock::now() < giveUp)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  if (!accepts(port_)) port_ = 0;
+  // The server picks its own port, so no other test can take it first.
+  int out[2];
+  if (::pipe2(out, O_CLOEXEC) != 0) return;
+  server_ = spawn({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert, "-key", key, "-www"}, out[1]);
+  ::close(out[1]);
+  serverOutput_ = out[0];  // open while it runs: it may write more
+  if (server_ > 0) port_ = acceptedPort(serverOutput_);
 }
 
 SelfSignedHost::~SelfSignedHost() {
@@ -93,6 +81,7 @@ SelfSignedHost::~SelfSignedHost() {
     ::kill(server_, SIGTERM);
     ::waitpid(server_, nullptr, 0);
   }
+  if (serverOutput_ >= 0) ::close(serverOutput_);
   if (!dir_.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);

@@ -20,6 +20,7 @@ class SelfSignedHost {
  private:
   std::string dir_;
   int server_ = -1;
+  int serverOutput_ = -1;
   int port_ = 0;
 };
 
