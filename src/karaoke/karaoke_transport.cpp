@@ -47,7 +47,7 @@ void KaraokePlayer::streamedStart(int song) {
   start.id = nextStartId_++;
   for (karaoke::Stem stem : karaoke::kStems) {
     const std::string field = "url" + karaoke::stemName("alka", song, stem);
-    auto sound = root_.platform.audio.stream(urlalka.at(field));
+    auto sound = root_.platform.audio.stream(urlalka.at(field), plat::StreamKind::Stem);
     start.stems[std::size_t(stem)] = sound;
     root_._mp3_[1 + std::size_t(stem)] = sound;
   }

@@ -50,8 +50,8 @@ void Audio::trimCache() {
   }
 }
 
-std::shared_ptr<StreamedSound> Audio::stream(const std::string& url) {
-  return StreamedSound::create(loop_, mixer_, loader_, url, &decoder_);
+std::shared_ptr<StreamedSound> Audio::stream(const std::string& url, StreamKind kind) {
+  return StreamedSound::create(loop_, mixer_, loader_, url, &decoder_, streamLimits(kind));
 }
 
 std::shared_ptr<Sound> Audio::generated(BlockHandler handler) {

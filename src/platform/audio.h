@@ -28,7 +28,7 @@ class Audio {
   // played or its length or frames are asked for. A missing asset gives a silent sound and one
   // message on stderr; a damaged one ends where it broke, with a message.
   std::shared_ptr<Sound> asset(const std::string& name);
-  std::shared_ptr<StreamedSound> stream(const std::string& url);
+  std::shared_ptr<StreamedSound> stream(const std::string& url, StreamKind kind = StreamKind::Clip);
   std::shared_ptr<Sound> generated(BlockHandler handler);
   std::shared_ptr<Channel> idleChannel() { return makeIdleChannel(); }
   void stopAll() { mixer_.stopAll(); }

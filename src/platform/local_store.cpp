@@ -27,6 +27,24 @@ std::optional<bool> LocalStore::getBool(std::string_view key) const { return as<
 std::optional<std::string> LocalStore::getText(std::string_view key) const { return as<std::string>(get(key)); }
 
 void LocalStore::set(std::string_view key, StoreValue value) {
+  // The user's own change: it wins over the file, however late it is read.
+  if (auto it = advancedUnread_.find(key); it != advancedUnread_.end()) advancedUnread_.erase(it);
+  if (auto it = defaultedUnread_.find(key); it != defaultedUnread_.end()) defaultedUnread_.erase(it);
+  write(key, std::move(value));
+}
+
+void LocalStore::advance(std::string_view key, double by) {
+  write(key, getNumber(key).value_or(0) + by);
+  if (fileUnread()) advancedUnread_[std::string(key)] += by;
+}
+
+void LocalStore::setDefault(std::string_view key, StoreValue value) {
+  if (!std::holds_alternative<std::monostate>(get(key))) return;
+  write(key, std::move(value));
+  if (fileUnread()) defaultedUnread_.insert(std::string(key));
+}
+
+void LocalStore::write(std::string_view key, StoreValue value) {
   auto it = values_.find(key);
   if (std::holds_alternative<std::monostate>(value)) {
     if (it == values_.end()) return;
@@ -40,11 +58,26 @@ void LocalStore::set(std::string_view key, StoreValue value) {
   if (auto file = file_.lock()) file->record(name_, key, std::move(value));
 }
 
-void LocalStore::adopt(std::string_view key, StoreValue value) {
-  if (auto it = values_.find(key); it != values_.end())
-    it->second = std::move(value);
-  else
-    values_.emplace(std::string(key), std::move(value));
+bool LocalStore::fileUnread() const {
+  auto file = file_.lock();
+  return file && file->waitingForLock();
+}
+
+void LocalStore::mergeLate(const StoreValues& fromFile) {
+  auto file = file_.lock();
+  for (const auto& [key, value] : fromFile) {
+    const auto advanced = advancedUnread_.find(key);
+    const double* count = std::get_if<double>(&value);
+    if (advanced != advancedUnread_.end() && count) {
+      write(key, *count + advanced->second);
+    } else if (defaultedUnread_.count(key) != 0 || advanced != advancedUnread_.end()) {
+      write(key, value);
+    } else if (!file || !file->isPending(name_, key)) {
+      values_.insert_or_assign(key, value);  // as it is on disk: nothing to write back
+    }
+  }
+  advancedUnread_.clear();
+  defaultedUnread_.clear();
 }
 
 bool LocalStore::flush() {

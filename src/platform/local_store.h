@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,17 +38,29 @@ class LocalStore {
 
   // A monostate value removes the key.
   void set(std::string_view key, StoreValue value);
-  // A value read from the file late (it was locked at start), for a key this
-  // run has not changed: kept in memory, not written back.
-  void adopt(std::string_view key, StoreValue value);
+  // A count: adds `by` to the number (a missing one counts from 0).
+  void advance(std::string_view key, double by);
+  // Sets the key only if it is missing.
+  void setDefault(std::string_view key, StoreValue value);
+  // The file, locked at start, was read at last. Its values replace what
+  // this run only derived from not having read it (defaults, counts from
+  // nothing); a count this run advanced is added to the file's count; a
+  // key this run set itself keeps the run's value.
+  void mergeLate(const StoreValues& fromFile);
   // Commit every pending change of every store now; false if it could not
   // be written (the values stay in memory).
   bool flush();
 
  private:
+  void write(std::string_view key, StoreValue value);
+  bool fileUnread() const;
+
   std::string name_;
   StoreValues values_;
   std::weak_ptr<StoreFile> file_;
+  // What this run did while the file could not be read, by key.
+  std::map<std::string, double, std::less<>> advancedUnread_;
+  std::set<std::string, std::less<>> defaultedUnread_;
 };
 
 }  // namespace plat

@@ -30,8 +30,9 @@ int claimInstanceLock(const std::filesystem::path& dataDir, bool& heldElsewhere)
 
 }  // namespace
 
-StoreDatabase::StoreDatabase(const std::filesystem::path& dataDir, EventLoop& loop, bool claimDataDir)
-    : loop_(loop), file_(std::make_shared<StoreFile>(dataDir)) {
+StoreDatabase::StoreDatabase(const std::filesystem::path& dataDir, EventLoop& loop, bool claimDataDir,
+                             StoreLaunchWait launchWait)
+    : loop_(loop), file_(std::make_shared<StoreFile>(dataDir, launchWait)) {
   if (claimDataDir) {
     bool heldElsewhere = false;
     instanceLock_ = claimInstanceLock(dataDir, heldElsewhere);
@@ -90,7 +91,7 @@ void StoreDatabase::commitAndWatch() {
   }
   if (!file_->hasPending()) return;  // locked, but nothing to save yet
   if (unsavedSinceMs_ < 0) unsavedSinceMs_ = loop_.nowMs();
-  if (loop_.nowMs() - unsavedSinceMs_ >= kUnsavedNoticeMs) tell(StoreTrouble::unsaved);
+  if (loop_.nowMs() - unsavedSinceMs_ >= kUnsavedNoticeMs) tell(file_->failure());
   if (!loop_.pending(retry_)) retry_ = loop_.after(kRetryMs, [this] { commitAndWatch(); });
 }
 
@@ -105,9 +106,7 @@ void StoreDatabase::tell(StoreTrouble trouble) {
 }
 
 void StoreDatabase::adoptLateValues() {
-  for (auto& [name, store] : stores_)
-    for (auto& [key, value] : file_->load(name))
-      if (!file_->isPending(name, key)) store->adopt(key, std::move(value));
+  for (auto& [name, store] : stores_) store->mergeLate(file_->load(name));
 }
 
 }  // namespace plat

@@ -20,10 +20,23 @@ namespace plat {
 
 class StoreFile;
 
-// What the user should be told about the stores.
+// What the user should be told about the stores: changes that have not
+// reached the disk for a while, by the cause found, or another instance.
 enum class StoreTrouble {
-  unsaved,         // changes have not reached the disk for a while
-  secondInstance,  // another instance of the app uses the same data directory
+  unsavedHeld,      // another program holds the file locked
+  unsavedDiskFull,  // no room left on the disk (or over the quota)
+  unsavedReadOnly,  // the file or its folder cannot be written
+  unsavedOther,     // any other write failure
+  secondInstance,   // another instance of the app uses the same data directory
+};
+
+// How long the launch waits for a file another program holds locked before
+// the stores start from memory: long enough to ride out a backup tool's or
+// another instance's commit, short enough to pass unnoticed.
+struct StoreLaunchWait {
+  double ms = 3000;
+  // Called each time the wait finds the file still locked (tests let go of it there).
+  std::function<void()> whileLocked = {};
 };
 
 class StoreDatabase {
@@ -38,7 +51,8 @@ class StoreDatabase {
   // stores then live on in memory only. With `claimDataDir` the database
   // also holds the directory's instance lock for its lifetime, and finds out
   // whether another instance of the app holds it.
-  StoreDatabase(const std::filesystem::path& dataDir, EventLoop& loop, bool claimDataDir = false);
+  StoreDatabase(const std::filesystem::path& dataDir, EventLoop& loop, bool claimDataDir = false,
+                StoreLaunchWait launchWait = {});
   ~StoreDatabase();  // commits what is pending
   StoreDatabase(const StoreDatabase&) = delete;
   StoreDatabase& operator=(const StoreDatabase&) = delete;

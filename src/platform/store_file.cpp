@@ -1,14 +1,17 @@
 #include "platform/store_file.h"
 
 #include "platform/regular_file.h"
+#include "platform/store_database.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 namespace plat {
 
@@ -19,6 +22,9 @@ namespace {
 // How a value's kind is kept next to it, so a number never comes back as
 // text or a bool as a number.
 enum Kind : int { kNumber = 1, kBool = 2, kText = 3 };
+
+// What SQLite keeps beside the file while it writes.
+constexpr const char* kSideFiles[] = {"-wal", "-journal", "-shm"};
 
 // Another instance of the app may be committing right now.
 constexpr int kBusyTimeoutMs = 250;
@@ -62,17 +68,51 @@ void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
+StoreTrouble unsavedCause(int sqliteResult, int systemErrno) {
+  switch (sqliteResult & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return StoreTrouble::unsavedHeld;
+    case SQLITE_FULL:
+      return StoreTrouble::unsavedDiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return StoreTrouble::unsavedReadOnly;
+    default:
+      break;
+  }
+  // An I/O error or a journal that cannot be made: the system says why.
+  switch (systemErrno) {
+    case ENOSPC:
+    case EDQUOT:
+      return StoreTrouble::unsavedDiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return StoreTrouble::unsavedReadOnly;
+    default:
+      return StoreTrouble::unsavedOther;
+  }
+}
+
 void StoreFile::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-StoreFile::StoreFile(const fs::path& dataDir) : path_(dataDir / "velzora.sqlite") {
+StoreFile::StoreFile(const fs::path& dataDir, const StoreLaunchWait& launchWait)
+    : path_(dataDir / "velzora.sqlite"),
+      launchWaitMs_(launchWait.ms),
+      whileLocked_(launchWait.whileLocked),
+      failure_(StoreTrouble::unsavedOther) {
   std::error_code ec;
   fs::create_directories(dataDir, ec);
   std::string why = ec ? ec.message() : std::string();
   const OpenResult result = ec ? OpenResult::failed : openOrReportDamage(why);
+  launching_ = false;
+  if (db_) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   if (result == OpenResult::locked) {
     waiting_ = true;
-    std::cerr << "velzora: the store database " << path_ << " is locked by another program (" << why
-              << "); the stores start empty, and what changes is kept in memory and saved once the file is free\n";
+    std::cerr << "velzora: the store database " << path_ << " is locked by another program (" << why << ") after "
+              << launchWaitMs_ / 1000
+              << " s of waiting; the stores start from memory, and what changes is saved once the file is free\n";
   } else if (result != OpenResult::ok) {
     std::cerr << "velzora: cannot use the store database " << path_ << " (" << why
               << "); the stores are kept in memory only and will not be saved\n";
@@ -114,9 +154,11 @@ bool StoreFile::isPending(std::string_view store, std::string_view key) const {
 StoreFile::~StoreFile() { close(); }
 
 StoreFile::OpenResult StoreFile::open(std::string& why) {
-  // SQLite would block for good opening a FIFO in place of the file or its journal.
-  for (const char* suffix : {"", "-wal", "-journal", "-shm"})
-    if (!absentOrRegular(path_.string() + suffix, why)) return OpenResult::damaged;
+  // SQLite would block for good opening a FIFO in place of the file or its
+  // journal. Such a journal says nothing of the file: it goes aside alone.
+  if (!absentOrRegular(path_, why)) return OpenResult::damaged;
+  for (const char* suffix : kSideFiles)
+    if (!moveAsideIfNotRegular(path_.string() + suffix, why)) return OpenResult::failed;
   if (hasForeignHeader(path_)) {
     why = "not an SQLite database";
     return OpenResult::damaged;
@@ -126,9 +168,22 @@ StoreFile::OpenResult StoreFile::open(std::string& why) {
     why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     return OpenResult::failed;
   }
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  if (launching_)
+    sqlite3_busy_handler(db_, &StoreFile::waitAtLaunch, this);
+  else
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   const OpenResult result = checkIntegrity(why);
   return result == OpenResult::ok ? prepareSchema(why) : result;
+}
+
+// Blocks the launch, before anything is shown, for at most the launch wait.
+int StoreFile::waitAtLaunch(void* self, int) {
+  auto& file = *static_cast<StoreFile*>(self);
+  const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - file.launchedAt_;
+  if (waited.count() >= file.launchWaitMs_) return 0;
+  if (file.whileLocked_) file.whileLocked_();
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return 1;
 }
 
 StoreFile::OpenResult StoreFile::checkIntegrity(std::string& why) {
@@ -163,6 +218,23 @@ StoreFile::OpenResult StoreFile::prepareSchema(std::string& why) {
   return isLock(rc) ? OpenResult::locked : isDamage(rc) ? OpenResult::damaged : OpenResult::failed;
 }
 
+bool StoreFile::moveAsideIfNotRegular(const fs::path& side, std::string& why) {
+  std::string what;
+  if (absentOrRegular(side, what)) return true;
+  const std::string stem = side.string() + ".not-a-file-" + std::to_string(std::time(nullptr));
+  std::string target = stem;
+  for (int n = 2; fs::exists(fs::symlink_status(target)); ++n) target = stem + "-" + std::to_string(n);
+  std::error_code ec;
+  fs::rename(side, target, ec);
+  if (ec) {
+    why = what + ", and it could not be moved aside (" + ec.message() + ")";
+    return false;
+  }
+  std::cerr << "velzora: " << what << "; moved it to " << fs::path(target)
+            << " and opened the store database without it\n";
+  return true;
+}
+
 void StoreFile::moveAside(const std::string& why) {
   close();
   const std::string stem = path_.string() + ".damaged-" + std::to_string(std::time(nullptr));
@@ -171,10 +243,10 @@ void StoreFile::moveAside(const std::string& why) {
   for (int n = 2; fs::exists(target); ++n) target = stem + "-" + std::to_string(n);
   std::error_code ec;
   fs::rename(path_, target, ec);
-  for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+  for (const char* suffix : kSideFiles) {
     const fs::path side = path_.string() + suffix;
     std::error_code sideEc;
-    if (fs::exists(side, sideEc)) fs::rename(side, target + suffix, sideEc);
+    if (fs::is_regular_file(side, sideEc)) fs::rename(side, target + suffix, sideEc);
   }
   if (ec) {
     std::cerr << "velzora: the store database " << path_ << " is damaged (" << why << ") and could not be moved to "
@@ -233,6 +305,7 @@ void StoreFile::record(std::string_view store, std::string_view key, StoreValue 
 
 bool StoreFile::commit() {
   newChanges_ = false;
+  failure_ = StoreTrouble::unsavedHeld;
   if (waiting_ && !reopenAfterLock()) return false;
   if (!db_) return false;
   if (pending_.empty()) return true;
@@ -244,6 +317,7 @@ bool StoreFile::commit() {
     return true;
   }
   const std::string why = sqlite3_errmsg(db_);
+  failure_ = unsavedCause(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_));
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   if (!failing_)
     std::cerr << "velzora: could not save the stores to " << path_ << " (" << why

@@ -8,6 +8,7 @@
 //
 // Event thread only.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,15 +18,20 @@
 #include <utility>
 
 #include "platform/local_store.h"
+#include "platform/store_database.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace plat {
 
+// Why a write failed, from SQLite's result code and the system's errno.
+StoreTrouble unsavedCause(int sqliteResult, int systemErrno);
+
 class StoreFile {
  public:
-  explicit StoreFile(const std::filesystem::path& dataDir);
+  // Waits as `launchWait` says for a file that is locked.
+  explicit StoreFile(const std::filesystem::path& dataDir, const StoreLaunchWait& launchWait = {});
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
@@ -50,6 +56,8 @@ class StoreFile {
   // Write everything pending in one transaction. On failure the changes stay
   // pending and one message goes to stderr (until a write works again).
   bool commit();
+  // Why the last commit failed.
+  StoreTrouble failure() const { return failure_; }
 
  private:
   struct StatementDeleter {
@@ -60,11 +68,14 @@ class StoreFile {
 
   OpenResult openOrReportDamage(std::string& why);
   OpenResult open(std::string& why);
+  static int waitAtLaunch(void* self, int attempts);
   bool reopenAfterLock();
   OpenResult checkIntegrity(std::string& why);
   OpenResult prepareSchema(std::string& why);
   bool writePending();
   void moveAside(const std::string& why);
+  // False when `side` is not a regular file and could not be moved away.
+  bool moveAsideIfNotRegular(const std::filesystem::path& side, std::string& why);
   void close();
 
   std::filesystem::path path_;
@@ -77,6 +88,11 @@ class StoreFile {
   bool newChanges_ = false;
   bool waiting_ = false;
   bool failing_ = false;
+  bool launching_ = true;
+  double launchWaitMs_;
+  std::function<void()> whileLocked_;
+  std::chrono::steady_clock::time_point launchedAt_ = std::chrono::steady_clock::now();
+  StoreTrouble failure_;
 };
 
 }  // namespace plat

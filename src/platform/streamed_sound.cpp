@@ -17,6 +17,7 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
 
   EventLoop& loop;
   AssetDecoder* workers;
+  std::uint64_t maxBytes;
   std::weak_ptr<StreamedSound> owner;
   std::shared_ptr<PcmBuffer> pcm;
   std::unique_ptr<Decoder> decoder;  // the decoding task's own
@@ -29,8 +30,8 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
   bool done = false;      // ended, failed or closed: nothing more is posted
   std::uint64_t received_ = 0;
 
-  Shared(EventLoop& l, AssetDecoder* d, std::shared_ptr<PcmBuffer> p)
-      : loop(l), workers(d), pcm(std::move(p)), decoder(makeDecoder(pcm)) {}
+  Shared(EventLoop& l, AssetDecoder* d, std::uint64_t limit, std::shared_ptr<PcmBuffer> p)
+      : loop(l), workers(d), maxBytes(limit), pcm(std::move(p)), decoder(makeDecoder(pcm)) {}
 
   template <class F>
   void postToOwner(F&& f) {
@@ -70,6 +71,11 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
     {
       std::lock_guard lock(mutex);
       if (done || ended) return;
+      if (total > maxBytes)
+        return failLocked("file too large: " + std::to_string(total) + " bytes announced, the limit is " +
+                          std::to_string(maxBytes));
+      if (received_ + bytes.size() > maxBytes)
+        return failLocked("file too large: over the limit of " + std::to_string(maxBytes) + " bytes");
       received_ += bytes.size();
       pending.insert(pending.end(), bytes.begin(), bytes.end());
       postToOwner([loaded = received_, total](StreamedSound& s) { s.deliverProgress(loaded, total); });
@@ -158,14 +164,53 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
   }
 };
 
+namespace {
+
+// Several times what each kind of file weighs; the deadline leaves a slow
+// connection its time, and ends a host that never finishes.
+struct KindLimits {
+  StreamKind kind;
+  StreamLimits limits;
+};
+constexpr KindLimits kKindLimits[] = {
+    {StreamKind::Clip, {std::uint64_t{8} << 20, 120000}},
+    {StreamKind::Stem, {std::uint64_t{16} << 20, 180000}},
+};
+
+}  // namespace
+
+StreamLimits streamLimits(StreamKind kind) {
+  for (const auto& entry : kKindLimits)
+    if (entry.kind == kind) return entry.limits;
+  return kKindLimits[0].limits;
+}
+
 std::shared_ptr<StreamedSound> StreamedSound::create(EventLoop& loop, Mixer& mixer, StreamLoader& loader,
-                                                     std::string url, AssetDecoder* decoding) {
+                                                     std::string url, AssetDecoder* decoding, StreamLimits limits) {
   auto pcm = std::make_shared<PcmBuffer>();
   std::shared_ptr<StreamedSound> sound(new StreamedSound(mixer, pcm, std::move(url)));
-  sound->shared_ = std::make_shared<Shared>(loop, decoding, pcm);
+  sound->loop_ = &loop;
+  sound->limits_ = limits;
+  sound->shared_ = std::make_shared<Shared>(loop, decoding, limits.maxBytes, pcm);
   sound->shared_->owner = sound;
+  sound->deadline_ = loop.after(limits.deadlineMs, [weak = std::weak_ptr(sound)] {
+    if (auto self = weak.lock()) self->overDeadline();
+  });
   sound->handle_ = loader.start(sound->url_, sound->shared_);
   return sound;
+}
+
+void StreamedSound::overDeadline() {
+  deadline_ = 0;
+  if (state_ != State::Loading) return;
+  shared_->closeNow();
+  deliverError("took too long: " + std::to_string(loaded_) + " bytes in " +
+               std::to_string(std::int64_t(limits_.deadlineMs / 1000)) + " s");
+}
+
+void StreamedSound::endDeadline() {
+  if (deadline_ != 0) loop_->cancel(deadline_);
+  deadline_ = 0;
 }
 
 StreamedSound::StreamedSound(Mixer& mixer, std::shared_ptr<PcmBuffer> pcm, std::string url)
@@ -181,6 +226,7 @@ StreamedSound::~StreamedSound() {
 void StreamedSound::close() {
   if (state_ != State::Loading) return;
   state_ = State::Closed;
+  endDeadline();
   if (handle_) handle_->cancel();
   shared_->closeNow();
 }
@@ -210,6 +256,7 @@ void StreamedSound::deliverProgress(std::uint64_t loaded, std::uint64_t total) {
 void StreamedSound::deliverComplete() {
   if (state_ != State::Loading) return;
   state_ = State::Complete;
+  endDeadline();
   if (total_ < loaded_) total_ = loaded_;
   auto listeners = completeListeners_;
   for (auto& l : listeners) l();
@@ -218,6 +265,7 @@ void StreamedSound::deliverComplete() {
 void StreamedSound::deliverError(const std::string& why) {
   if (state_ != State::Loading) return;
   state_ = State::Failed;
+  endDeadline();
   if (handle_) handle_->cancel();  // nothing more to load
   auto listeners = errorListeners_;
   for (auto& l : listeners) l(why);

@@ -4,6 +4,7 @@
 // the event thread, never inside the call that created it. An error with no
 // listener is silent. close() cancels the load: later events are dropped.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,12 +17,24 @@
 
 namespace plat {
 
+// What one stream may take before it ends in its error event: bytes, and
+// time from its start whether or not its host tells a length.
+struct StreamLimits {
+  std::uint64_t maxBytes;
+  double deadlineMs;
+};
+// A dance clip (also a preview or the pause) or a karaoke stem: files of a
+// few hundred kB to a few MB.
+enum class StreamKind { Clip, Stem };
+StreamLimits streamLimits(StreamKind kind);
+
 class StreamedSound final : public PcmSound {
  public:
   // Its bytes are decoded on `decoding`'s workers; with none given, inside
   // the loader's calls.
   static std::shared_ptr<StreamedSound> create(EventLoop& loop, Mixer& mixer, StreamLoader& loader,
-                                               std::string url, AssetDecoder* decoding = nullptr);
+                                               std::string url, AssetDecoder* decoding = nullptr,
+                                               StreamLimits limits = streamLimits(StreamKind::Clip));
   ~StreamedSound() override;
 
   void onOpen(std::function<void()> listener);
@@ -46,11 +59,16 @@ class StreamedSound final : public PcmSound {
   void deliverProgress(std::uint64_t loaded, std::uint64_t total);
   void deliverComplete();
   void deliverError(const std::string& why);
+  void overDeadline();
+  void endDeadline();
 
   std::string url_;
   std::shared_ptr<PcmBuffer> buffer_;
   std::shared_ptr<Shared> shared_;
   std::unique_ptr<LoadHandle> handle_;
+  EventLoop* loop_ = nullptr;
+  StreamLimits limits_{};
+  TimerId deadline_ = 0;
   State state_ = State::Loading;
   std::uint64_t loaded_ = 0;
   std::uint64_t total_ = 0;

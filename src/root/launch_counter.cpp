@@ -21,12 +21,11 @@ void Shell::countLaunch() {
   plat::LocalStore& store = *so;
   const std::optional<double> stored = store.getNumber("abierto");
   // A count that is there but not above 0 stays as it is, and shows nothing.
-  if (stored && *stored > 0)
-    store.set("abierto", *stored + 1);
-  else if (missing(store, "abierto"))
-    store.set("abierto", 1.0);
+  // Counted and defaulted as such, so that a file read late (another program
+  // held it at launch) keeps its count, plus this launch, and its flag.
+  if ((stored && *stored > 0) || missing(store, "abierto")) store.advance("abierto", 1);
   // The loops hint shows only while this is false, so it must not stay missing.
-  if (missing(store, "aviso01mostrado")) store.set("aviso01mostrado", false);
+  store.setDefault("aviso01mostrado", false);
 
   const std::optional<double> launches = store.getNumber("abierto");
   if (!launches) return;

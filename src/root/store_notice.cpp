@@ -15,12 +15,35 @@ struct Texts {
   const char* line3;
 };
 
-constexpr Texts kUnsavedEnglish{"Not saved", "Your changes could not be saved for 10 seconds.",
-                                "Another program is holding the app's data file.",
-                                "They are kept, and saved as soon as the file is free."};
-constexpr Texts kUnsavedSpanish{"Sin guardar", "Tus cambios no se han podido guardar en 10 segundos.",
-                                "Otro programa tiene ocupado el archivo de datos de la App.",
-                                "Se conservan y se guardarán en cuanto quede libre."};
+// The unsaved notice by its cause: English, then Spanish.
+struct UnsavedTexts {
+  plat::StoreTrouble cause;
+  Texts english;
+  Texts spanish;
+};
+constexpr UnsavedTexts kUnsaved[] = {
+    {plat::StoreTrouble::unsavedHeld,
+     {"Not saved", "Your changes could not be saved for 10 seconds.", "Another program is holding the app's data file.",
+      "They are kept, and saved as soon as the file is free."},
+     {"Sin guardar", "Tus cambios no se han podido guardar en 10 segundos.",
+      "Otro programa tiene ocupado el archivo de datos de la App.", "Se conservan y se guardarán en cuanto quede libre."}},
+    {plat::StoreTrouble::unsavedDiskFull,
+     {"Not saved", "Your changes could not be saved for 10 seconds.", "The disk is full.",
+      "They are kept, and saved once there is room on the disk."},
+     {"Sin guardar", "Tus cambios no se han podido guardar en 10 segundos.", "El disco está lleno.",
+      "Se conservan y se guardarán cuando haya sitio en el disco."}},
+    {plat::StoreTrouble::unsavedReadOnly,
+     {"Not saved", "Your changes could not be saved for 10 seconds.",
+      "The app's data file or its folder is read-only.", "They are kept, and saved once it can be written."},
+     {"Sin guardar", "Tus cambios no se han podido guardar en 10 segundos.",
+      "El archivo de datos de la App o su carpeta es de solo lectura.",
+      "Se conservan y se guardarán cuando se pueda escribir."}},
+    {plat::StoreTrouble::unsavedOther,
+     {"Not saved", "Your changes could not be saved for 10 seconds.", "The app's data file could not be written.",
+      "They are kept, and saved as soon as it can be."},
+     {"Sin guardar", "Tus cambios no se han podido guardar en 10 segundos.",
+      "No se ha podido escribir el archivo de datos de la App.", "Se conservan y se guardarán en cuanto se pueda."}},
+};
 constexpr Texts kTwiceEnglish{"Already open", "The App is already open with this same data.",
                               "Close the other window:", "what you save in one can overwrite the other."};
 constexpr Texts kTwiceSpanish{"Ya abierta", "La App ya está abierta con estos mismos datos.",
@@ -51,13 +74,13 @@ AvisoAlmacen::AvisoAlmacen(std::string_view languageCode)
 }
 
 void AvisoAlmacen::mostrar(plat::StoreTrouble trouble) {
-  const bool unsaved = trouble == plat::StoreTrouble::unsaved;
-  const Texts& texts = unsaved ? (spanish_ ? kUnsavedSpanish : kUnsavedEnglish)
-                               : (spanish_ ? kTwiceSpanish : kTwiceEnglish);
-  Titulo->setText(texts.title);
-  texto01->setText(texts.line1);
-  texto02->setText(texts.line2);
-  texto03->setText(texts.line3);
+  const Texts* texts = spanish_ ? &kTwiceSpanish : &kTwiceEnglish;
+  for (const auto& unsaved : kUnsaved)
+    if (unsaved.cause == trouble) texts = spanish_ ? &unsaved.spanish : &unsaved.english;
+  Titulo->setText(texts->title);
+  texto01->setText(texts->line1);
+  texto02->setText(texts->line2);
+  texto03->setText(texts->line3);
   // Over whatever screen is shown.
   if (plat::Container* stage = parent()) stage->setChildIndex(this, stage->numChildren() - 1);
   setVisible(true);

@@ -296,7 +296,7 @@ TEST_F(Stores, ChangesThatCannotReachTheDiskForTenSecondsAreToldOnce) {
   loop.advanceTo(StoreDatabase::kUnsavedNoticeMs - 100);
   EXPECT_TRUE(told.empty());
   loop.advanceTo(StoreDatabase::kUnsavedNoticeMs + StoreDatabase::kRetryMs + 1);
-  EXPECT_EQ(told, std::vector<StoreTrouble>{StoreTrouble::unsaved});
+  EXPECT_EQ(told, std::vector<StoreTrouble>{StoreTrouble::unsavedHeld});
   loop.post([&] { store->set("dance", 2.0); });
   loop.advanceTo(3 * StoreDatabase::kUnsavedNoticeMs);
   testing::internal::GetCapturedStderr();

@@ -1,0 +1,105 @@
+// Every stream ends: past its kind's byte limit, or its deadline, it takes
+// its error event, whether or not its host told a length.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/headless/fake_stream_loader.h"
+#include "platform/mixer.h"
+#include "platform/streamed_sound.h"
+#include "platform/wav_codec.h"
+
+namespace plat {
+namespace {
+
+struct Limits : ::testing::Test {
+  EventLoop loop{30};
+  Mixer mixer;
+  FakeStreamLoader loader{loop};
+  std::string error;
+  bool completed = false;
+
+  std::shared_ptr<StreamedSound> listen(const std::string& url, StreamKind kind) {
+    auto sound = StreamedSound::create(loop, mixer, loader, url, nullptr, streamLimits(kind));
+    sound->onError([this](const std::string& why) { error = why; });
+    sound->onComplete([this] { completed = true; });
+    return sound;
+  }
+};
+
+// A WAV header that claims no end, then silence for as long as the host sends.
+std::vector<std::uint8_t> endlessWav(std::size_t bytes) {
+  auto body = encodeWav(std::vector<float>(2 * 1000, 0.0f));
+  body.resize(bytes, 0);
+  return body;
+}
+
+TEST_F(Limits, AStemIsAFewMegabytesAndAClipFewer) {
+  EXPECT_LE(streamLimits(StreamKind::Clip).maxBytes, streamLimits(StreamKind::Stem).maxBytes);
+  EXPECT_LE(streamLimits(StreamKind::Stem).maxBytes, std::uint64_t{32} << 20);
+  EXPECT_GE(streamLimits(StreamKind::Clip).maxBytes, std::uint64_t{4} << 20);
+}
+
+TEST_F(Limits, AnAnswerWithNoLengthThatNeverEndsFailsAtItsKindsByteLimit) {
+  for (StreamKind kind : {StreamKind::Clip, StreamKind::Stem}) {
+    const std::uint64_t limit = streamLimits(kind).maxBytes;
+    error.clear();
+    loader.script("endless", {.body = endlessWav(limit + 200000), .stepMs = 1, .chunkBytes = 65536,
+                              .announcedTotal = 0, .stallAtByte = limit + 100000});
+    auto sound = listen("endless", kind);
+    loop.advanceTo(loop.nowMs() + 2000);
+    EXPECT_TRUE(error.starts_with("file too large")) << error;
+    EXPECT_TRUE(sound->failedToLoad());
+    EXPECT_LE(sound->bytesLoaded(), limit);
+    EXPECT_EQ(loader.activeLoads(), 0u) << "the load was cancelled";
+  }
+}
+
+TEST_F(Limits, ALengthAnnouncedOverTheLimitFailsAtTheFirstBytes) {
+  const std::uint64_t limit = streamLimits(StreamKind::Clip).maxBytes;
+  loader.script("huge", {.body = endlessWav(100000), .announcedTotal = limit + 1});
+  auto sound = listen("huge", StreamKind::Clip);
+  loop.advanceTo(loop.nowMs() + 100);
+  EXPECT_TRUE(error.starts_with("file too large: " + std::to_string(limit + 1) + " bytes announced")) << error;
+  EXPECT_EQ(sound->bytesLoaded(), 0u);
+}
+
+TEST_F(Limits, AStreamThatStallsOrTricklesFailsAtItsDeadlineWithOrWithoutALength) {
+  struct Case {
+    const char* what;
+    FakeStreamScript script;
+  };
+  for (StreamKind kind : {StreamKind::Clip, StreamKind::Stem}) {
+    const double deadline = streamLimits(kind).deadlineMs;
+    for (const Case& c : {Case{"stalls with a length", {.body = endlessWav(500000), .stallAtByte = 1000}},
+                          Case{"stalls with none", {.body = endlessWav(500000), .announcedTotal = 0, .stallAtByte = 1000}},
+                          Case{"trickles with none",
+                               {.body = endlessWav(500000), .stepMs = 1000, .chunkBytes = 1000, .announcedTotal = 0}}}) {
+      SCOPED_TRACE(c.what);
+      error.clear();
+      loader.script("slow", c.script);
+      const double began = loop.nowMs();
+      auto sound = listen("slow", kind);
+      loop.advanceTo(began + deadline - 10);
+      EXPECT_EQ(error, "");
+      loop.advanceTo(began + deadline + 10);
+      EXPECT_TRUE(error.starts_with("took too long")) << error;
+      EXPECT_TRUE(sound->failedToLoad());
+      EXPECT_EQ(loader.activeLoads(), 0u);
+    }
+  }
+}
+
+TEST_F(Limits, AStreamThatEndsInTimeKeepsNoDeadline) {
+  loader.script("quick", {.body = encodeWav(std::vector<float>(2 * 4410, 0.1f))});
+  auto sound = listen("quick", StreamKind::Clip);
+  loop.advanceTo(loop.nowMs() + streamLimits(StreamKind::Clip).deadlineMs * 2);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(error, "");
+  EXPECT_TRUE(sound->loaded());
+}
+
+}  // namespace
+}  // namespace plat
