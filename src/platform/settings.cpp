@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +17,63 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Applied { ok, unknownKey, badValue };
+
+// Text from the file or the command line as it may be shown on a terminal:
+// control bytes written as \xNN, so none of them acts on it.
+std::string shown(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The first few warnings go out; the rest are counted, told at the end.
+class Warnings {
+ public:
+  static constexpr int kShown = 10;
+  void warn(const std::string& line) {
+    if (++count_ <= kShown) std::cerr << "velzora: " << line << "\n";
+  }
+  ~Warnings() {
+    if (count_ > kShown)
+      std::cerr << "velzora: " << count_ - kShown << " more warnings about the settings not shown (" << count_
+                << " in all)\n";
+  }
+
+ private:
+  int count_ = 0;
+};
+
+// An address the app can stream from or poll: http or https, with a host,
+// and nothing in it a URL cannot hold.
+bool isWebAddress(std::string_view url) {
+  std::string lower;
+  for (const char c : url.substr(0, 8)) lower += char(std::tolower(static_cast<unsigned char>(c)));
+  std::size_t hostAt = 0;
+  if (lower.starts_with("https://"))
+    hostAt = 8;
+  else if (lower.starts_with("http://"))
+    hostAt = 7;
+  else
+    return false;
+  const std::size_t hostEnd = url.find_first_of("/?#", hostAt);
+  const std::string_view host = url.substr(hostAt, hostEnd == std::string_view::npos ? url.npos : hostEnd - hostAt);
+  if (host.empty() || host.front() == ':' || host.front() == '@') return false;
+  for (const char c : url) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7f) return false;
+  }
+  return true;
+}
 
 std::string_view trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r");
@@ -42,27 +100,35 @@ Applied apply(Settings& settings, std::string_view key, std::string_view value) 
     (key == "dataDir" ? settings.dataDir : settings.assetDir) = value;
     return Applied::ok;
   }
-  std::string* text = key == "audioBaseUrl"           ? &settings.audioBaseUrl
-                      : key == "connectivityProbeUrl" ? &settings.connectivityProbeUrl
-                      : key == "language"             ? &settings.language
-                                                      : nullptr;
-  if (!text) return Applied::unknownKey;
-  *text = value;
+  if (key == "audioBaseUrl" || key == "connectivityProbeUrl") {
+    // Empty stays allowed: no host, offline.
+    if (!value.empty() && !isWebAddress(value)) return Applied::badValue;
+    (key == "audioBaseUrl" ? settings.audioBaseUrl : settings.connectivityProbeUrl) = value;
+    return Applied::ok;
+  }
+  if (key != "language") return Applied::unknownKey;
+  settings.language = value;
   return Applied::ok;
 }
 
+const char* expected(std::string_view key) {
+  if (key == "frameRate") return " (frames a second, from 1 to 240)";
+  if (key == "audioBaseUrl" || key == "connectivityProbeUrl") return " (an http:// or https:// address, or empty)";
+  return " (must not be empty)";
+}
+
 // A warning for anything not applied; `where` names the line or the flag.
-void applyOrWarn(Settings& settings, const std::string& where, std::string_view key, std::string_view value) {
+void applyOrWarn(Settings& settings, Warnings& warnings, const std::string& where, std::string_view key,
+                 std::string_view value) {
   switch (apply(settings, key, value)) {
     case Applied::ok:
       return;
     case Applied::unknownKey:
-      std::cerr << "velzora: " << where << ": unknown setting '" << key << "'; ignored\n";
+      warnings.warn(shown(where) + ": unknown setting '" + shown(key) + "'; ignored");
       return;
     case Applied::badValue:
-      std::cerr << "velzora: " << where << ": bad value '" << value << "' for " << key
-                << (key == "frameRate" ? " (frames a second, from 1 to 240)" : " (must not be empty)")
-                << "; ignored\n";
+      warnings.warn(shown(where) + ": bad value '" + shown(value) + "' for " + std::string(key) + expected(key) +
+                    "; ignored");
       return;
   }
 }
@@ -90,12 +156,12 @@ std::optional<fs::path> defaultSettingsFile(const Environment& env) {
 // A settings file is a few lines; anything bigger is not one.
 constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
-void readSettingsFile(Settings& settings, const fs::path& path, bool required) {
+void readSettingsFile(Settings& settings, Warnings& warnings, const fs::path& path, bool required) {
   const FileRead file = readRegularFile(path, kMaxSettingsBytes);
   if (!file.bytes) {
     if (required || !file.missing)
-      std::cerr << "velzora: cannot read the settings file " << path << " (" << file.why
-                << "); going on with the defaults\n";
+      warnings.warn("cannot read the settings file \"" + shown(path.string()) + "\" (" + file.why +
+                    "); going on with the defaults");
     return;
   }
   std::istringstream in(std::string(file.bytes->begin(), file.bytes->end()));
@@ -106,10 +172,10 @@ void readSettingsFile(Settings& settings, const fs::path& path, bool required) {
     const std::string where = path.string() + ":" + std::to_string(number);
     const auto equals = content.find('=');
     if (equals == std::string_view::npos) {
-      std::cerr << "velzora: " << where << ": expected 'key = value', got '" << content << "'; ignored\n";
+      warnings.warn(shown(where) + ": expected 'key = value', got '" + shown(content) + "'; ignored");
       continue;
     }
-    applyOrWarn(settings, where, trim(content.substr(0, equals)), trim(content.substr(equals + 1)));
+    applyOrWarn(settings, warnings, where, trim(content.substr(0, equals)), trim(content.substr(equals + 1)));
   }
 }
 
@@ -124,14 +190,15 @@ Settings loadSettings(const std::vector<std::string>& args, const Environment& e
   settings.assetDir = "assets";
 #endif
 
+  Warnings warnings;
   constexpr std::string_view kSettingsFlag = "--settings=";
   std::optional<std::string> named;
   for (const auto& arg : args)
     if (arg.starts_with(kSettingsFlag)) named = arg.substr(kSettingsFlag.size());
   if (named)
-    readSettingsFile(settings, *named, true);
+    readSettingsFile(settings, warnings, *named, true);
   else if (auto file = defaultSettingsFile(env))
-    readSettingsFile(settings, *file, false);
+    readSettingsFile(settings, warnings, *file, false);
 
   for (const auto& arg : args) {
     if (!arg.starts_with("--")) {
@@ -141,11 +208,11 @@ Settings loadSettings(const std::vector<std::string>& args, const Environment& e
     if (arg.starts_with(kSettingsFlag)) continue;
     const auto equals = arg.find('=');
     if (equals == std::string::npos) {
-      std::cerr << "velzora: " << arg << ": flags take the form --key=value; ignored\n";
+      warnings.warn(shown(arg) + ": flags take the form --key=value; ignored");
       continue;
     }
     const std::string_view flag(arg);
-    applyOrWarn(settings, arg, flag.substr(2, equals - 2), flag.substr(equals + 1));
+    applyOrWarn(settings, warnings, arg, flag.substr(2, equals - 2), flag.substr(equals + 1));
   }
   return settings;
 }

@@ -17,9 +17,13 @@ void initCurl();
 // or there is none to look for.
 std::string missingCaBundleNotice(const char* bundle);
 
-// Only http and https (also after redirects), TLS verified, no signals
-// (transfers run on worker threads), and our User-Agent.
+// Only http and https (also after redirects, and never from https down to
+// http), TLS verified, no signals (transfers run on worker threads), and our
+// User-Agent.
 void setCommonOptions(CURL* easy, const std::string& url);
+
+// The schemes a redirect from `url` may lead to.
+const char* redirectProtocols(const std::string& url);
 
 // Whether the URL names http or https; libcurl would guess a scheme for a
 // bare host name, which we do not want.
