@@ -21,7 +21,7 @@ void DanceList::finreproduccion() {
   r.listadobailes->editariconos->setVisible(true);
   r.iconomenu->setVisible(true);
   // The compás player's menu opener, which the dance builder never shows.
-  r.botonmenu->setVisible(r.logo->visible());
+  r.botonmenu->setVisible(r.screen.mode() == AppMode::CompasPlayer);
   r.listadobailes->setVisible(false);
   r.listadobailes->setHeight(kCollapsedList.height);
   r.listadobailes->setWidth(kCollapsedList.width);

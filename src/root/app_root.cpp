@@ -1,6 +1,23 @@
 #include "root/app_root.h"
 
 namespace velzora {
+namespace {
+
+// The objects whose visibility tells one screen from another.
+void describeScreens(AppRoot& r) {
+  ScreenState& screen = r.screen;
+  screen.setModeMark(r.logo);
+  screen.setPanel(DanceBuilderPanel::SavedDances, r.MiBaile);
+  screen.setPanel(DanceBuilderPanel::ClipInfo, r.InfoCantes);
+  screen.setPanel(DanceBuilderPanel::SoloCompas, r.fader);
+  screen.setPanel(DanceBuilderPanel::KaraokeAlegrias, r.karaokealegrias);
+  screen.setPanel(DanceBuilderPanel::KaraokeSolea, r.karaokesolea);
+  screen.setPanel(DanceBuilderPanel::Tutorial, r.tutoriales);
+  screen.setListControls(r.botonspeed);
+  screen.setDanceListIdleMark(r.Iconoplaylistado);
+}
+
+}  // namespace
 
 AppRoot::AppRoot(plat::Platform& p) : platform(p) {
   // Bottom to top: the compás player, its fader and panels, its side menu,
@@ -13,6 +30,7 @@ AppRoot::AppRoot(plat::Platform& p) : platform(p) {
   buildShellScreens();
   buildClipButtons();
   buildShellObjects();
+  describeScreens(*this);
   startUp();
 }
 

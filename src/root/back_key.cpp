@@ -18,42 +18,43 @@ void consume(plat::KeyEvent& event) {
 
 void ShellScreens::handleBack(plat::KeyEvent& event) {
   AppRoot& r = root();
-  if (logo->visible()) {
+  const ScreenState& screen = r.screen;
+  if (screen.mode() == AppMode::CompasPlayer) {
     handleBackInCompasPlayer(event);
     return;
   }
 
   bool acted = false;
-  if (!r.MiBaile->visible() && !r.InfoCantes->visible() && !r.fader->visible() && !r.karaokealegrias->visible() &&
-      !r.karaokesolea->visible() && !tutoriales->visible() && !r.menusubeVantal && r.botonspeed->visible()) {
+  if (!screen.showsAnyPanel() && !r.menusubeVantal && screen.showsListControls()) {
     homemovieclip->setVisible(true);
     acted = true;
   }
   // Every press ends the dance list's playback, whether it acts or not.
   r.finreproduccion();
   r.fader->playsolocompas->setVisible(true);
-  if (r.MiBaile->visible()) {
+  if (screen.shows(DanceBuilderPanel::SavedDances)) {
     r.MiBaile->setVisible(false);
     acted = true;
   }
-  if (tutoriales->visible()) {
+  if (screen.shows(DanceBuilderPanel::Tutorial)) {
     tutoriales->setVisible(false);
     acted = true;
   }
-  if (r.InfoCantes->visible()) {
+  if (screen.shows(DanceBuilderPanel::ClipInfo)) {
     r.InfoCantes->setVisible(false);
     acted = true;
   }
-  if (r.menusubeVantal && r.fader->visible()) {
+  const bool soloCompas = screen.shows(DanceBuilderPanel::SoloCompas);
+  if (r.menusubeVantal && soloCompas) {
     r.menusubeVantal = false;
     acted = true;
-  } else if (r.fader->visible()) {
+  } else if (soloCompas) {
     r.fader->setVisible(false);
     r.showPaloCompasList();
     root().stopAllSound();
     acted = true;
   }
-  if (r.menusubeVantal && !r.fader->visible()) {
+  if (r.menusubeVantal && !screen.shows(DanceBuilderPanel::SoloCompas)) {
     r.menusubeVantal = false;
     acted = true;
   }

@@ -19,7 +19,10 @@ void ShellScreens::announceStatus() {
 void ShellScreens::desconectar() {
   AppRoot& r = root();
   // Going offline is offered only where no stream is about to be chosen.
-  if (!r.Iconoplaylistado->visible() && !r.karaokealegrias->visible() && !r.fader->visible()) return;
+  const ScreenState& screen = r.screen;
+  if (!screen.danceListIdle() && !screen.shows(DanceBuilderPanel::KaraokeAlegrias) &&
+      !screen.shows(DanceBuilderPanel::SoloCompas))
+    return;
   if (r.isOnline) {
     aviso04online->setVisible(true);
     r.monitor->stop();

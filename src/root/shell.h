@@ -13,6 +13,7 @@
 #include "platform/sound.h"
 #include "root/launch_messages.h"
 #include "services/loading_display.h"
+#include "services/screen_state.h"
 
 namespace velzora {
 
@@ -102,6 +103,8 @@ struct Shell {
   // Shared by both modes: volume fader and loading display.
   FaderVolumen_208* fader2 = nullptr;
   LoadingDisplay loadingDisplay;
+  // Which screen shows, asked by the back key and the handlers that act by screen.
+  ScreenState screen;
   // What start-up shows until the main screen is set up.
   plat::Clip* splash = nullptr;
   // Launch messages.

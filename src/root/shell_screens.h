@@ -26,8 +26,9 @@ struct ShellScreens {
   // solo-compás panel, side menu and tutorial, which lie beneath the cover.
   std::size_t danceBuilderDepth() const;
 
-  // Home screen and the two modes. The mode is logo's visibility: shown in
-  // the compás player, hidden in the dance builder.
+  // Home screen and the two modes. The mode is logo's visibility, shown in
+  // the compás player and hidden in the dance builder; the shell's
+  // ScreenState answers for it.
   HomeScreen* homemovieclip = nullptr;
   plat::Clip* logo = nullptr;
   plat::Clip* tapatablao = nullptr;
