@@ -154,6 +154,19 @@ struct CompasPlayer {
   void animatemenu();   // every display frame, first of the root's loops
   void siemprehome();   // every display frame, second of the root's loops
 
+  // ---- Wiring and the switches of mode ------------------------------------
+  // Registers the listeners of the palo list, accompaniments, accents and
+  // clock button; of the side menu's opener and closer.
+  void listenToControls();
+  void listenToSideMenu();
+  // Shows or hides the palo button, title, accompaniments and menu opener.
+  void showWidgets(bool shown);
+  // Into the compás player: play and stop wait for a palo, the widgets show.
+  void showForCompasPlayer();
+  // Into the dance builder: its widgets and panels go, the submenu and the
+  // clocks off-stage.
+  void hideForDanceBuilder();
+
  private:
   AppRoot& root();
   void cargarpalo(const PaloEntry& entry);

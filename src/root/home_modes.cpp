@@ -3,17 +3,6 @@
 
 namespace velzora {
 
-void ShellScreens::showCompasWidgets(bool shown) {
-  AppRoot& r = root();
-  plat::DisplayObject* const widgets[] = {
-      r.BotonPalo,         r.Titulo,         r.barramenupalo,  r.NubeNegra,   r.textovelzora[1],
-      r.textovelzora[2],   r.textovelzora[3], r.textocajon,     r.BotonPalmas, r.BotonCajon,
-      r.BotonPalmasyCajon, r.BotonNudillos,  r.IconoPalmass,   r.IconoPalmass2, r.IconoPalmasyCajons,
-      r.IconoNudilloss,    r.IconoCajons,    r.botonmenu,      r.menu1,
-  };
-  for (plat::DisplayObject* widget : widgets) widget->setVisible(shown);
-}
-
 // Everything after hiding the home screen, shared by both ways into the
 // compás player.
 void ShellScreens::showCompasPlayer() {
@@ -21,9 +10,7 @@ void ShellScreens::showCompasPlayer() {
   tapatablao->setVisible(true);
   r.mostrarpalo();
   logo->setVisible(true);
-  r.movieplay->setVisible(false);
-  r.moviestop->setVisible(false);
-  showCompasWidgets(true);
+  r.showForCompasPlayer();
 }
 
 void ShellScreens::iravelzora() {
@@ -39,16 +26,7 @@ void ShellScreens::preparartablao() {
   r.fader1->setVisible(false);
   r.mas->setVisible(false);
   logo->setVisible(false);
-  r.moviestop->setVisible(false);
-  r.movieplay->setVisible(false);
-  showCompasWidgets(false);
-  for (LoopsPanel* panel : r.loopPanels()) panel->setVisible(false);
-  plat::DisplayObject* const parked[] = {
-      r.TextoBuleriasal121, r.TextoBuleriasJerez1, r.TextoBuleriasGolpe1, r.botonbuleriasal12,
-      r.botonbuleriasjerez, r.botonbuleriasalgolpe, r.Relojitode3,       r.Relojitode4,
-      r.Relojitode5,        r.Relojitode12,
-  };
-  for (plat::DisplayObject* object : parked) object->setX(3000);
+  r.hideForDanceBuilder();
   plat::DisplayObject* const styleLists[] = {
       r.SoleaCante,     r.SoleaBaile,     r.SoleaGuitarra, r.SoleaCompas,
       r.AlegriasCante, r.AlegriasCompas, r.AlegriasBaile, r.AlegriasGuitarra,

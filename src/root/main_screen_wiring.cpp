@@ -3,26 +3,16 @@
 // the controls and the connectivity monitor.
 
 #include <array>
-#include <functional>
 #include <initializer_list>
 #include <utility>
 
 #include "root/app_root.h"
 #include "root/colour_states.h"
 #include "root/shell.h"
+#include "services/listen.h"
 
 namespace velzora {
 namespace {
-
-// Handlers are named at compile time, so each call is a plain member call.
-void listen(plat::DisplayObject* control, plat::MouseEventType type, std::function<void()> handler) {
-  control->on(type, [handler = std::move(handler)](plat::MouseEvent&) { handler(); });
-}
-
-template <auto handler>
-void listen(AppRoot& app, plat::DisplayObject* control, plat::MouseEventType type) {
-  listen(control, type, [&app] { (app.*handler)(); });
-}
 
 template <auto loop>
 void listenToFrames(AppRoot& app) {
@@ -66,7 +56,6 @@ void Shell::setUpMainScreen() {
   AppRoot& app = root();
   plat::Platform& platform = app.platform;
   constexpr auto Press = plat::MouseEventType::Press;
-  constexpr auto Release = plat::MouseEventType::Release;
   constexpr auto Click = plat::MouseEventType::Click;
 
   // The sequence ends here for good.
@@ -89,8 +78,7 @@ void Shell::setUpMainScreen() {
   listenToFrames<&AppRoot::animatemenu>(app);
   listenToFrames<&AppRoot::siemprehome>(app);
 
-  listen<&AppRoot::mostrarmenu>(app, app.botonmenu, Press);
-  listen<&AppRoot::quitarmenu>(app, app.botonquitarmenu, Click);
+  app.listenToSideMenu();
   listen<&AppRoot::irahome>(app, app.BotonHome1, Press);
 
   setMultipliers(ponercolor, kSelectedMultiplier);
@@ -101,34 +89,7 @@ void Shell::setUpMainScreen() {
              app.Imagen2Acento[4]},
             quitarcolor);
 
-  listen<&AppRoot::mostrarpalos>(app, app.BotonPalo, Press);
-  listen<&AppRoot::palmasycajon>(app, app.BotonPalo, Release);
-  listen<&AppRoot::iramaspalos>(app, app.Botonmaspalos, Press);
-  listen<&AppRoot::mostrarmetronomo>(app, app.BotonMetronomo, Press);
-  for (int n = 1; n <= 4; ++n) {
-    listen(app.BotonAcento[std::size_t(n)], Press, [&app, n] { app.acento(n); });
-    listen<&AppRoot::playdesdeacento>(app, app.BotonAcento[std::size_t(n)], Release);
-  }
-  listen<&AppRoot::mostrarreloj>(app, app.BotonReloj, Press);
-  listen<&AppRoot::irasolea>(app, app.botonsolea, Press);
-  listen<&AppRoot::irareproductorss>(app, app.botonalegrias, Press);
-  listen<&AppRoot::iramenubulerias>(app, app.botonbulerias, Press);
-  listen<&AppRoot::irareproductor234g>(app, app.botonbuleriasal12, Press);
-  listen<&AppRoot::irareproductor234gf>(app, app.botonbuleriasalgolpe, Press);
-  listen<&AppRoot::irareproductord234gf>(app, app.botonbuleriasjerez, Press);
-  listen<&AppRoot::irafandangos>(app, app.botonfandangos, Press);
-  listen<&AppRoot::iraseguiriya>(app, app.botonseguiriya, Press);
-  listen<&AppRoot::iratientos>(app, app.botontientos, Press);
-  listen<&AppRoot::rumba1>(app, app.botonrumba, Press);
-  listen<&AppRoot::iratangos>(app, app.botontangos, Press);
-  listen<&AppRoot::irasevillanas>(app, app.botonsevillanas, Press);
-  listen<&AppRoot::iratanguillos>(app, app.botontanguillos, Press);
-  listen<&AppRoot::irazapateado>(app, app.botonzapateado, Press);
-  listen<&AppRoot::irajaleos>(app, app.botonjaleos, Press);
-  listen<&AppRoot::palmas>(app, app.BotonPalmas, Click);
-  listen<&AppRoot::cajon>(app, app.BotonCajon, Click);
-  listen<&AppRoot::nudillos>(app, app.BotonNudillos, Click);
-  listen<&AppRoot::palmasycajon>(app, app.BotonPalmasyCajon, Click);
+  app.listenToControls();
 
   hide({app.aviso04online});
   // Saves that cannot reach the disk are told in a notice of the app's own.

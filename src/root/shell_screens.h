@@ -102,7 +102,6 @@ struct ShellScreens {
   void buildHomeObjects(plat::Container& stage);
   void buildOnlineObjects(plat::Container& stage);
   void buildSideMenuObjects(plat::Container& stage);
-  void showCompasWidgets(bool shown);
   void showCompasPlayer();
   void handleBackInCompasPlayer(plat::KeyEvent& event);
   int draggedList_ = 0;
