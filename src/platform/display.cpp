@@ -9,14 +9,6 @@
 namespace plat {
 namespace {
 
-Rect unite(const Rect& a, const Rect& b) {
-  if (b.empty()) return a;
-  if (a.empty()) return b;
-  const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  const double right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-  return {left, top, right - left, bottom - top};
-}
-
 std::atomic<std::uint64_t> revision{1};
 
 // Event thread: every clip that plays, on a stage or not, in no order.
@@ -26,6 +18,15 @@ std::vector<Clip*>& playing() {
 }
 
 }  // namespace
+
+Rect unite(const Rect& a, const Rect& b) {
+  if (b.empty()) return a;
+  if (a.empty()) return b;
+  const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const double right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
 
 std::uint64_t displayRevision() { return revision.load(std::memory_order_relaxed); }
 

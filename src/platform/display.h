@@ -50,6 +50,9 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect unite(const Rect& a, const Rect& b);
+
 enum class MouseEventType { Press, Release, Click, DoubleClick };
 
 struct MouseEvent {

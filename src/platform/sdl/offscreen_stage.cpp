@@ -2,17 +2,20 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <iostream>
 
 namespace plat {
 
-OffscreenStage::OffscreenStage(int width, int height) : width_(width), height_(height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+OffscreenStage::OffscreenStage(int width, int height, double scale)
+    : width_(int(std::lround(width * scale))), height_(int(std::lround(height * scale))) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
     std::cerr << "velzora: cannot draw into memory: " << SDL_GetError() << "\n";
     return;
   }
+  SDL_RenderSetScale(renderer_, float(scale), float(scale));
   scene_ = std::make_unique<SceneRenderer>(renderer_);
 }
 
@@ -26,6 +29,13 @@ void OffscreenStage::draw(const Container& root, bool withText) {
   if (!scene_) return;
   scene_->draw(root, withText);
   SDL_RenderPresent(renderer_);
+}
+
+SDL_Rect OffscreenStage::drawChanges(const Container& root) {
+  if (!scene_) return {0, 0, 0, 0};
+  const SDL_Rect area = scene_->drawChanges(root);
+  SDL_RenderPresent(renderer_);
+  return area;
 }
 
 std::uint32_t OffscreenStage::pixel(int x, int y) const {

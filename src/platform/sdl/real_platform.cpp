@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #include "platform/audio_format.h"
 #include "platform/sdl/scene_renderer.h"
@@ -65,17 +66,12 @@ RealPlatform::RealPlatform(Settings settings)
     std::cerr << "velzora: cannot open a window: " << SDL_GetError() << "\n";
     return;
   }
-  // Drawn on the processor: the window is drawn only when something changed,
-  // and a GL stack would hold more memory than all of the app's sound.
-  // SDL_RENDER_DRIVER (e.g. opengl) picks another renderer.
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  if (!makeRenderer()) {
     std::cerr << "velzora: cannot draw in the window: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     return;
   }
-  scene_ = std::make_unique<SceneRenderer>(renderer_);
   soundCard_ = std::make_unique<SdlAudioDevice>(mixer_);
   std::cerr << "velzora " << device_.appVersion() << ": window open (video " << SDL_GetCurrentVideoDriver()
             << ", audio " << (soundCard_->realDevice() ? soundCard_->driverName() : "none") << ")\n";
@@ -148,6 +144,8 @@ void RealPlatform::handleSdlEvents(int waitMs) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED)
           windowNeedsDrawing_ = true;
+        // The window's pixels are new at another size.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onWindowSurface_) surfaceStale_ = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
@@ -167,18 +165,42 @@ Point RealPlatform::stagePoint(int windowX, int windowY) const {
   return StageViewport::fit(width, height, kStageWidth, kStageHeight).toStage({double(windowX), double(windowY)});
 }
 
+// Drawn on the processor, into the window's own pixels: the window is drawn
+// only where something changed, and only that part is handed to the display;
+// a GL stack would hold more memory than all of the app's sound.
+// SDL_RENDER_DRIVER (e.g. opengl) picks another renderer, which draws whole
+// pictures.
+bool RealPlatform::makeRenderer() {
+  scene_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  onWindowSurface_ = !driver || !*driver || std::string_view(driver) == "software";
+  if (onWindowSurface_) {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) renderer_ = SDL_CreateSoftwareRenderer(surface);
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
+  if (!renderer_) return false;
+  scene_ = std::make_unique<SceneRenderer>(renderer_);
+  surfaceStale_ = false;
+  windowNeedsDrawing_ = true;
+  return true;
+}
+
 // Letterboxed: the stage keeps its shape in a window of any size, and the
 // scene draws in stage units.
-void RealPlatform::placeStage() {
+std::optional<StageViewport> RealPlatform::placeStage() {
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return std::nullopt;
   const StageViewport v = StageViewport::fit(width, height, kStageWidth, kStageHeight);
-  if (v.scale <= 0) return;
+  if (v.scale <= 0) return std::nullopt;
   // The viewport is given in output pixels, before the scale applies.
   SDL_RenderSetScale(renderer_, 1, 1);
   const SDL_Rect pixels{int(v.left), int(v.top), int(v.width), int(v.height)};
   SDL_RenderSetViewport(renderer_, &pixels);
   SDL_RenderSetScale(renderer_, float(v.scale), float(v.scale));
+  return v;
 }
 
 void RealPlatform::drawIfChanged() {
@@ -186,11 +208,35 @@ void RealPlatform::drawIfChanged() {
   drawnFrame_ = loop_.frameCount();
   const std::uint64_t revision = displayRevision();
   if (revision == drawnRevision_ && !windowNeedsDrawing_) return;
+  if (surfaceStale_ && !makeRenderer()) return;
   drawnRevision_ = revision;
-  windowNeedsDrawing_ = false;
-  placeStage();
-  scene_->draw(stage_.root());
-  SDL_RenderPresent(renderer_);
+  const auto v = placeStage();
+  if (!onWindowSurface_ || !v) {
+    windowNeedsDrawing_ = false;
+    scene_->draw(stage_.root());
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (windowNeedsDrawing_) {
+    windowNeedsDrawing_ = false;
+    scene_->draw(stage_.root());
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  const SDL_Rect area = scene_->drawChanges(stage_.root());
+  if (area.w <= 0 || area.h <= 0) return;
+  SDL_RenderFlush(renderer_);
+  // The repainted stage units in the window's pixels, a pixel wider each way.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const int left = std::max(0, int(std::floor(v->left + area.x * v->scale)) - 1);
+  const int top = std::max(0, int(std::floor(v->top + area.y * v->scale)) - 1);
+  const int right = std::min(width, int(std::ceil(v->left + (area.x + area.w) * v->scale)) + 1);
+  const int bottom = std::min(height, int(std::ceil(v->top + (area.y + area.h) * v->scale)) + 1);
+  if (right <= left || bottom <= top) return;
+  const SDL_Rect pixels{left, top, right - left, bottom - top};
+  SDL_UpdateWindowSurfaceRects(window_, &pixels, 1);
 }
 
 }  // namespace plat

@@ -4,9 +4,12 @@
 // HTTP, and the stores on disk. run() makes the app and turns the event loop
 // on the real clock until the app is left or the window closed.
 
+#include <optional>
+
 #include "platform/net/curl_stream_loader.h"
 #include "platform/net/http_connectivity.h"
 #include "platform/platform.h"
+#include "platform/sdl/stage_viewport.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -30,9 +33,11 @@ class RealPlatform {
  private:
   void handleSdlEvents(int waitMs);
   Point stagePoint(int windowX, int windowY) const;
-  void placeStage();
+  bool makeRenderer();
+  std::optional<StageViewport> placeStage();
   // Draws on a new display frame when the tree changed since the last
-  // drawing, or the window needs it again; otherwise presents nothing.
+  // drawing (only where it changed), or all of it when the window needs it
+  // again; otherwise presents nothing.
   void drawIfChanged();
 
   Settings settings_;
@@ -55,6 +60,8 @@ class RealPlatform {
   std::uint64_t drawnFrame_ = 0;
   std::uint64_t drawnRevision_ = 0;
   bool windowNeedsDrawing_ = true;
+  bool onWindowSurface_ = true;  // the software renderer in the window's own pixels
+  bool surfaceStale_ = false;    // the window changed size: its pixels are new
 };
 
 }  // namespace plat

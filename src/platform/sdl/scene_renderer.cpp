@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/sdl/text_wrap.h"
 
@@ -54,34 +55,197 @@ void tint(SDL_Texture* texture, const SDL_Color& c) {
   SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+Rect within(const SDL_FRect& at, const std::optional<SDL_Rect>& clip) {
+  Rect r{at.x, at.y, at.w, at.h};
+  if (!clip) return r;
+  const double left = std::max(r.x, double(clip->x)), top = std::max(r.y, double(clip->y));
+  const double right = std::min(r.x + r.width, double(clip->x + clip->w));
+  const double bottom = std::min(r.y + r.height, double(clip->y + clip->h));
+  return {left, top, right - left, bottom - top};
+}
+
+bool touches(const Rect& r, const SDL_Rect& area) {
+  return !r.empty() && r.x < area.x + area.w && r.x + r.width > area.x && r.y < area.y + area.h &&
+         r.y + r.height > area.y;
+}
+
 }  // namespace
+
+bool SceneRenderer::Look::sameAs(const Look& o) const {
+  const auto sameClip = clip.has_value() == o.clip.has_value() &&
+                        (!clip || (clip->x == o.clip->x && clip->y == o.clip->y && clip->w == o.clip->w &&
+                                   clip->h == o.clip->h));
+  return sameClip && rect == o.rect && tint == o.tint && fill == o.fill && textColor == o.textColor &&
+         art == o.art && text == o.text && frame == o.frame && fontSize == o.fontSize && scale == o.scale &&
+         align == o.align && extent == o.extent;
+}
+
+SceneRenderer::Look SceneRenderer::lookOf(const DisplayObject& object, const Rect& r, const ColorTransform& tint,
+                                          const std::optional<SDL_Rect>& clip) const {
+  Look look;
+  look.object = &object;
+  look.rect = r;
+  look.tint = tint;
+  look.clip = clip;
+  look.fill = object.fill();
+  look.art = object.art();
+  if (const auto* clipObject = dynamic_cast<const Clip*>(&object)) look.frame = clipObject->currentFrame();
+  if (withText_) {
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+      look.text = field->text();
+      look.fontSize = field->fontSize();
+      look.textColor = field->textColor();
+      look.align = int(field->align());
+      look.scale = verticalScale(*field);
+    } else if (const auto* button = dynamic_cast<const Button*>(&object)) {
+      look.text = button->label();
+    }
+  }
+  return look;
+}
 
 void SceneRenderer::draw(const Container& root, bool withText) {
   withText_ = withText;
-  drawnLines_.clear();
   float scaleX = 1, scaleY = 1;
   SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
   pixelsPerUnit_ = std::max(0.05f, std::min(scaleX, scaleY));
   SDL_SetRenderDrawColor(renderer_, 16, 16, 20, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  drawObject(root, ColorTransform{}, nullptr);
+  walk(root, /*measure=*/true, std::nullopt);
+  looksValid_ = withText;
+  finishDrawing();
+}
+
+SDL_Rect SceneRenderer::drawChanges(const Container& root) {
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  // The stage's extent in its units, rounded up: the viewport's own size
+  // is rounded down and would leave the last row or column of pixels out.
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  view.w += 1;
+  view.h += 1;
+  const SDL_Rect whole{0, 0, view.w, view.h};
+  if (!looksValid_ || std::max(0.05f, std::min(scaleX, scaleY)) != pixelsPerUnit_) {
+    draw(root, true);
+    return whole;
+  }
+  const std::vector<Look> before = std::move(looks_);
+  painting_ = false;
+  walk(root, /*measure=*/true, std::nullopt);
+
+  // Where the picture may differ: the old and new places of every look that
+  // changed, appeared, went, or now lies in another order among the others.
+  Rect changed;
+  const bool aligned = before.size() == looks_.size() &&
+                       std::equal(before.begin(), before.end(), looks_.begin(),
+                                  [](const Look& a, const Look& b) { return a.object == b.object; });
+  if (aligned) {
+    for (std::size_t i = 0; i < looks_.size(); ++i)
+      if (!looks_[i].sameAs(before[i])) changed = unite(unite(changed, before[i].extent), looks_[i].extent);
+  } else {
+    std::unordered_map<const DisplayObject*, std::size_t> old;
+    old.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) old.emplace(before[i].object, i);
+    std::vector<bool> kept(before.size(), false);
+    std::size_t latest = 0;  // the highest old place seen so far
+    bool any = false;
+    for (const Look& look : looks_) {
+      const auto it = old.find(look.object);
+      if (it == old.end()) {
+        changed = unite(changed, look.extent);
+        continue;
+      }
+      const Look& was = before[it->second];
+      kept[it->second] = true;
+      const bool reordered = any && it->second < latest;
+      if (reordered || !look.sameAs(was)) changed = unite(unite(changed, was.extent), look.extent);
+      latest = any ? std::max(latest, it->second) : it->second;
+      any = true;
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+      if (!kept[i]) changed = unite(changed, before[i].extent);
+  }
+  if (changed.empty()) {
+    finishDrawing();
+    return {0, 0, 0, 0};
+  }
+  // Whole stage units and a margin, so that the pixels the scale rounds at
+  // the edges are repainted too.
+  const int left = std::max(0, int(std::floor(changed.x)) - 2), top = std::max(0, int(std::floor(changed.y)) - 2);
+  const int right = std::min(view.w, int(std::ceil(changed.x + changed.width)) + 2);
+  const int bottom = std::min(view.h, int(std::ceil(changed.y + changed.height)) + 2);
+  if (right <= left || bottom <= top) {
+    finishDrawing();
+    return {0, 0, 0, 0};
+  }
+  const SDL_Rect area{left, top, right - left, bottom - top};
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 16, 16, 20, 255);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  walk(root, /*measure=*/false, area);
+  finishDrawing();
+  return area;
+}
+
+void SceneRenderer::walk(const Container& root, bool measure, const std::optional<SDL_Rect>& area) {
+  measuring_ = measure;
+  area_ = area;
+  nextLook_ = 0;
+  if (measure) {
+    measured_.clear();
+    drawnLines_.clear();
+  }
+  drawObject(root, ColorTransform{}, std::nullopt);
+  if (measure) looks_ = std::move(measured_);
+  measuring_ = false;
+  painting_ = true;
+  area_.reset();
+}
+
+void SceneRenderer::finishDrawing() {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  painting_ = true;
   text_.endFrame();
   art_.endFrame();
 }
 
-void SceneRenderer::drawObject(const DisplayObject& object, const ColorTransform& inherited, const SDL_Rect* clip) {
+bool SceneRenderer::paints(const SDL_FRect& at) {
+  if (measuring_) {
+    Look& look = measured_[current_];
+    look.extent = unite(look.extent, within(at, look.clip));
+  }
+  return painting_ && !skipOwn_;
+}
+
+void SceneRenderer::drawObject(const DisplayObject& object, const ColorTransform& inherited,
+                               const std::optional<SDL_Rect>& clip) {
   if (!object.visible() || object.isMask()) return;
   const ColorTransform tint = concat(inherited, object.colorTransform());
-  std::optional<SDL_Rect> clipped = clip ? std::optional<SDL_Rect>(*clip) : std::nullopt;
-  if (const DisplayObject* mask = object.mask()) clipped = intersect(clip, pixels(mask->globalBounds()));
-  const SDL_Rect* active = clipped ? &*clipped : nullptr;
-  if (active && (active->w <= 0 || active->h <= 0)) return;
-  SDL_RenderSetClipRect(renderer_, active);
+  std::optional<SDL_Rect> clipped = clip;
+  if (const DisplayObject* mask = object.mask()) clipped = intersect(clip ? &*clip : nullptr, pixels(mask->globalBounds()));
+  if (clipped && (clipped->w <= 0 || clipped->h <= 0)) return;
 
   const Rect r = object.globalContentRect();
-  if (!r.empty()) {
+  const std::size_t index = nextLook_++;
+  if (measuring_) {
+    measured_.push_back(lookOf(object, r, tint, clipped));
+    current_ = index;
+  }
+  skipOwn_ = false;
+  if (painting_) {
+    // Painting an area: only what reaches into it, clipped to it.
+    std::optional<SDL_Rect> shown = clipped;
+    if (area_) {
+      shown = intersect(clipped ? &*clipped : nullptr, *area_);
+      skipOwn_ = shown->w <= 0 || shown->h <= 0 || index >= looks_.size() || !touches(looks_[index].extent, *area_);
+    }
+    if (!skipOwn_) SDL_RenderSetClipRect(renderer_, shown ? &*shown : nullptr);
+  }
+  if (!r.empty() && (measuring_ || !skipOwn_)) {
     const auto* button = dynamic_cast<const Button*>(&object);
     if (!drawArt(object, r, tint) && (object.fill() & 0xFF)) fillRect(r, object.fill(), tint);
     if (withText_) {
@@ -89,12 +253,8 @@ void SceneRenderer::drawObject(const DisplayObject& object, const ColorTransform
       if (button) drawLabel(*button, r, tint);
     }
   }
-  if (const auto* container = dynamic_cast<const Container*>(&object)) {
-    for (std::size_t i = 0; i < container->numChildren(); ++i) {
-      drawObject(*container->childAt(i), tint, active);
-      SDL_RenderSetClipRect(renderer_, active);
-    }
-  }
+  if (const auto* container = dynamic_cast<const Container*>(&object))
+    for (std::size_t i = 0; i < container->numChildren(); ++i) drawObject(*container->childAt(i), tint, clipped);
 }
 
 bool SceneRenderer::drawArt(const DisplayObject& object, const Rect& r, const ColorTransform& tint) {
@@ -104,16 +264,19 @@ bool SceneRenderer::drawArt(const DisplayObject& object, const Rect& r, const Co
   const int height = int(std::lround(r.height * pixelsPerUnit_));
   SDL_Texture* texture = art_.frame(object.art(), clip ? clip->currentFrame() : 1, width, height);
   if (!texture) return false;
-  plat::tint(texture, tinted(0xFFFFFFFF, tint));
   const SDL_FRect at{float(r.x), float(r.y), float(r.width), float(r.height)};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+  if (paints(at)) {
+    plat::tint(texture, tinted(0xFFFFFFFF, tint));
+    SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+  }
   return true;
 }
 
 void SceneRenderer::fillRect(const Rect& r, std::uint32_t rgba, const ColorTransform& tint) {
+  const SDL_FRect f{float(r.x), float(r.y), float(r.width), float(r.height)};
+  if (!paints(f)) return;
   const SDL_Color c = tinted(rgba, tint);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  const SDL_FRect f{float(r.x), float(r.y), float(r.width), float(r.height)};
   SDL_RenderFillRectF(renderer_, &f);
 }
 
@@ -126,15 +289,17 @@ float SceneRenderer::drawLine(const DisplayObject& object, const std::string& li
   const float lineHeight = float(text_.lineHeight(pixels)) / pixelsPerUnit_;
   int w = 0, h = 0;
   if (SDL_Texture* texture = text_.line(line, pixels, w, h)) {
-    tint(texture, colour);
     const float shownWidth = float(w) / pixelsPerUnit_;
     // A line wider than its field is set smaller to fit, never cut off.
     const float fit = shownWidth > width ? width / shownWidth : 1.0f;
     const float left = centred ? x + (width - shownWidth * fit) / 2 : x;
     const float top = y + lineHeight * (1 - fit) / 2;
     const SDL_FRect at{left, top, shownWidth * fit, float(h) / pixelsPerUnit_ * fit};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &at);
-    drawnLines_.push_back({&object, line, size * fit, {at.x, at.y, at.w, at.h}});
+    if (measuring_) drawnLines_.push_back({&object, line, size * fit, {at.x, at.y, at.w, at.h}});
+    if (paints(at)) {
+      tint(texture, colour);
+      SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+    }
   }
   return lineHeight;
 }
