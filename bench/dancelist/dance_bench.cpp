@@ -3,7 +3,10 @@
 //    its predecessor's channel passed its hand-over time minus 25 ms each
 //    slot's take is heard, at 30 and 60 display frames per second;
 //  - the peak resident memory of the whole app while the heaviest 20-slot
-//    dance (the 20 longest clips) plays, offline and online.
+//    dance (the 20 longest clips) plays, offline and online;
+//  - resident memory on the home screen, and at its peak during and after
+//    the long ready-made Soleá dance played offline to its end, reached by
+//    taps as a user reaches it.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "clips/clip_tables.h"
+#include "platform/headless/test_driver.h"
 #include "dancelist/dance_test_app.h"
 
 namespace {
@@ -130,5 +134,47 @@ void HandOverTiming(benchmark::State& state) {
               fps, lags.front(), median, lags.back(), 1000 / fps, lags.size());
 }
 BENCHMARK(HandOverTiming)->Arg(30)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void LongReadyMadeSoleaMemory(benchmark::State& state) {
+  double home = 0, peak = 0, after = 0, danceSeconds = 0;
+  for (auto _ : state) {
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);  // as the app sets it
+    plat::TestDriver driver([](plat::Platform& p) { return std::make_unique<AppRoot>(p); });
+    driver.start();
+    driver.runFrames(80);
+    driver.restart();  // a second launch shows no launch message
+    // Past the headless sound card's two minutes of record, so that what it
+    // keeps of its output is the same in every figure.
+    driver.runMs(130000);
+    home = residentMb();
+    driver.tap("homemovieclip/botonsolea");
+    driver.runFrames(10);
+    driver.tap("botonsavelistado");
+    driver.runFrames(20);
+    driver.tap("MiBaile/botonbailelargo");
+    driver.runFrames(10);
+    auto& app = driver.appAs<AppRoot>();
+    driver.tap("botonplay");
+    peak = residentMb();
+    const double start = driver.nowMs();
+    driver.runMs(1000);
+    while (!app.Iconoplaylistado->visible() && driver.nowMs() - start < 30 * 60000) {
+      driver.runMs(1000);
+      peak = std::max(peak, residentMb());
+    }
+    danceSeconds = (driver.nowMs() - start) / 1000;
+    driver.runMs(10000);
+    after = residentMb();
+    peak = std::max(peak, after);
+    if (!app.Iconoplaylistado->visible()) state.SkipWithError("the dance did not end");
+  }
+  state.counters["home_mb"] = home;
+  state.counters["peak_above_home_mb"] = peak - home;
+  state.counters["after_above_home_mb"] = after - home;
+  std::printf("long ready-made Soleá dance (%.0f s): resident %.1f MB on the home screen, peak %.1f MB (+%.1f), "
+              "%.1f MB 10 s after its end (+%.1f)\n",
+              danceSeconds, home, peak, peak - home, after, after - home);
+}
+BENCHMARK(LongReadyMadeSoleaMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,6 +52,10 @@ void DanceList::playSlot(int k) {
   runChannels_.push_back(std::move(channel));
   acomodarsonando();
   sonando[slot] = true;
+  // The slots before this one have played for this run: their decoded sound
+  // goes (what still rings keeps its own), so memory follows what plays.
+  for (std::size_t played = 1; played < slot; ++played)
+    if (_mp3_[played]) _mp3_[played]->releaseFrames();
 }
 
 void DanceList::reproducirinicial(int k) {

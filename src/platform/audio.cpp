@@ -13,8 +13,15 @@ Audio::Audio(EventLoop& loop, Mixer& mixer, const AssetSource& assets, StreamLoa
 
 std::shared_ptr<Sound> Audio::asset(const std::string& name) {
   Cached cached = cachedAsset(name);
+  // Released frames come back from the cache while it holds them, else
+  // from a new decode.
+  auto redecode = [this, name] {
+    trimCache();  // by the bytes decoded since, so it too lets go of its share
+    Cached again = cachedAsset(name);
+    return PcmSound::Frames{std::move(again.pcm), std::move(again.pending)};
+  };
   return std::make_shared<PcmSound>(mixer_, std::move(cached.pcm), PcmSound::Reads::WholeSound,
-                                    std::move(cached.pending));
+                                    std::move(cached.pending), std::move(redecode));
 }
 
 Audio::Cached Audio::cachedAsset(const std::string& name) {

@@ -184,7 +184,13 @@ void Mixer::pump(std::size_t framesAhead) {
       ++it;
     }
   }
-  finished.clear();  // the last handles of ended voices go here, outside the lock
+  // An ended voice's sound goes now, outside the lock, even while its
+  // channel is still held for its position.
+  for (auto& voice : finished) {
+    voice->pcm.reset();
+    voice->handler = nullptr;
+  }
+  finished.clear();
 
   std::vector<float> block;
   for (auto& voice : hungry) {

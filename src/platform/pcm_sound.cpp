@@ -32,4 +32,11 @@ std::shared_ptr<Channel> PcmSound::play(double startMs, int loops, VolumeTransfo
   return mixer_.playPcm(pcm_, startMs, loops, transform);
 }
 
+void PcmSound::releaseFrames() {
+  if (!redecode_ || pending_) return;  // nothing decoded yet
+  Frames fresh = redecode_();
+  pcm_ = std::move(fresh.pcm);
+  pending_ = std::move(fresh.pending);
+}
+
 }  // namespace plat

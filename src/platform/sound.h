@@ -42,6 +42,10 @@ class Sound {
   // Always gives a channel (an idle one when nothing can play). `loops` is
   // how many times the sound plays in all; 0 and 1 both mean once.
   virtual std::shared_ptr<Channel> play(double startMs = 0, int loops = 0, VolumeTransform transform = {}) = 0;
+  // Lets go of decoded frames that no channel plays, for a sound that can
+  // decode them again when next played, measured or read; channels already
+  // playing keep theirs. Others keep everything.
+  virtual void releaseFrames() {}
 };
 
 }  // namespace plat

@@ -1,6 +1,9 @@
 #include "platform/sdl/real_platform.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +53,12 @@ RealPlatform::RealPlatform(Settings settings)
               [](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }),
       platform_{loop_, stage_, keys_, audio_, stores_, connectivity_, device_, settings_} {
   keys_.setDefaultAction([this] { loop_.quit(); });
+#if defined(__GLIBC__)
+  // Decoded sound lives in chunks of 64 or 128 KiB; a fixed threshold gives
+  // each its own mapping, so released sound goes back to the system at once
+  // instead of staying in the heap.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // The window's pixels go to the display straight (XShm), not through a GL
   // texture; the environment's SDL_FRAMEBUFFER_ACCELERATION still wins.
