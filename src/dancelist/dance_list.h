@@ -20,6 +20,7 @@
 namespace velzora {
 
 class AppRoot;
+class Placer;
 
 struct DanceList : DanceListState {
   // The selection, set by a tap on a style row: the row's clip id (the
@@ -27,6 +28,23 @@ struct DanceList : DanceListState {
   // the slot at the cursor. Unset until the first tap.
   std::string audioinfoSeleccion;
   std::string textoaagregar;
+
+  // ---- Objects of the main screen ------------------------------------------
+  // Places them from the dance builder's depth on, in z-order.
+  void buildDanceListObjects(Placer& place);
+  listadobaile* listadobailes = nullptr;
+  plat::Clip* MascaraListadoBaile = nullptr;
+  plat::Clip* Iconoplaylistado = nullptr;  // shown while the list is idle
+  plat::Button* botonplay = nullptr;
+  plat::Button* botondeletelistado = nullptr;
+  plat::Button* botonsavelistado = nullptr;
+  plat::Clip* iconodelete = nullptr;
+  plat::Clip* iconodisquito = nullptr;
+  plat::Clip* iconomenu = nullptr;
+  plat::Clip* FolderImage = nullptr;  // with comienzos, over an empty list
+  plat::Clip* comienzos = nullptr;
+  MarcoMovil_36* marcomovil = nullptr;
+  plat::Clip* sombraarribacuandotoca = nullptr;
 
   // ---- Edits of the whole list -------------------------------------------
   // Writes the selection into the slot at the cursor, with one play, and

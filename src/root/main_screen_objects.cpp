@@ -8,28 +8,16 @@
 
 #include "root/app_root.h"
 #include "root/shell.h"
+#include "services/palette.h"
 #include "services/placer.h"
 #include "styles/style_list_table.h"
 
 namespace velzora {
 namespace {
 
-void caption(plat::Clip& clip, std::string text, double fontSize) {
-  auto& field = clip.addChild(std::make_unique<plat::TextField>("rotulo"));
-  field.setText(std::move(text));
-  field.setFontSize(fontSize);
-  field.setX(16);
-  field.setY(12);
-  field.setWidth(clip.width() - 32);
-  field.setHeight(fontSize * 1.6);
-  field.setMouseEnabled(false);
-}
-
 constexpr std::uint32_t kAlegriasColour = 0x2f5d8aFF;
 constexpr std::uint32_t kSoleaColour = 0x7a3434FF;
 constexpr std::uint32_t kPanelColour = 0x1d2430F4;
-constexpr std::uint32_t kControlColour = 0xd98c1fFF;
-constexpr std::uint32_t kIconColour = 0xf2e6d0C0;
 
 // The track tabs stand in a row over the style lists.
 constexpr double kTabsX = 20;
@@ -39,11 +27,6 @@ constexpr double kTabStep = 124;
 constexpr double kStyleListX = 20;
 constexpr double kStyleListY = 209;
 constexpr plat::Rect kStyleWindow{20, 209, 600, 252};
-// The dance list rests at x 76, y 633, 550 by 837.
-constexpr plat::Rect kDanceList{76, 633, 550, 837};
-constexpr plat::Rect kDanceListWindow{76, 633, 550, 420};
-constexpr double kControlRowY = 1066;
-constexpr double kControlHeight = 60;
 constexpr double kPreviewParkedX = 5000;
 
 }  // namespace
@@ -78,22 +61,7 @@ void Shell::buildDanceBuilderObjects() {
 
   probando2 = place.add(std::make_unique<MenuTema>(root()), {kPreviewParkedX, 620, MenuTema::kWidth, MenuTema::kHeight}, 0);
 
-  listadobailes = place.add(std::make_unique<listadobaile>(root()), kDanceList, 0x2b2b2bFF);
-  MascaraListadoBaile = place.clip("MascaraListadoBaile", kDanceListWindow, 0xFFFFFFFF);
-  FolderImage = place.decoration("FolderImage", {280, 720, 140, 110}, kIconColour);
-  comienzos = place.decoration("comienzos", {126, 850, 450, 60}, kIconColour);
-  caption(*comienzos, "Añade tu primer estilo", 22);
-  marcomovil = place.add(std::make_unique<MarcoMovil_36>(root()), {76, 560, 550, 64}, 0xffffff40);
-  sombraarribacuandotoca = place.decoration("sombraarribacuandotoca", {0, 0, 640, 90}, 0x00000080);
-
-  botonplay = place.button("botonplay", "Play", {14, kControlRowY, 110, kControlHeight}, kControlColour);
-  Iconoplaylistado = place.decoration("Iconoplaylistado", {14, kControlRowY - 10, 110, 8}, kIconColour);
-  botondeletelistado = place.button("botondeletelistado", "Borrar", {134, kControlRowY, 110, kControlHeight}, kControlColour);
-  iconodelete = place.decoration("iconodelete", {134, kControlRowY - 10, 110, 8}, kIconColour);
-  botonsavelistado = place.button("botonsavelistado", "Guardar", {254, kControlRowY, 110, kControlHeight}, kControlColour);
-  iconodisquito = place.decoration("iconodisquito", {254, kControlRowY - 10, 110, 8}, kIconColour);
-  iconomenu = place.decoration("iconomenu", {14, 20, 60, 60}, kIconColour);
-  iconomenu->setArt("menu_opener");
+  root().buildDanceListObjects(place);
 
   InfoCantes = place.add(std::make_unique<InfoCantesPanel>(root()), {40, 200, 560, 700}, 0x1d2430FF);
   MiBaile = place.add(std::make_unique<MisBailes>(root()), MisBailes::kBounds, 0);

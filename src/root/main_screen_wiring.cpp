@@ -107,16 +107,16 @@ void Shell::setUpMainScreen() {
   app.chequearconexion();
 
   loadingDisplay.hide();
-  hide({sombraarribacuandotoca, marcomovil, InfoCantes, app.fader, MiBaile, AlegriasCante,
+  hide({app.sombraarribacuandotoca, app.marcomovil, InfoCantes, app.fader, MiBaile, AlegriasCante,
         AlegriasGuitarra, AlegriasCompas, AlegriasBaile, SoleaCante, SoleaGuitarra, karaokealegrias, karaokesolea,
         app.tutoriales});
-  show({app.movieplay, Iconoplaylistado, cante});
+  show({app.movieplay, app.Iconoplaylistado, cante});
 
   const std::array<plat::DisplayObject*, 8> maskedInOrder{AlegriasCante, AlegriasGuitarra, AlegriasCompas,
                                                           AlegriasBaile, SoleaCante,       SoleaGuitarra,
                                                           SoleaBaile,    SoleaCompas};
   for (std::size_t n = 1; n <= maskedInOrder.size(); ++n) maskedInOrder[n - 1]->setMask(Mascara[n]);
-  listadobailes->setMask(MascaraListadoBaile);
+  app.listadobailes->setMask(app.MascaraListadoBaile);
 
   listenToFrames<&AppRoot::animatemenuVantal>(app);
   listen<&AppRoot::iravelzora0>(app, app.BotonVelzora, Press);

@@ -21,11 +21,9 @@ class AppRoot;
 class FaderVolumen_208;
 class InfoCantesPanel;
 class KaraokePlayer;
-class MarcoMovil_36;
 class MenuTema;
 class MisBailes;
 class StyleList;
-class listadobaile;
 
 struct Shell {
   // ---- Shared state -------------------------------------------------------
@@ -76,20 +74,6 @@ struct Shell {
   MenuTema* probando2 = nullptr;
   int repetiraudioinsidemenutema = 0;  // the preview's plays; an add sets it to 1
   InfoCantesPanel* InfoCantes = nullptr;
-  // Dance list.
-  listadobaile* listadobailes = nullptr;
-  plat::Clip* MascaraListadoBaile = nullptr;
-  plat::Clip* Iconoplaylistado = nullptr;
-  plat::Button* botonplay = nullptr;
-  plat::Button* botondeletelistado = nullptr;
-  plat::Button* botonsavelistado = nullptr;
-  plat::Clip* iconodelete = nullptr;
-  plat::Clip* iconodisquito = nullptr;
-  plat::Clip* iconomenu = nullptr;
-  plat::Clip* FolderImage = nullptr;
-  plat::Clip* comienzos = nullptr;
-  MarcoMovil_36* marcomovil = nullptr;
-  plat::Clip* sombraarribacuandotoca = nullptr;
   // Tempo level and guitar switch.
   plat::Clip* botonspeed = nullptr;
   plat::Clip* botonguitarra = nullptr;

@@ -47,4 +47,16 @@ class Placer {
   std::size_t depth_;
 };
 
+// A caption on a placed clip, inset from its top left; it takes no touches.
+inline void caption(plat::Clip& clip, std::string text, double fontSize) {
+  auto& field = clip.addChild(std::make_unique<plat::TextField>("rotulo"));
+  field.setText(std::move(text));
+  field.setFontSize(fontSize);
+  field.setX(16);
+  field.setY(12);
+  field.setWidth(clip.width() - 32);
+  field.setHeight(fontSize * 1.6);
+  field.setMouseEnabled(false);
+}
+
 }  // namespace velzora

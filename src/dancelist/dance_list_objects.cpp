@@ -1,0 +1,42 @@
+// The dance list's objects on the main screen, in z-order: the list view
+// and its window, the pictures over an empty list, the lowering frame, the
+// top shade, the play, clear and save buttons with their marks, and the menu
+// icon.
+#include <memory>
+
+#include "dancelist/dance_list.h"
+#include "root/app_root.h"
+#include "services/palette.h"
+#include "services/placer.h"
+
+namespace velzora {
+namespace {
+
+// The dance list rests at x 76, y 633, 550 by 837.
+constexpr plat::Rect kDanceList{76, 633, 550, 837};
+constexpr plat::Rect kDanceListWindow{76, 633, 550, 420};
+constexpr double kControlRowY = 1066;
+constexpr double kControlHeight = 60;
+
+}  // namespace
+
+void DanceList::buildDanceListObjects(Placer& place) {
+  listadobailes = place.add(std::make_unique<listadobaile>(root()), kDanceList, 0x2b2b2bFF);
+  MascaraListadoBaile = place.clip("MascaraListadoBaile", kDanceListWindow, 0xFFFFFFFF);
+  FolderImage = place.decoration("FolderImage", {280, 720, 140, 110}, kIconColour);
+  comienzos = place.decoration("comienzos", {126, 850, 450, 60}, kIconColour);
+  caption(*comienzos, "Añade tu primer estilo", 22);
+  marcomovil = place.add(std::make_unique<MarcoMovil_36>(root()), {76, 560, 550, 64}, 0xffffff40);
+  sombraarribacuandotoca = place.decoration("sombraarribacuandotoca", {0, 0, 640, 90}, 0x00000080);
+
+  botonplay = place.button("botonplay", "Play", {14, kControlRowY, 110, kControlHeight}, kControlColour);
+  Iconoplaylistado = place.decoration("Iconoplaylistado", {14, kControlRowY - 10, 110, 8}, kIconColour);
+  botondeletelistado = place.button("botondeletelistado", "Borrar", {134, kControlRowY, 110, kControlHeight}, kControlColour);
+  iconodelete = place.decoration("iconodelete", {134, kControlRowY - 10, 110, 8}, kIconColour);
+  botonsavelistado = place.button("botonsavelistado", "Guardar", {254, kControlRowY, 110, kControlHeight}, kControlColour);
+  iconodisquito = place.decoration("iconodisquito", {254, kControlRowY - 10, 110, 8}, kIconColour);
+  iconomenu = place.decoration("iconomenu", {14, 20, 60, 60}, kIconColour);
+  iconomenu->setArt("menu_opener");
+}
+
+}  // namespace velzora
