@@ -166,6 +166,10 @@ struct CompasPlayer {
   // Into the dance builder: its widgets and panels go, the submenu and the
   // clocks off-stage.
   void hideForDanceBuilder();
+  // The back key: whether it leads to the home screen (nothing of the player
+  // is open and the palo list shows), then the closing of the top layer.
+  bool backLeadsHome();
+  void closeOnBack();
 
  private:
   AppRoot& root();

@@ -6,9 +6,6 @@ namespace velzora {
 
 namespace {
 
-// The palo list stands here while it shows; elsewhere it is off-stage.
-constexpr double kPaloListX = 170;
-
 void consume(plat::KeyEvent& event) {
   event.preventDefault();
   event.stopImmediatePropagation();
@@ -65,28 +62,11 @@ void ShellScreens::handleBackInCompasPlayer(plat::KeyEvent& event) {
   AppRoot& r = root();
   // Some check always acts in this mode, so the press never leaves the app.
   consume(event);
-  if (r.reloj == 1 && !r.menusube && !r.loopactivado && !r.metronomoactivado && r.botonalegrias->x() == kPaloListX) {
+  if (r.backLeadsHome()) {
     homemovieclip->setVisible(true);
     tapatablao->setVisible(true);
   }
-  if (r.reloj == 1 && !r.menusube && !r.loopactivado) {
-    root().stopAllSound();
-    r.ocultarmetronomo();
-    r.mostrarpalo();
-  }
-  if (r.reloj == 1 && !r.menusube && r.loopactivado) {
-    root().stopAllSound();
-    r.ocultarloops();
-    r.loopactivado = false;
-    r.mas->setVisible(true);
-  }
-  if (r.menusube && r.reloj == 2) {
-    r.menusube = false;
-    return;
-  }
-  if (r.menusube) r.menusube = false;
-  if (r.reloj == 2) r.ocultarreloj();
-  if (r.maspalos->visible()) r.maspalos->setVisible(false);
+  r.closeOnBack();
 }
 
 }  // namespace velzora

@@ -1,0 +1,41 @@
+// The back key in the compás player: it closes the top layer the player
+// shows, and with nothing open leads to the home screen.
+#include "compas/compas_player.h"
+#include "root/app_root.h"
+
+namespace velzora {
+namespace {
+
+// The palo list stands here while it shows; elsewhere it is off-stage.
+constexpr double kPaloListX = 170;
+
+}  // namespace
+
+bool CompasPlayer::backLeadsHome() {
+  AppRoot& r = root();
+  return reloj == 1 && !menusube && !r.loopactivado && !metronomoactivado && botonalegrias->x() == kPaloListX;
+}
+
+void CompasPlayer::closeOnBack() {
+  AppRoot& r = root();
+  if (reloj == 1 && !menusube && !r.loopactivado) {
+    r.stopAllSound();
+    ocultarmetronomo();
+    mostrarpalo();
+  }
+  if (reloj == 1 && !menusube && r.loopactivado) {
+    r.stopAllSound();
+    r.ocultarloops();
+    r.loopactivado = false;
+    r.mas->setVisible(true);
+  }
+  if (menusube && reloj == 2) {
+    menusube = false;
+    return;
+  }
+  if (menusube) menusube = false;
+  if (reloj == 2) ocultarreloj();
+  if (maspalos->visible()) maspalos->setVisible(false);
+}
+
+}  // namespace velzora
