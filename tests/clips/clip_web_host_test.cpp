@@ -14,6 +14,7 @@
 #include "clips/clip_sources.h"
 #include "clips/clip_tables.h"
 #include "net/fault_host.h"
+#include "net/patience.h"
 #include "platform/headless/test_driver.h"
 #include "platform/net/curl_stream_loader.h"
 #include "platform/streamed_sound.h"
@@ -76,7 +77,7 @@ TEST_F(WebDance, OnlineEverySlotLoadsItsFileWholeFromTheHost) {
   fillDance(true);
   app().acomodaraudios();
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + nettest::patience;
   auto allLoaded = [&] {
     for (std::size_t slot = 1; slot <= 20; ++slot) {
       auto* stream = dynamic_cast<plat::StreamedSound*>(app()._mp3_[slot].get());

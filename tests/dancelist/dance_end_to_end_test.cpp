@@ -10,6 +10,7 @@
 
 #include "dance_test_app.h"
 #include "net/fault_host.h"
+#include "net/patience.h"
 #include "platform/net/curl_stream_loader.h"
 
 namespace velzora {
@@ -80,7 +81,7 @@ TEST_F(OnlineEndToEnd, TheDanceStreamsFromTheHostAndAMissingFileStopsItWithTheMe
   const double start = t.driver.nowMs();
   t.driver.tap("botonplay");
   // Slot 1 waits for its file; the files load in real time meanwhile.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + nettest::patience;
   auto settled = [&] {
     for (int slot = 1; slot <= 5; ++slot) {
       auto* stream = dynamic_cast<plat::StreamedSound*>(app._mp3_[std::size_t(slot)].get());
