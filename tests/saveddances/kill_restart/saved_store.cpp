@@ -46,7 +46,11 @@ StoreReading readStore(const std::filesystem::path& file) {
   std::string verdict;
   if (query("PRAGMA integrity_check", [&](sqlite3_stmt* s) { verdict += (verdict.empty() ? "" : "; ") + text(s, 0); })) {
     reading.verdict = verdict;
-    if (verdict == "ok") {
+    // A kill before the app's first commit leaves a file without the table.
+    bool hasTable = false;
+    query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'",
+          [&](sqlite3_stmt*) { hasTable = true; });
+    if (reading.verdict == "ok" && hasTable) {
       query("SELECT store, key, kind, value FROM entries WHERE key LIKE 'mibaile%' ORDER BY store, key",
             [&](sqlite3_stmt* s) {
               const std::string store = text(s, 0), key = text(s, 1);
