@@ -59,7 +59,7 @@ void Shell::buildDanceBuilderObjects() {
   }
   for (int n = 1; n <= 8; ++n) Mascara[std::size_t(n)] = place.clip("Mascara" + std::to_string(n), kStyleWindow, 0xFFFFFFFF);
 
-  probando2 = place.add(std::make_unique<MenuTema>(root()), {kPreviewParkedX, 620, MenuTema::kWidth, MenuTema::kHeight}, 0);
+  root().probando2 = place.add(std::make_unique<MenuTema>(root()), {kPreviewParkedX, 620, MenuTema::kWidth, MenuTema::kHeight}, 0);
 
   root().buildDanceListObjects(place);
 

@@ -21,7 +21,6 @@ class AppRoot;
 class FaderVolumen_208;
 class InfoCantesPanel;
 class KaraokePlayer;
-class MenuTema;
 class MisBailes;
 class StyleList;
 
@@ -46,8 +45,6 @@ struct Shell {
   // Saved dances of Alegrías and of Soleá.
   std::shared_ptr<plat::LocalStore> mibailealegrias;
   std::shared_ptr<plat::LocalStore> mibailesolea;
-  // The style preview's sound.
-  std::shared_ptr<plat::Sound> _mp3_tablao;
   // Karaoke stems' channels and the chosen song.
   std::shared_ptr<plat::Channel> canalpalmas;
   std::shared_ptr<plat::Channel> canalcante;
@@ -71,8 +68,6 @@ struct Shell {
   StyleList* SoleaBaile = nullptr;
   StyleList* SoleaCompas = nullptr;
   std::array<plat::Clip*, 9> Mascara{};
-  MenuTema* probando2 = nullptr;
-  int repetiraudioinsidemenutema = 0;  // the preview's plays; an add sets it to 1
   InfoCantesPanel* InfoCantes = nullptr;
   // Tempo level and guitar switch.
   plat::Clip* botonspeed = nullptr;

@@ -60,7 +60,7 @@ void Shell::initPlayerState() {
   app.volumeBooster = plat::VolumeTransform{};
   app.volumeBoosterNumeral = 100;
   app._mp3 = app.platform.audio.asset("AudioAlegrias11401");
-  _mp3_tablao = app.platform.audio.asset("AudioAlegrias11401");
+  app._mp3_tablao = app.platform.audio.asset("AudioAlegrias11401");
   app.canal[1] = app.platform.audio.idleChannel();
   app.volumeAdjust = plat::VolumeTransform{};
   app.BYTES_PER_CALLBACK = 8192;

@@ -4,9 +4,11 @@
 // eight lists show.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/sound.h"
 #include "styles/info_cantes.h"
 #include "styles/menu_tema.h"
 #include "styles/style_list.h"
@@ -19,6 +21,10 @@ class AppRoot;
 struct StyleBrowser {
   // The tabs, by track in the order of styles::TrackTab.
   std::array<TrackTabClip*, 4> tabs{};
+  // The preview: its sound, its mini player and its plays (an add sets them to 1).
+  std::shared_ptr<plat::Sound> _mp3_tablao;
+  MenuTema* probando2 = nullptr;
+  int repetiraudioinsidemenutema = 0;
 
   // The tabs' clicks: show the track's list of the current palo, hide the
   // other tracks' lists of both palos and park the mini player; the cante
