@@ -15,6 +15,7 @@
 #include "clips/clip_catalogue_table.h"
 #include "clips/hand_over_times.h"
 #include "loop_styles.h"
+#include "loudness.h"
 #include "render.h"
 #include "root/startup_assets.h"
 #include "track.h"
@@ -272,24 +273,28 @@ TEST(Track, LoopWrapsATailIntoItsStartAndAClipCutsIt) {
   EXPECT_EQ(loop.samples()[0], 4.0f);
 }
 
-TEST(Loops, EveryInstrumentOfAPaloAtOneTempoHasOneLengthAndHeadroom) {
+TEST(Loops, EveryInstrumentOfAPaloAtOneTempoHasOneLengthOneLoudnessAndHeadroom) {
   for (Instrument instrument : {Instrument::Metronome, Instrument::Palmas, Instrument::PalmasSordas, Instrument::Cajon,
                                 Instrument::PalmasYCajon, Instrument::Nudillos}) {
     const auto pcm = renderLoop({alegrias(), 12, 140, 1, instrument}, 7);
     EXPECT_EQ(pcm.size(), 226800u) << int(instrument);
-    EXPECT_GT(peakOf(pcm), 0.2f) << int(instrument);
-    EXPECT_LE(peakOf(pcm), kPeak + 1e-6f) << int(instrument);
+    EXPECT_LE(peakOf(pcm), kLevelCeiling + 1e-6f) << int(instrument);
+    const Level& level = instrument == Instrument::PalmasSordas ? kSordasLevel
+                         : instrument == Instrument::Nudillos   ? kNudillosLevel
+                                                                : kLoopLevel;
+    EXPECT_NEAR(integratedLoudness(pcm, true), level.lufs, 0.5) << int(instrument);
   }
 }
 
-TEST(Clips, EveryTrackKindFadesInAndEndsInASilentTail) {
+TEST(Clips, EveryTrackKindHasOneLoudnessFadesInAndEndsInASilentTail) {
   for (TrackKind kind :
        {TrackKind::Compas, TrackKind::Guitarra, TrackKind::Cante, TrackKind::CanteConGuitarra, TrackKind::Escobilla}) {
     const DanceClip clip{kind, alegrias(), 12000, 50, 120, 3};
     const auto pcm = renderClip(clip, 11);
     ASSERT_EQ(std::int64_t(pcm.size()), frameCount(clip)) << int(kind);
-    EXPECT_GT(peakOf(pcm), 0.5f) << int(kind);
-    EXPECT_LE(peakOf(pcm), kPeak + 1e-6f) << int(kind);
+    EXPECT_LE(peakOf(pcm), kLevelCeiling + 1e-6f) << int(kind);
+    const std::vector<float> music(pcm.begin(), pcm.begin() + 12000 * 44);
+    EXPECT_NEAR(integratedLoudness(music), kClipLevel.lufs, 1.0) << int(kind);
     EXPECT_EQ(pcm.front(), 0.0f) << int(kind);
     const std::vector<float> tail(pcm.end() - 2205, pcm.end());
     EXPECT_EQ(peakOf(tail), 0.0f) << int(kind);
@@ -297,7 +302,7 @@ TEST(Clips, EveryTrackKindFadesInAndEndsInASilentTail) {
 }
 
 TEST(Clips, VariantsAreTakesOfTheirOwn) {
-  // Same seed, so only the variant differs: another key, another pattern.
+  // Same seed, so only the variant differs: another pattern.
   const auto a = renderClip({TrackKind::Guitarra, alegrias(), 6000, 50, 120, 0}, 5);
   const auto b = renderClip({TrackKind::Guitarra, alegrias(), 6000, 50, 120, 1}, 5);
   ASSERT_EQ(a.size(), b.size());

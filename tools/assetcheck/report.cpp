@@ -238,6 +238,19 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
     sound.levels.add(m.lufs, m.truePeak);
     if (m.hasAccents) sound.accentA = std::min(sound.accentA, m.accentMarginADb);
   }
+  // Each instrument's loops round their middle, and the instruments round each other.
+  double quietestInstrument = 1e9, loudestInstrument = -1e9;
+  for (const auto& [name, sound] : sounds) {
+    if (name != instrumentName(Instrument::PalmasSordas)) {
+      quietestInstrument = std::min(quietestInstrument, sound.levels.middle());
+      loudestInstrument = std::max(loudestInstrument, sound.levels.middle());
+    }
+    if (sound.levels.spread() > 2 * kLoopLu)
+      faults.push_back(name + " loops: loudness from " + shown(sound.levels.quietest, "%.1f") + " to " +
+                       shown(sound.levels.loudest, "%.1f") + " LUFS");
+  }
+  if (loudestInstrument - quietestInstrument > kInstrumentsLu)
+    faults.push_back("instruments " + shown(loudestInstrument - quietestInstrument, "%.1f") + " LU apart");
   std::printf("\n%-24s %5s %10s %8s %10s %10s %8s\n", "instrument", "loops", "centre Hz", "A-wtd", "LUFS from", "to",
               "TP dBFS");
   for (const auto& [name, sound] : sounds)
@@ -278,6 +291,16 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
     std::printf("%-24s %5d %12s  %s\n", kind.c_str(), entry.first, shown(entry.second, "%.3f").c_str(),
                 wrongByKind[kind] == 0 ? "whole compases" : (std::to_string(wrongByKind[kind]) + " wrong").c_str());
 
+  double quietestKind = 1e9, loudestKind = -1e9;
+  for (const auto& [kind, levels] : levelsByKind) {
+    quietestKind = std::min(quietestKind, levels.middle());
+    loudestKind = std::max(loudestKind, levels.middle());
+    if (levels.spread() > 2 * kClipLu)
+      faults.push_back(kind + " clips: loudness from " + shown(levels.quietest, "%.1f") + " to " +
+                       shown(levels.loudest, "%.1f") + " LUFS");
+  }
+  if (loudestKind - quietestKind > kKindsLu)
+    faults.push_back("dance clip kinds " + shown(loudestKind - quietestKind, "%.1f") + " LU apart");
   std::printf("\n%-24s %5s %10s %10s %8s  %s\n", "dance clips", "clips", "LUFS from", "to", "TP dBFS", "keys heard");
   for (const auto& [kind, levels] : levelsByKind) {
     std::string keys;
@@ -286,6 +309,11 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
                 shown(levels.loudest, "%.1f").c_str(), peakDb(levels.peak).c_str(), keys.c_str());
   }
 
+  std::printf("(loudness BS.1770; needs each instrument's loops within %.1f LU of their middle, the instruments"
+              " within %.0f LU but the palmas sordas: %.1f; each kind's clips within %.1f LU, the kinds within %.0f LU: %.1f;"
+              " every true peak under 0 dBFS)\n",
+              kLoopLu, kInstrumentsLu, loudestInstrument - quietestInstrument, kClipLu, kKindsLu,
+              loudestKind - quietestKind);
   std::printf("(keys: the one whose harmony and resting chord best fit each take's chroma; a take's own key"
               " fits at worst %.2f under the best, needs <= %.2f)\n",
               worstKey, kKeySlack);

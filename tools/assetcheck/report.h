@@ -19,6 +19,14 @@ inline constexpr double kCompasSlack = 0.1;
 // A take's own key may fit its chroma this much worse than the best key, as
 // a Phrygian line sung alone comes close to the minor key of its tonic.
 inline constexpr double kKeySlack = 0.1;
+// Loudness, LU: the loops of one instrument within this of their middle, the
+// instruments' middles (the muted palmas sordas aside) within kInstrumentsLu
+// of each other; the dance clips of one kind within kClipLu of their middle,
+// the kinds' middles within kKindsLu of each other.
+inline constexpr double kLoopLu = 1.5;
+inline constexpr double kInstrumentsLu = 3.0;
+inline constexpr double kClipLu = 1.5;
+inline constexpr double kKindsLu = 2.0;
 // Knuckles on wood knock low; above this they tick.
 inline constexpr double kKnockCentreHz = 2000.0;
 

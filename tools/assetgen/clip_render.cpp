@@ -29,7 +29,7 @@ std::vector<float> renderClip(const DanceClip& clip, std::uint64_t seed) {
       addPalmasPart(track, clip, music, rng);
       break;
   }
-  track.normalize(kPeak);
+  levelTo(track.samples(), kClipLevel, false);
   // The music fades out and the tail stays silent, so clips join without a click.
   auto& s = track.samples();
   const std::size_t fade = std::min<std::size_t>(std::size_t(music), msToFrames(1500));

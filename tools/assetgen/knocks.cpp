@@ -9,19 +9,22 @@ namespace assetgen {
 
 std::vector<float> nudillo(Rng& rng) {
   // Knuckles on a wooden table: the board's low hollow body under a short
-  // knock, most of it below 1 kHz, dying in a few tens of ms.
-  std::vector<float> out(msToFrames(140));
-  Biquad body = Biquad::bandPass(rng.around(260.0, 25.0), 7.0);
-  Biquad hollow = Biquad::bandPass(rng.around(620.0, 50.0), 6.0);
-  Biquad knock = Biquad::bandPass(rng.around(1400.0, 120.0), 2.0);
-  // A knuckle's blow is one firm push, the same each time; the grain of the
-  // wood adds a little noise.
-  const std::size_t blow = msToFrames(0.6);
+  // knock, most of it below 1 kHz, dying in a few tens of ms. No two knocks
+  // sound alike: each finds the board in another spot (its resonances move),
+  // lands with another knuckle (a blow of another length and firmness) and
+  // brings its own grain of the wood.
+  std::vector<float> out(msToFrames(160));
+  Biquad body = Biquad::bandPass(rng.around(265.0, 45.0), rng.around(6.0, 1.5));
+  Biquad hollow = Biquad::bandPass(rng.around(620.0, 90.0), rng.around(5.5, 1.5));
+  Biquad knock = Biquad::bandPass(rng.around(1400.0, 250.0), 2.0);
+  const std::size_t blow = msToFrames(rng.around(0.8, 0.3));
+  const double firm = rng.around(0.7, 0.15), grain = rng.around(0.45, 0.15);
+  const double ringMs = rng.around(40.0, 8.0), hollowShare = rng.around(0.9, 0.3);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const double push = i < blow ? std::sin(std::numbers::pi * double(i) / double(blow)) : 0.0;
-    const float strike = float(push + 0.25 * rng.bipolar() * strikeEnvelope(i, 0.3, 1.5));
-    const double ring = strikeEnvelope(i, 0.5, 32.0);
-    out[i] = float(ring * (1.6 * body(strike) + 0.9 * hollow(strike)) + 0.35 * knock(strike));
+    const double push = i < blow ? firm * std::sin(std::numbers::pi * double(i) / double(blow)) : 0.0;
+    const float strike = float(push + grain * rng.bipolar() * strikeEnvelope(i, 0.3, 2.0));
+    const double ring = strikeEnvelope(i, 0.8, ringMs);
+    out[i] = float(ring * (1.6 * body(strike) + hollowShare * hollow(strike)) + 0.3 * knock(strike));
   }
   fadeOutTail(out, 20);
   scaleToPeak(out, 1.0f);

@@ -134,12 +134,12 @@ std::vector<float> renderLoop(const RhythmLoop& loop, std::uint64_t seed) {
     strings.normalize(0.25f * peakOf(track.samples()));
     for (std::size_t k = 0; k < strings.samples().size(); ++k) track.samples()[k] += strings.samples()[k];
   }
-  // Muted claps stay the quiet instrument they are; the knuckles' sharp
-  // attack overshoots in the encoder more than the rest.
-  const float peak = loop.instrument == Instrument::PalmasSordas ? kPeak * 0.6f
-                     : loop.instrument == Instrument::Nudillos   ? kPeak * 0.85f
-                                                                 : kPeak;
-  track.normalize(peak);
+  // Muted claps stay the quiet instrument they are.
+  levelTo(track.samples(),
+          loop.instrument == Instrument::PalmasSordas ? kSordasLevel
+          : loop.instrument == Instrument::Nudillos   ? kNudillosLevel
+                                                      : kLoopLevel,
+          true);
   return track.release();
 }
 

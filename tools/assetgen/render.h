@@ -5,12 +5,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "leveller.h"
 #include "recipe.h"
 
 namespace assetgen {
 
-// Loud enough, with room left for the encoder's overshoot below -1 dBFS.
-inline constexpr float kPeak = 0.7f;
+// Where the loops and the dance clips sit: every loop of an instrument at
+// one loudness, the instruments within 2 LU of each other and the muted
+// palmas sordas under them, and every dance clip
+// at one loudness, so no take jumps out at a hand-over. The ceiling leaves
+// the encoder its overshoot under full scale.
+inline constexpr float kLevelCeiling = 0.8f;
+inline constexpr Level kLoopLevel{-27.0, kLevelCeiling};
+inline constexpr Level kSordasLevel{-31.0, kLevelCeiling};
+// Knuckles knock in short bursts: a little under the rest, they keep their
+// accents clear of the ceiling.
+inline constexpr Level kNudillosLevel{-29.5, kLevelCeiling};
+inline constexpr Level kClipLevel{-25.0, kLevelCeiling};
 
 std::vector<float> render(const Recipe& recipe, std::uint64_t seed);
 
