@@ -15,13 +15,13 @@ namespace assetgen {
 // palmas sordas under them, and every dance clip
 // at one loudness, so no take jumps out at a hand-over. The ceiling leaves
 // the encoder its overshoot under full scale.
-inline constexpr float kLevelCeiling = 0.8f;
-inline constexpr Level kLoopLevel{-27.0, kLevelCeiling};
-inline constexpr Level kSordasLevel{-31.0, kLevelCeiling};
+inline constexpr float kLevelCeiling = 0.7f;
+inline constexpr Level kLoopLevel{-28.0, kLevelCeiling};
+inline constexpr Level kSordasLevel{-32.0, kLevelCeiling};
 // Knuckles knock in short bursts: a little under the rest, they keep their
 // accents clear of the ceiling.
-inline constexpr Level kNudillosLevel{-29.5, kLevelCeiling};
-inline constexpr Level kClipLevel{-25.0, kLevelCeiling};
+inline constexpr Level kNudillosLevel{-30.5, kLevelCeiling};
+inline constexpr Level kClipLevel{-26.0, kLevelCeiling};
 
 std::vector<float> render(const Recipe& recipe, std::uint64_t seed);
 
