@@ -220,9 +220,15 @@ TEST(ClipAssets, PlayAtTheirClipsTempoAsTheirTrack) {
   for (const auto& c : cases) {
     const auto& clip = std::get<DanceClip>(assetNamed(assets, c.name).recipe);
     EXPECT_EQ(clip.track, c.track) << c.name;
-    // The tempo nearest the level's at which whole compases fill the hand-over time.
-    const double compases = clip.lengthMs * clip.bpm / 60000.0 / 12;
-    EXPECT_NEAR(compases, std::max(1.0, std::round(clip.lengthMs * c.bpm / 60000.0 / 12)), 1e-9) << c.name;
+    if (clip.endBpm > 0) {
+      // A subida starts at the level's tempo and rises from it.
+      EXPECT_EQ(clip.bpm, c.bpm) << c.name;
+      EXPECT_GT(clip.endBpm, 1.1 * c.bpm) << c.name;
+    } else {
+      // The tempo nearest the level's at which whole compases fill the hand-over time.
+      const double compases = clip.lengthMs * clip.bpm / 60000.0 / 12;
+      EXPECT_NEAR(compases, std::max(1.0, std::round(clip.lengthMs * c.bpm / 60000.0 / 12)), 1e-9) << c.name;
+    }
     EXPECT_EQ(clip.rhythm.accents, (std::vector<int>{3, 6, 8, 10, 12})) << c.name;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "clip_tempo.h"
 #include "loudness.h"
 #include "sample_rate.h"
 
@@ -54,6 +55,38 @@ double bestLag(const std::vector<double>& x, double from, double to) {
   return double(best) + (bend < 0 ? 0.5 * (a - c) / bend : 0.0);
 }
 
+// The tempo heard between two frames of a take that speeds up, near the
+// average its beat grid gives that stretch.
+double tempoBetween(const std::vector<double>& x, std::int64_t from, std::int64_t to, double beats) {
+  const auto hop = std::int64_t(assetgen::kSampleRate * kHopMs / 1000);
+  const std::vector<double> part(x.begin() + std::min<std::int64_t>(std::int64_t(x.size()), from / hop),
+                                 x.begin() + std::min<std::int64_t>(std::int64_t(x.size()), to / hop));
+  const double guess = double(to - from) / double(hop) / beats;
+  const double beat = bestLag(part, guess * 0.85, guess * 1.15);
+  return 60000.0 / (beat * kHopMs);
+}
+
+// A subida's tempo compás by compás, and the compases its tempos fill.
+void measureSubida(ClipMeasure& m, const std::vector<double>& x, std::int64_t music) {
+  const auto& clip = m.clip;
+  const int beats = clip.rhythm.beats;
+  m.openingBpm = tempoBetween(x, 0, assetgen::clipBeatFrame(clip, 3), 3);
+  long compases = 0;
+  while (assetgen::clipBeatFrame(clip, (compases + 1) * beats) <= music + std::int64_t(assetgen::kSampleRate / 100))
+    ++compases;
+  if (compases == 0) return;
+  m.firstBpm = tempoBetween(x, 0, assetgen::clipBeatFrame(clip, beats), beats);
+  m.lastBpm = tempoBetween(x, assetgen::clipBeatFrame(clip, (compases - 1) * beats),
+                           assetgen::clipBeatFrame(clip, compases * beats), beats);
+  // The beats heard, a quarter of a compás at a time: fine enough for its tempo to hold within each.
+  const long step = std::max(1, beats / 4);
+  m.compases = 0;
+  for (long b = 0; b + step <= compases * beats; b += step) {
+    const std::int64_t from = assetgen::clipBeatFrame(clip, b), to = assetgen::clipBeatFrame(clip, b + step);
+    m.compases += double(to - from) / assetgen::kSampleRate * tempoBetween(x, from, to, double(step)) / 60.0 / beats;
+  }
+}
+
 }  // namespace
 
 ClipMeasure measureClip(const std::string& name, const assetgen::DanceClip& clip, const std::vector<float>& pcm) {
@@ -76,6 +109,11 @@ ClipMeasure measureClip(const std::string& name, const assetgen::DanceClip& clip
     m.bpm = 60000.0 / (beat * kHopMs);
   }
   m.compases = clip.lengthMs * m.bpm / 60000.0 / beats;
+  if (clip.endBpm > 0) {
+    const std::size_t music = std::min(pcm.size(), std::size_t(double(clip.lengthMs) * assetgen::kSampleRate / 1000.0));
+    measureSubida(m, rises(pcm, music), std::int64_t(music));
+    m.bpm = m.firstBpm;
+  }
   const std::size_t music = std::min(pcm.size(), std::size_t(double(clip.lengthMs) * assetgen::kSampleRate / 1000.0));
   const std::vector<float> heard(pcm.begin(), pcm.begin() + std::ptrdiff_t(music));
   if (clip.track != assetgen::TrackKind::Compas && clip.track != assetgen::TrackKind::Escobilla) {
@@ -94,6 +132,7 @@ ClipMeasure measureClip(const std::string& name, const assetgen::DanceClip& clip
   }
   m.lufs = assetgen::integratedLoudness(heard);
   m.truePeak = assetgen::truePeak(pcm);
+  m.drift = driftOf(pcm);
   return m;
 }
 

@@ -108,6 +108,7 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
   const std::vector<float> weighted = aWeighted(pcm);
   m.lufs = assetgen::integratedLoudness(pcm, true);
   m.truePeak = assetgen::truePeak(pcm);
+  m.drift = driftOf(pcm);
   if (loop.instrument == assetgen::Instrument::GuitarYPalmas) {
     // The compás comes home with the strum on its last count.
     Spans resting;
@@ -119,13 +120,16 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
 
   // Each count from its written count 1, its stroke and its level.
   double quietAccent = 1e9, quietAccentA = 1e9, loudPlain = -1e9, loudPlainA = -1e9;
+  std::vector<double> offs;
   for (long i = 0; i < counts; ++i) {
     const long written = (loop.openingCount - 1 + i) % counts;
     const char stroke = strokes[std::size_t(written * pulses)];
     if (stroke == '.') continue;
     const std::int64_t at = assetgen::countFrame(loop, i);
     const double onset = onsetNear(pcm, at);
-    m.worstOffTickMs = std::max(m.worstOffTickMs, std::fabs(onset - double(at)) / kFramesPerMs);
+    const double off = (onset - double(at)) / kFramesPerMs;
+    m.worstOffTickMs = std::max(m.worstOffTickMs, std::fabs(off));
+    offs.push_back(off);
     const double level = strokeLevel(pcm, at), levelA = strokeLevel(weighted, at);
     if (assetgen::struckAsAccent(stroke)) {
       m.hasAccents = true;
@@ -135,6 +139,13 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
       loudPlain = std::max(loudPlain, level);
       loudPlainA = std::max(loudPlainA, levelA);
     }
+  }
+  if (!offs.empty()) {
+    double sum = 0, squares = 0;
+    for (double o : offs) sum += o;
+    m.meanOffTickMs = sum / double(offs.size());
+    for (double o : offs) squares += (o - m.meanOffTickMs) * (o - m.meanOffTickMs);
+    m.spreadMs = std::sqrt(squares / double(offs.size()));
   }
   if (m.hasAccents && loudPlain > -1e9) {
     m.accentMarginDb = quietAccent - loudPlain;

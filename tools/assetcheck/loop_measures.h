@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drift.h"
 #include "key_measure.h"
 #include "recipe.h"
 
@@ -18,12 +19,15 @@ struct LoopMeasure {
   double accentMarginDb = 0;     // quietest accented count over the loudest plain one
   double accentMarginADb = 0;    // the same, A-weighted
   double worstOffTickMs = 0;     // the count stroke farthest from its clock tick
+  double meanOffTickMs = 0;      // where the count strokes land against their ticks, on average
+  double spreadMs = 0;           // how far they scatter round that: the standard deviation
   double wrapJump = 0;           // the step across the wrap over the largest step beside it
   double centreHz = 0;           // where its sound's power lies: the RMS frequency
   std::vector<float> profile;    // how hard strokes land per sixth of a count, dB, low band then high band
   KeyMeasure key;                // of a loop with a guitar
   double lufs = 0;               // integrated loudness round the loop, BS.1770
   double truePeak = 0;           // linear
+  Drift drift;
 };
 
 LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loop, const std::vector<float>& pcm);

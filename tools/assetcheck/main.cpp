@@ -19,14 +19,22 @@ int main(int argc, char** argv) {
   }
   try {
     const auto assets = assetgen::allAssets();
-    std::vector<const assetgen::Asset*> loops, clips;
+    std::vector<const assetgen::Asset*> loops, clips, stems;
     for (const auto& a : assets) {
       if (std::holds_alternative<assetgen::RhythmLoop>(a.recipe)) loops.push_back(&a);
       if (std::holds_alternative<assetgen::DanceClip>(a.recipe)) clips.push_back(&a);
+      if (std::holds_alternative<assetgen::KaraokeStem>(a.recipe)) stems.push_back(&a);
     }
     std::vector<assetcheck::LoopMeasure> loopMeasures(loops.size());
     std::vector<assetcheck::ClipMeasure> clipMeasures(clips.size());
-    assetcheck::onAllCores(loops.size() + clips.size(), [&](std::size_t i) {
+    std::vector<assetcheck::KaraokeMeasure> stemMeasures(stems.size());
+    assetcheck::onAllCores(loops.size() + clips.size() + stems.size(), [&](std::size_t i) {
+      if (i >= loops.size() + clips.size()) {
+        const auto& a = *stems[i - loops.size() - clips.size()];
+        stemMeasures[i - loops.size() - clips.size()] = assetcheck::measureKaraokeStem(
+            a.name, std::get<assetgen::KaraokeStem>(a.recipe), assetcheck::decodeAsset(argv[1], a.name));
+        return;
+      }
       if (i < loops.size()) {
         const auto& a = *loops[i];
         loopMeasures[i] =
@@ -37,7 +45,7 @@ int main(int argc, char** argv) {
             assetcheck::measureClip(a.name, std::get<assetgen::DanceClip>(a.recipe), assetcheck::decodeAsset(argv[1], a.name));
       }
     });
-    return assetcheck::report(loopMeasures, clipMeasures, each) == 0 ? 0 : 1;
+    return assetcheck::report(loopMeasures, clipMeasures, stemMeasures, each) == 0 ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "assetcheck: %s\n", e.what());
     return 2;

@@ -167,9 +167,12 @@ void printEach(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeas
 
 }  // namespace
 
-int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips, bool each) {
+int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips,
+           const std::vector<KaraokeMeasure>& stems, bool each) {
   if (each) printEach(loops, clips);
   const Judge judge(loops);
+  double leastSpread = 1e9, mostSpread = 0, worstMean = 0;
+  double worstDrift = 0, worstHalfSecond = 0;
   std::map<std::string, Row> rows;
   std::vector<std::string> faults;
   std::map<int, double> patternOf, meterOf;
@@ -185,7 +188,16 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
       why += " accents " + shown(m.accentMarginDb, "%.1f") + "/" + shown(m.accentMarginADb, "%.1f") + " dB";
     if (m.worstOffTickMs > kOffTickMs) why += " off its tick by " + shown(m.worstOffTickMs, "%.1f") + " ms";
     if (m.wrapJump > kWrapSteps) why += " click at the wrap";
+    if (m.loop.instrument != Instrument::Metronome) {
+      leastSpread = std::min(leastSpread, m.spreadMs);
+      mostSpread = std::max(mostSpread, m.spreadMs);
+      worstMean = std::max(worstMean, std::fabs(m.meanOffTickMs));
+    }
     if (m.truePeak >= 1.0) why += " true peak " + shown(m.truePeak, "%.3f");
+    worstDrift = std::max(worstDrift, std::fabs(m.drift.mean));
+    worstHalfSecond = std::max(worstHalfSecond, m.drift.worstHalfSecond);
+    if (std::fabs(m.drift.mean) > kDrift || m.drift.worstHalfSecond > kHalfSecondDrift)
+      why += " drifts, mean " + shown(m.drift.mean, "%.4f") + ", a half second's " + shown(m.drift.worstHalfSecond, "%.4f");
     if (m.key.heard && keyShortfall(m.key, m.loop.key) > kKeySlack)
       why += " heard in " + keyName(m.key.tonic, m.key.mode) + ", its key is " +
              keyName(tonicPitchClass(m.loop.key), m.loop.key.mode);
@@ -224,6 +236,10 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
   std::printf("(accent: quietest accent over loudest plain count, dB; pattern and palos: nearest rhythm, dB;"
               " needs accent >= %.0f, tick <= %.0f ms, tempo <= %.1f%%, distinct >= %.0f dB)\n",
               kAccentDb, kOffTickMs, 100 * kTempoShare, kDistinctDb);
+
+  std::printf("(hands: the count strokes scatter round their ticks by %.1f to %.1f ms; on average at worst %.1f ms"
+              " off them)\n",
+              leastSpread, mostSpread, worstMean);
 
   struct Sound {
     int loops = 0;
@@ -276,6 +292,11 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
 
     }
     if (c.truePeak >= 1.0) faults.push_back(c.name + ": true peak " + shown(c.truePeak, "%.3f"));
+    worstDrift = std::max(worstDrift, std::fabs(c.drift.mean));
+    worstHalfSecond = std::max(worstHalfSecond, c.drift.worstHalfSecond);
+    if (std::fabs(c.drift.mean) > kDrift || c.drift.worstHalfSecond > kHalfSecondDrift)
+      faults.push_back(c.name + ": drifts, mean " + shown(c.drift.mean, "%.4f") + ", a half second's " +
+                       shown(c.drift.worstHalfSecond, "%.4f"));
     const double whole = std::round(c.compases), off = std::fabs(c.compases - whole);
     auto& [count, worst] = byKind[kindName(c.clip.track)];
     ++count;
@@ -286,6 +307,22 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
                        " bpm in its hand-over time");
     }
   }
+  std::printf("\n%-24s %9s %9s %9s %9s %9s\n", "subida", "level", "opening", "first", "last", "compases");
+  for (const auto& c : clips) {
+    if (c.clip.endBpm <= 0) continue;
+    std::printf("%-24s %9s %9s %9s %9s %9s\n", c.name.c_str(), shown(c.clip.bpm, "%.1f").c_str(),
+                shown(c.openingBpm, "%.1f").c_str(), shown(c.firstBpm, "%.1f").c_str(), shown(c.lastBpm, "%.1f").c_str(),
+                shown(c.compases, "%.2f").c_str());
+    if (c.lastBpm < (1 + kSubidaRise) * c.firstBpm)
+      faults.push_back(c.name + ": a subida from " + shown(c.firstBpm, "%.1f") + " to " + shown(c.lastBpm, "%.1f") + " bpm");
+    if (std::fabs(c.openingBpm - c.clip.bpm) > kSubidaStart * c.clip.bpm)
+      faults.push_back(c.name + ": a subida opening at " + shown(c.openingBpm, "%.1f") + " bpm, its level " +
+                       shown(c.clip.bpm, "%.0f"));
+  }
+  std::printf("(subidas: tempo heard over the first three beats, the first compás and the last; needs a rise >= %.0f%%"
+              " and an opening within %.0f%% of the level)\n",
+              100 * kSubidaRise, 100 * kSubidaStart);
+
   std::printf("\n%-24s %5s %12s  %s\n", "dance clips", "clips", "worst part", "verdict");
   for (const auto& [kind, entry] : byKind)
     std::printf("%-24s %5d %12s  %s\n", kind.c_str(), entry.first, shown(entry.second, "%.3f").c_str(),
@@ -314,9 +351,30 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
               " every true peak under 0 dBFS)\n",
               kLoopLu, kInstrumentsLu, loudestInstrument - quietestInstrument, kClipLu, kKindsLu,
               loudestKind - quietestKind);
+  std::printf("(drift: the furthest any loop's or clip's mean lies from zero: %.4f, needs <= %g; any half second's:"
+              " %.4f, needs <= %g)\n",
+              worstDrift, kDrift, worstHalfSecond, kHalfSecondDrift);
   std::printf("(keys: the one whose harmony and resting chord best fit each take's chroma; a take's own key"
               " fits at worst %.2f under the best, needs <= %.2f)\n",
               worstKey, kKeySlack);
+
+  std::printf("\n%-24s %9s %9s %9s %9s\n", "karaoke stem", "onset ms", "mean ms", "breath dB", "opening");
+  for (const auto& k : stems) {
+    const bool cante = k.stem.stem == velzora::karaoke::Stem::Cante;
+    std::printf("%-24s %9s %9s %9s %9s\n", k.name.c_str(), cante ? shown(k.worstOnsetMs, "%.1f").c_str() : "-",
+                cante ? shown(k.meanOnsetMs, "%+.1f").c_str() : "-", cante ? shown(k.breathDb, "%.1f").c_str() : "-",
+                shown(k.openingPeak, "%.4f").c_str());
+    if (cante && k.worstOnsetMs > kSyllableOnsetMs)
+      faults.push_back(k.name + ": a syllable starts " + shown(k.worstOnsetMs, "%.1f") + " ms off its beat");
+    if (cante && k.breathDb > kBreathDb)
+      faults.push_back(k.name + ": still singing in a breath, " + shown(k.breathDb, "%.1f") + " dB");
+    if (k.openingPeak > kOpeningPeak)
+      faults.push_back(k.name + ": sounds in its first milliseconds, peak " + shown(k.openingPeak, "%.4f"));
+  }
+  std::printf("(cante: syllable onsets, the steepest rise of the voice near each beat, needs <= %.0f ms; breath: the"
+              " loudest beats 11-12 under the line's singing, needs <= %.0f dB; opening: the first 5 ms' peak, needs"
+              " <= %g)\n",
+              kSyllableOnsetMs, kBreathDb, kOpeningPeak);
 
   if (!faults.empty()) std::printf("\n%zu wrong:\n", faults.size());
   for (const auto& f : faults) std::printf("  %s\n", f.c_str());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clip_measures.h"
+#include "karaoke_measures.h"
 #include "loop_measures.h"
 
 namespace assetcheck {
@@ -27,10 +28,26 @@ inline constexpr double kLoopLu = 1.5;
 inline constexpr double kInstrumentsLu = 3.0;
 inline constexpr double kClipLu = 1.5;
 inline constexpr double kKindsLu = 2.0;
+// Karaoke: the cante's syllables start within this of their beats, its
+// breath is this far under its singing, and no stem's first milliseconds
+// reach the opening peak.
+inline constexpr double kSyllableOnsetMs = 20.0;
+inline constexpr double kBreathDb = -30.0;
+inline constexpr double kOpeningPeak = 1e-3;
+// A subida rises at least this share from its first compás to its last, and
+// its first beats lie within kSubidaStart of its level's tempo.
+inline constexpr double kSubidaRise = 0.10;
+inline constexpr double kSubidaStart = 0.08;
+// A take's mean stays this near zero, and no half second's strays past
+// kHalfSecondDrift (a footwork golpe's thump is a few hundredths of a
+// second of real sound, no drift).
+inline constexpr double kDrift = 2e-3;
+inline constexpr double kHalfSecondDrift = 5e-3;
 // Knuckles on wood knock low; above this they tick.
 inline constexpr double kKnockCentreHz = 2000.0;
 
 // `each`: a line per loop and per clip too.
-int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips, bool each = false);
+int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips,
+           const std::vector<KaraokeMeasure>& stems, bool each = false);
 
 }  // namespace assetcheck

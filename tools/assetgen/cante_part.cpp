@@ -2,6 +2,7 @@
 #include <array>
 
 #include "clip_parts.h"
+#include "clip_tempo.h"
 #include "voice.h"
 
 namespace assetgen {
@@ -60,7 +61,7 @@ void addCantePart(Track& track, const DanceClip& clip, std::int64_t musicFrames,
   constexpr Vowel kOpen[] = {Vowel::A, Vowel::E, Vowel::O};
   // The singer enters in the second compás, after the guitar has set it.
   for (long compas = 1;; ++compas) {
-    const std::int64_t at = beatFrame(clip.bpm, compas * clip.rhythm.beats);
+    const std::int64_t at = clipBeatFrame(clip, compas * clip.rhythm.beats);
     if (at >= musicFrames) break;
     const auto notes = phraseFor(scaleOf(clip.key.mode), beatSeconds, sungBeats, transpose, rng);
     track.add(singPhrase(notes, kOpen[rng.next() % 3], Vowel::I, rng), at, 0.9f);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "catalog.h"
+#include "clip_tempo.h"
 #include "clips/clip_catalogue_table.h"
 #include "clips/clip_tables.h"
 #include "clips/hand_over_times.h"
@@ -59,12 +60,15 @@ double escobillaBpm(std::string_view id) {
 class TakeSet {
  public:
   // `clip` gives the sound; the row gives the names and both forms' lengths.
-  void add(const clips::CatalogueRow& row, DanceClip clip) {
+  void add(const clips::CatalogueRow& row, DanceClip clip, bool subida = false) {
     const clips::HandOverTimes times = timesOf(row);
     clip.tailMs = root::kClipTailMs;
     clip.lengthMs = times.embedded;
     // The served cut is the same take cut shorter, so it keeps the tempo.
-    clip.bpm = wholeCompasTempo(clip.bpm, clip.rhythm.beats, times.embedded);
+    if (subida)
+      makeSubida(clip, clip.bpm);
+    else
+      clip.bpm = wholeCompasTempo(clip.bpm, clip.rhythm.beats, times.embedded);
     Asset asset{std::string(row.asset), std::string(row.file), clip, {}};
     if (times.streamed != times.embedded) {
       clip.lengthMs = times.streamed;
@@ -84,7 +88,7 @@ class TakeSet {
         const double bpm = clips::isAlegriasBulerias(id) ? clips::kBuleriasBpm[std::size_t(level)] : bpmInNames[level];
         const DanceClip clip{kind, rhythmOf(id), 0, 0, bpm, nextVariant_, keyOfClip(id)};
         const std::string field = "url" + id + std::to_string(bpmInNames[level]);
-        add(rowOf(field), clip);
+        add(rowOf(field), clip, isSubida(id));
         if (!tempoClip.guitarless) continue;
         DanceClip sungAlone = clip;
         sungAlone.track = TrackKind::Cante;

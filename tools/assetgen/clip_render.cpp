@@ -29,6 +29,7 @@ std::vector<float> renderClip(const DanceClip& clip, std::uint64_t seed) {
       addPalmasPart(track, clip, music, rng);
       break;
   }
+  removeDrift(track.samples(), false);
   levelTo(track.samples(), kClipLevel, false);
   // The music fades out and the tail stays silent, so clips join without a click.
   auto& s = track.samples();

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "clip_parts.h"
+#include "clip_tempo.h"
 #include "percussion.h"
 
 namespace assetgen {
@@ -18,9 +19,9 @@ void addFootworkPart(Track& track, const DanceClip& clip, std::int64_t musicFram
   // Each take lands its golpes its own way: on the accents, or a half beat later.
   const std::size_t golpeStep = clip.variant % 2 == 0 ? 0 : pattern.size() / 2;
   for (long i = 0;; ++i) {
-    const std::int64_t at = beatFrame(clip.bpm, i);
+    const std::int64_t at = clipBeatFrame(clip, i);
     if (at >= musicFrames) break;
-    const std::int64_t next = beatFrame(clip.bpm, i + 1);
+    const std::int64_t next = clipBeatFrame(clip, i + 1);
     const bool accented = clip.rhythm.isAccent(clip.rhythm.countAt(1, i));
     for (std::size_t s = 0; s < pattern.size(); ++s) {
       const std::int64_t step = at + (next - at) * std::int64_t(s) / std::int64_t(pattern.size());

@@ -29,6 +29,10 @@ std::vector<float> pluck(double hz, double seconds, double brightness, Rng& rng)
   const std::size_t pickAt = std::max<std::size_t>(1, length / 5);
   std::vector<double> excitation(line);
   for (std::size_t i = pickAt; i < length; ++i) line[i] = excitation[i] - excitation[i - pickAt];
+  // The string rests at zero: an offset left in the line would ring on as long as the note.
+  double offset = 0;
+  for (double s : line) offset += s / double(length);
+  for (double& s : line) s -= offset;
 
   std::vector<float> out(std::size_t(seconds * kSampleRate));
   std::size_t pos = 0;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "clip_parts.h"
+#include "clip_tempo.h"
 #include "guitar.h"
 
 namespace assetgen {
@@ -89,9 +90,9 @@ void addGuitarPart(Track& track, const DanceClip& clip, std::int64_t musicFrames
   // Each take picks its arpeggios in its own order.
   const bool thumbOnEveryGroup = clip.variant % 2 == 0;
   for (long i = 0;; ++i) {
-    const std::int64_t at = beatFrame(clip.bpm, i);
+    const std::int64_t at = clipBeatFrame(clip, i);
     if (at >= musicFrames) break;
-    const GuitarBeat beat{clip.rhythm.countAt(1, i), i / clip.rhythm.beats, at, (at + beatFrame(clip.bpm, i + 1)) / 2};
+    const GuitarBeat beat{clip.rhythm.countAt(1, i), i / clip.rhythm.beats, at, (at + clipBeatFrame(clip, i + 1)) / 2};
     playGuitarBeat(track, clip.rhythm, beat, clip.key, thumbOnEveryGroup, 11.0, rng);
   }
 }

@@ -18,6 +18,8 @@ struct KaraokeStem {
 };
 
 inline constexpr int kStemBeatsPastEnd = 3;
+// Every stem is silent this long from its first frame.
+inline constexpr double kSilentOpeningMs = 20.0;
 
 std::int64_t karaokeStemFrames(const KaraokeStem& stem);
 // The frame on which beat `index` of the song starts.

@@ -31,6 +31,8 @@ constexpr float kCantePeak = 0.34f;
 // hold their own beside a held voice.
 constexpr float kPalmasDrive = 4.0f;
 constexpr float kGuitarraDrive = 3.0f;
+// The voice takes a few ms to speak; the cante starts that much before its beat.
+constexpr double kAheadMs = 5.0;
 
 void saturate(Track& track, float drive) {
   track.normalize(1.0f);
@@ -61,9 +63,11 @@ std::int64_t humanized(std::int64_t at, Rng& rng, double spreadMs) {
 
 void addPalmas(Track& track, const karaoke::Songbook& book, Rng& rng) {
   const bool slow = isSolea(book);
-  // Two claps count the singer in.
-  for (long lead = 0; lead < karaoke::kLeadInBeats; ++lead)
-    track.add(palma(rng), karaokeBeatFrame(book, lead), lead == 0 ? 0.5f : 0.8f);
+  // The last lead-in beat counts the singer in, a soft off-beat before it;
+  // the first frames stay silent, as a reset of the player starts there.
+  track.add(palmaSorda(rng), (karaokeBeatFrame(book, karaoke::kLeadInBeats - 2) + karaokeBeatFrame(book, karaoke::kLeadInBeats - 1)) / 2,
+            0.35f);
+  track.add(palma(rng), karaokeBeatFrame(book, karaoke::kLeadInBeats - 1), 0.8f);
   eachBeat(book, [&](int, int beat, long index) {
     const std::int64_t at = karaokeBeatFrame(book, index);
     const std::int64_t offbeat = (at + karaokeBeatFrame(book, index + 1)) / 2;
@@ -183,18 +187,22 @@ void addCante(Track& track, const karaoke::Songbook& book, int song, Rng& rng) {
       while (degree > 0 && !inChord(scale[degree], chord)) --degree;
       const int note = scale[degree];
       const int beats = s.lastBeat - s.beat + 1;
+      // A syllable sounds to the next one's beat, which the next starts
+      // afresh; the line's last one is let go just before its breath.
+      const double overlap = i + 1 < syllables.size() ? 0.0 : -0.1 * beatSeconds;
       std::vector<SungNote> notes;
       if (beats <= 1) {
-        notes.push_back({double(note), beatSeconds + 0.12});
+        notes.push_back({double(note), beatSeconds + overlap});
       } else {
         // The melisma: up a step, back, and down onto the note.
         const int above = scale[std::min(scale.size() - 1, degree + 1)];
         notes.push_back({double(note), beatSeconds});
         notes.push_back({double(above), 0.5 * beatSeconds});
-        notes.push_back({double(note), double(beats) * beatSeconds - 1.5 * beatSeconds + 0.12});
+        notes.push_back({double(note), double(beats) * beatSeconds - 1.5 * beatSeconds + overlap});
       }
       const Vowel vowel = vowelOf(s.text);
-      const std::int64_t at = karaokeBeatFrame(book, karaoke::beatIndex(compas, s.beat));
+      // Started a little ahead of its beat, so the vowel speaks on it.
+      const std::int64_t at = karaokeBeatFrame(book, karaoke::beatIndex(compas, s.beat)) - std::int64_t(msToFrames(kAheadMs));
       track.add(singPhrase(notes, vowel, vowel, rng), at, i == 0 ? 0.85f : 1.0f);
     }
   }
@@ -231,6 +239,8 @@ std::vector<float> renderKaraokeStem(const KaraokeStem& stem, std::uint64_t seed
   }
   std::vector<float> samples = track.release();
   fadeOutTail(samples, 200);
+  // Nothing sounds in the first milliseconds, where every reset starts a stem.
+  std::fill(samples.begin(), samples.begin() + std::ptrdiff_t(std::min(samples.size(), msToFrames(kSilentOpeningMs))), 0.0f);
   return samples;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "biquad.h"
 #include "envelope.h"
 #include "loudness.h"
 
@@ -54,6 +55,14 @@ void limit(std::vector<float>& x, float ceiling, bool wraps) {
 }
 
 }  // namespace
+
+void removeDrift(std::vector<float>& samples, bool wraps) {
+  if (samples.empty()) return;
+  Biquad below = Biquad::highPass(18.0, 0.7071);
+  if (wraps)  // the first pass settles the filter as the end runs into the start
+    for (float s : samples) below(s);
+  for (float& s : samples) s = below(s);
+}
 
 void levelTo(std::vector<float>& samples, const Level& level, bool wraps) {
   if (samples.empty()) return;

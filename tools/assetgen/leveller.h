@@ -16,4 +16,8 @@ struct Level {
 // `wraps`: a loop, limited and measured round its end.
 void levelTo(std::vector<float>& samples, const Level& level, bool wraps);
 
+// Takes out what lies under 20 Hz: an offset, or a drift no one hears but
+// the speaker's cone. A loop is filtered round its end, so it still joins.
+void removeDrift(std::vector<float>& samples, bool wraps);
+
 }  // namespace assetgen

@@ -134,6 +134,7 @@ std::vector<float> renderLoop(const RhythmLoop& loop, std::uint64_t seed) {
     strings.normalize(0.25f * peakOf(track.samples()));
     for (std::size_t k = 0; k < strings.samples().size(); ++k) track.samples()[k] += strings.samples()[k];
   }
+  removeDrift(track.samples(), true);
   // Muted claps stay the quiet instrument they are.
   levelTo(track.samples(),
           loop.instrument == Instrument::PalmasSordas ? kSordasLevel

@@ -59,6 +59,8 @@ struct DanceClip {
   double bpm = 120;
   int variant = 0;  // each take sounds its own pattern
   Key key = {};     // the palo's, the same for every take
+  double endBpm = 0;  // a subida: the tempo it rises to from bpm, 0 for a steady take
+  int rampMs = 0;     // how long it rises before holding endBpm
 };
 
 struct Silence {

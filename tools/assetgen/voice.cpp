@@ -25,6 +25,8 @@ constexpr double kBandwidth[] = {90, 110, 160};
 constexpr double kFormantGain[] = {1.0, 0.55, 0.3};
 constexpr double kTopHz = 5000.0;
 constexpr std::size_t kControlBlock = 32;
+constexpr double kOnsetSeconds = 0.012;
+constexpr double kReleaseSeconds = 0.25;
 
 double formantGain(double hz, const Formants& f) {
   double g = 0.015;
@@ -83,8 +85,8 @@ std::vector<float> singPhrase(const std::vector<SungNote>& notes, Vowel from, Vo
       if (phase[k] > 2.0 * std::numbers::pi) phase[k] -= 2.0 * std::numbers::pi;
       sample += amplitude[k] * std::sin(phase[k]);
     }
-    // The breath swells in and dies away.
-    const double swell = std::min(1.0, t / 0.08) * std::min(1.0, (total - t) / 0.25);
+    // The voice speaks at once, on its beat, and dies away at the end of its breath.
+    const double swell = std::min(1.0, t / kOnsetSeconds) * std::min(1.0, (total - t) / kReleaseSeconds);
     out[i] = float(sample * swell);
   }
   scaleToPeak(out, 1.0f);
