@@ -94,6 +94,24 @@ double strokeLevel(const std::vector<float>& x, std::int64_t at) {
   return db(energyIn(x, at - early, at - early + window) - energyIn(x, at - early - window, at - early));
 }
 
+// How alike two strokes sound: the highest normalized correlation of their
+// first 25 ms, the second moved up to a ms either way.
+double likeness(const std::vector<float>& x, std::int64_t a, std::int64_t b) {
+  const auto n = std::int64_t(x.size());
+  const auto at = [&](std::int64_t f) { return double(x[std::size_t(((f % n) + n) % n)]); };
+  const auto length = std::int64_t(25 * kFramesPerMs), reach = std::int64_t(kFramesPerMs), early = std::int64_t(2 * kFramesPerMs);
+  double best = 0;
+  for (std::int64_t lag = -reach; lag <= reach; ++lag) {
+    double ab = 0, aa = 0, bb = 0;
+    for (std::int64_t k = 0; k < length; ++k) {
+      const double u = at(a - early + k), v = at(b - early + lag + k);
+      ab += u * v, aa += u * u, bb += v * v;
+    }
+    if (aa > 0 && bb > 0) best = std::max(best, ab / std::sqrt(aa * bb));
+  }
+  return best;
+}
+
 }  // namespace
 
 LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loop, const std::vector<float>& pcm) {
@@ -139,6 +157,21 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
       loudPlain = std::max(loudPlain, level);
       loudPlainA = std::max(loudPlainA, levelA);
     }
+  }
+  // Successive strokes laid over each other, their first 25 ms, within a ms either way.
+  std::vector<double> levels(std::size_t(counts), -200.0);
+  for (long i = 0; i < counts; ++i) {
+    const long written = (loop.openingCount - 1 + i) % counts;
+    if (strokes[std::size_t(written * pulses)] != '.') levels[std::size_t(written)] = strokeLevel(pcm, assetgen::countFrame(loop, i));
+  }
+  const double loudestCount = *std::max_element(levels.begin(), levels.end());
+  for (double l : levels) m.countPattern += l > loudestCount - 3 ? 'A' : l > loudestCount - 25 ? 'x' : '.';
+  long last = -1;
+  for (long i = 0; i < counts; ++i) {
+    const long written = (loop.openingCount - 1 + i) % counts;
+    if (strokes[std::size_t(written * pulses)] == '.') continue;
+    if (last >= 0) m.strokeLikeness = std::max(m.strokeLikeness, likeness(pcm, assetgen::countFrame(loop, last), assetgen::countFrame(loop, i)));
+    last = i;
   }
   if (!offs.empty()) {
     double sum = 0, squares = 0;

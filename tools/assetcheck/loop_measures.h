@@ -21,6 +21,8 @@ struct LoopMeasure {
   double worstOffTickMs = 0;     // the count stroke farthest from its clock tick
   double meanOffTickMs = 0;      // where the count strokes land against their ticks, on average
   double spreadMs = 0;           // how far they scatter round that: the standard deviation
+  double strokeLikeness = 0;     // the most alike two successive count strokes sound: their correlation, 1 the same
+  std::string countPattern;      // per written count from 1: 'A' within 3 dB of the loudest stroke, 'x' struck, '.' not
   double wrapJump = 0;           // the step across the wrap over the largest step beside it
   double centreHz = 0;           // where its sound's power lies: the RMS frequency
   std::vector<float> profile;    // how hard strokes land per sixth of a count, dB, low band then high band

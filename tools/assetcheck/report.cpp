@@ -154,10 +154,13 @@ std::string peakDb(double linear) { return shown(20 * std::log10(std::max(linear
 
 void printEach(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips) {
   auto key = [](const KeyMeasure& k) { return k.heard ? keyName(k.tonic, k.mode) + " " + shown(k.fit, "%.2f") : std::string("-"); };
-  std::printf("%-16s %-20s %7s %7s  %s\n", "loop", "instrument", "LUFS", "TP dB", "key fit");
+  std::printf("%-16s %-20s %7s %7s %6s %6s %6s  %-24s %s\n", "loop", "instrument", "LUFS", "TP dB", "mean", "spread",
+              "alike", "counts from 1", "key fit");
   for (const auto& m : loops)
-    std::printf("%-16s %-20s %7s %7s  %s\n", m.name.c_str(), instrumentName(m.loop.instrument),
-                shown(m.lufs, "%.1f").c_str(), peakDb(m.truePeak).c_str(), key(m.key).c_str());
+    std::printf("%-16s %-20s %7s %7s %6s %6s %6s  %-24s %s\n", m.name.c_str(), instrumentName(m.loop.instrument),
+                shown(m.lufs, "%.1f").c_str(), peakDb(m.truePeak).c_str(), shown(m.meanOffTickMs, "%+.1f").c_str(),
+                shown(m.spreadMs, "%.1f").c_str(), shown(m.strokeLikeness, "%.2f").c_str(), m.countPattern.c_str(),
+                key(m.key).c_str());
   std::printf("\n%-16s %-20s %7s %7s %7s  %s\n", "clip", "kind", "bpm", "LUFS", "TP dB", "key fit");
   for (const auto& c : clips)
     std::printf("%-16s %-20s %7s %7s %7s  %s\n", c.name.c_str(), kindName(c.clip.track), shown(c.bpm, "%.1f").c_str(),
@@ -245,6 +248,7 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
     int loops = 0;
     double centre = 0, accentA = 1e9;
     Levels levels;
+    double alike = 0;
   };
   std::map<std::string, Sound> sounds;
   for (const auto& m : loops) {
@@ -252,6 +256,7 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
     ++sound.loops;
     sound.centre += m.centreHz;
     sound.levels.add(m.lufs, m.truePeak);
+    sound.alike = std::max(sound.alike, m.strokeLikeness);
     if (m.hasAccents) sound.accentA = std::min(sound.accentA, m.accentMarginADb);
   }
   // Each instrument's loops round their middle, and the instruments round each other.
@@ -267,13 +272,13 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
   }
   if (loudestInstrument - quietestInstrument > kInstrumentsLu)
     faults.push_back("instruments " + shown(loudestInstrument - quietestInstrument, "%.1f") + " LU apart");
-  std::printf("\n%-24s %5s %10s %8s %10s %10s %8s\n", "instrument", "loops", "centre Hz", "A-wtd", "LUFS from", "to",
-              "TP dBFS");
+  std::printf("\n%-24s %5s %10s %8s %10s %10s %8s %7s\n", "instrument", "loops", "centre Hz", "A-wtd", "LUFS from", "to",
+              "TP dBFS", "alike");
   for (const auto& [name, sound] : sounds)
-    std::printf("%-24s %5d %10s %8s %10s %10s %8s\n", name.c_str(), sound.loops,
+    std::printf("%-24s %5d %10s %8s %10s %10s %8s %7s\n", name.c_str(), sound.loops,
                 shown(sound.centre / sound.loops, "%.0f").c_str(), shown(sound.accentA, "%.1f").c_str(),
                 shown(sound.levels.quietest, "%.1f").c_str(), shown(sound.levels.loudest, "%.1f").c_str(),
-                peakDb(sound.levels.peak).c_str());
+                peakDb(sound.levels.peak).c_str(), shown(sound.alike, "%.2f").c_str());
 
   std::map<std::string, std::pair<int, double>> byKind;
   std::map<std::string, int> wrongByKind;
