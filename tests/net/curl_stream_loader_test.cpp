@@ -202,6 +202,12 @@ TEST_F(Loading, AHostThatNeverAnswersTheConnectionTimesOut) {
 TEST_F(Loading, AHostWithASelfSignedCertificateFailsAsAnInsecureConnection) {
   nettest::SelfSignedHost tls;
   if (!tls.running()) GTEST_SKIP() << "openssl is not installed";
+  // The handshake counts towards the connect timeout, and the test host's
+  // openssl may take seconds to answer on a busy machine: this test is about
+  // how the handshake fails, not how fast.
+  auto options = quick();
+  options.connectTimeout = 60s;
+  loader = std::make_unique<CurlStreamLoader>(options);
   auto sink = load(tls.url("clip"));
   ASSERT_TRUE(sink->waitForEnd());
   ASSERT_EQ(sink->events().size(), 1u) << testing::PrintToString(sink->events());
