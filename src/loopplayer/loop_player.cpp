@@ -81,6 +81,25 @@ void LoopPlayer::buildSpeedFader() {
   tiempoen12texto = addTempoText(stage, "tiempoen12texto", 20);
   tiempoen8texto = addTempoText(stage, "tiempoen8texto", 230);
   tiemporeloj_txt = addTempoText(stage, "tiemporeloj_txt", 440);
+  root().platform.loop.addAfterEventHook([this] { remakeIfChanged(); });
+}
+
+LoopPlayer::BlockInputs LoopPlayer::current() const {
+  // A ratio that is not a number is stored as one value, so it compares equal.
+  const double speed = std::isnan(_playbackSpeed) ? -1 : _playbackSpeed;
+  return {_mp3.get(), speed, BYTES_PER_CALLBACK};
+}
+
+void LoopPlayer::remakeIfChanged() {
+  if (!generatedChannel_ || !generatedChannel_->playing() || current() == madeWith_) return;
+  madeWith_ = current();
+  generatedChannel_->remakeAhead();
+}
+
+void LoopPlayer::remakeBlocks(std::size_t blocks) {
+  if (blocks == 0 || blocks > blockStarts_.size()) return;
+  comienzo = blockStarts_[blockStarts_.size() - blocks];
+  blockStarts_.resize(blockStarts_.size() - blocks);
 }
 
 void LoopPlayer::playy() {
@@ -106,11 +125,15 @@ void LoopPlayer::calcular_newspeed() {
 void LoopPlayer::playy_2() {
   corregirbytes();
   comienzo = 0;
-  _dynamicSound1 = root().platform.audio.generated([this](std::vector<float>& block) { compresor(block); });
+  blockStarts_.clear();
+  madeWith_ = current();
+  _dynamicSound1 = root().platform.audio.generated([this](std::vector<float>& block) { compresor(block); },
+                                                   [this](std::size_t blocks) { remakeBlocks(blocks); });
   _numSamples1 = _mp3 ? static_cast<std::int32_t>(std::floor(_mp3->lengthMs() * plat::kFramesPerMs)) : 0;
   auto& canal1 = root().canal[1];
   canal1 = _dynamicSound1->play();
   canal1->setVolumeTransform(root().volumeAdjust);
+  generatedChannel_ = canal1;
 }
 
 void LoopPlayer::corregirbytes() {
@@ -118,6 +141,11 @@ void LoopPlayer::corregirbytes() {
 }
 
 void LoopPlayer::compresor(std::vector<float>& block) {
+  // Enough to remake all that the mixer can hold ahead, however small the blocks.
+  constexpr std::size_t kBlocksKept = 4096;
+  blockStarts_.push_back(comienzo);
+  if (blockStarts_.size() > kBlocksKept) blockStarts_.pop_front();
+  madeWith_ = current();
   const int frames = BYTES_PER_CALLBACK;
   const double s = _playbackSpeed;
   const double n1 = _numSamples1;

@@ -3,6 +3,7 @@
 // fader and the beat-clock drive.
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -59,6 +60,11 @@ struct LoopPlayer {
   // Withdraws every start that playy has scheduled and not yet run. Every
   // stop of all sound but playy's own calls it.
   void cancelPendingStart();
+  // After every event: when the loop sample, the speed ratio or the block
+  // size has changed since the last block was made, the blocks made ahead
+  // and not yet begun by the sound card are made again, so the change is
+  // heard from the next block however far ahead the sound is made.
+  void remakeIfChanged();
 
   // The speed fader (hidden at start) with its knob fader1->slider.
   FaderVelocidad_83* fader1 = nullptr;
@@ -73,8 +79,24 @@ struct LoopPlayer {
 
  private:
   AppRoot& root();
+  // The mixer drops the last `blocks` blocks unheard: start again where
+  // the first of them began.
+  void remakeBlocks(std::size_t blocks);
+
   // Timers of playy's steps not yet run, across overlapping calls.
   std::vector<plat::TimerId> pendingStart_;
+  // The channel of the latest start, and what its last block was made of.
+  std::shared_ptr<plat::Channel> generatedChannel_;
+  struct BlockInputs {
+    const plat::Sound* sample = nullptr;
+    double speed = 0;
+    int frames = 0;
+    bool operator==(const BlockInputs&) const = default;
+  };
+  BlockInputs madeWith_;
+  BlockInputs current() const;
+  // The read position at the start of each block made lately, oldest first.
+  std::deque<double> blockStarts_;
 };
 
 }  // namespace velzora

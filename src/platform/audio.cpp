@@ -61,8 +61,8 @@ std::shared_ptr<StreamedSound> Audio::stream(const std::string& url, StreamKind 
   return StreamedSound::create(loop_, mixer_, loader_, url, &decoder_, streamLimits(kind));
 }
 
-std::shared_ptr<Sound> Audio::generated(BlockHandler handler) {
-  return std::make_shared<GeneratedSound>(mixer_, std::move(handler));
+std::shared_ptr<Sound> Audio::generated(BlockHandler handler, RemakeHandler remake) {
+  return std::make_shared<GeneratedSound>(mixer_, std::move(handler), std::move(remake));
 }
 
 }  // namespace plat

@@ -29,7 +29,7 @@ class Audio {
   // message on stderr; a damaged one ends where it broke, with a message.
   std::shared_ptr<Sound> asset(const std::string& name);
   std::shared_ptr<StreamedSound> stream(const std::string& url, StreamKind kind = StreamKind::Clip);
-  std::shared_ptr<Sound> generated(BlockHandler handler);
+  std::shared_ptr<Sound> generated(BlockHandler handler, RemakeHandler remake = {});
   std::shared_ptr<Channel> idleChannel() { return makeIdleChannel(); }
   void stopAll() { mixer_.stopAll(); }
 

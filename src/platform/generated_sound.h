@@ -9,18 +9,22 @@ namespace plat {
 
 class GeneratedSound final : public Sound {
  public:
-  GeneratedSound(Mixer& mixer, BlockHandler handler) : mixer_(mixer), handler_(std::move(handler)) {}
+  // `remake`, when given, is told how many of the latest blocks to make
+  // again (see Channel::remakeAhead).
+  GeneratedSound(Mixer& mixer, BlockHandler handler, RemakeHandler remake = {})
+      : mixer_(mixer), handler_(std::move(handler)), remake_(std::move(remake)) {}
 
   double lengthMs() const override { return 0; }
   std::size_t extract(std::vector<float>&, double, std::int64_t) const override { return 0; }
   // Start position and loop count mean nothing for an endless sound.
   std::shared_ptr<Channel> play(double = 0, int = 0, VolumeTransform transform = {}) override {
-    return mixer_.playGenerated(handler_, transform);
+    return mixer_.playGenerated(handler_, transform, remake_);
   }
 
  private:
   Mixer& mixer_;
   BlockHandler handler_;
+  RemakeHandler remake_;
 };
 
 }  // namespace plat

@@ -39,4 +39,9 @@ void PcmSound::releaseFrames() {
   pending_ = std::move(fresh.pending);
 }
 
+std::shared_ptr<Channel> PcmSound::playAtFrame(std::uint64_t mixerFrame, VolumeTransform transform) {
+  decodeIfPending();
+  return mixer_.playPcm(pcm_, 0, 0, transform, mixerFrame);
+}
+
 }  // namespace plat

@@ -34,6 +34,7 @@ class PcmSound : public Sound {
   std::size_t extract(std::vector<float>& target, double frameCount, std::int64_t startFrame) const override;
   std::shared_ptr<Channel> play(double startMs = 0, int loops = 0, VolumeTransform transform = {}) override;
   void releaseFrames() override;
+  std::shared_ptr<Channel> playAtFrame(std::uint64_t mixerFrame, VolumeTransform transform = {}) override;
 
   const std::shared_ptr<const PcmBuffer>& pcm() const { return pcm_; }
 

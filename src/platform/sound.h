@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -25,6 +26,13 @@ class Channel {
   virtual bool playing() const = 0;
   virtual VolumeTransform volumeTransform() const = 0;
   virtual void setVolumeTransform(const VolumeTransform& transform) = 0;
+  // The frame of the mixer's clock at which its first frame was rendered;
+  // none before (and none for a channel that plays nothing).
+  virtual std::optional<std::uint64_t> startedAtFrame() const { return std::nullopt; }
+  // A generated sound's frames made ahead and not yet begun by the sound
+  // card are made again, so that a change to what it plays is heard from
+  // its next block. Nothing for other sounds.
+  virtual void remakeAhead() {}
 };
 
 // Plays nothing, stands at 0, and takes stop and volume without effect.
@@ -46,6 +54,13 @@ class Sound {
   // decode them again when next played, measured or read; channels already
   // playing keep theirs. Others keep everything.
   virtual void releaseFrames() {}
+  // Plays once from the start, beginning at frame `mixerFrame` of the
+  // mixer's clock to the sample (at once when that is past). Sounds that
+  // cannot wait for a frame start at once.
+  virtual std::shared_ptr<Channel> playAtFrame(std::uint64_t mixerFrame, VolumeTransform transform = {}) {
+    (void)mixerFrame;
+    return play(0, 0, transform);
+  }
 };
 
 }  // namespace plat

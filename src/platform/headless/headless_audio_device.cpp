@@ -19,15 +19,24 @@ void HeadlessAudioDevice::advanceTo(double ms) {
   const auto target = std::uint64_t(std::floor(msToFrames(ms) + 1e-9));
   while (heard_ < target) {
     const std::size_t n = std::size_t(std::min<std::uint64_t>(period_, target - heard_));
-    mixer_.pump(n + period_);
-    mixer_.render(block_.data(), n);
-    kept_.insert(kept_.end(), block_.begin(), block_.begin() + std::ptrdiff_t(n * kChannels));
-    heard_ += n;
-    if (kept_.size() > keepFrames_ * kChannels) {
-      const std::size_t drop = kept_.size() / kChannels - keepFrames_;
-      kept_.erase(kept_.begin(), kept_.begin() + std::ptrdiff_t(drop * kChannels));
-      keptFrom_ += drop;
-    }
+    mixer_.pump(kGeneratedAheadFrames + n);
+    renderPeriod(n);
+  }
+}
+
+void HeadlessAudioDevice::stallEventThread(double ms) {
+  const auto target = heard_ + std::uint64_t(std::floor(msToFrames(std::max(0.0, ms)) + 1e-9));
+  while (heard_ < target) renderPeriod(std::size_t(std::min<std::uint64_t>(period_, target - heard_)));
+}
+
+void HeadlessAudioDevice::renderPeriod(std::size_t n) {
+  mixer_.render(block_.data(), n);
+  kept_.insert(kept_.end(), block_.begin(), block_.begin() + std::ptrdiff_t(n * kChannels));
+  heard_ += n;
+  if (kept_.size() > keepFrames_ * kChannels) {
+    const std::size_t drop = kept_.size() / kChannels - keepFrames_;
+    kept_.erase(kept_.begin(), kept_.begin() + std::ptrdiff_t(drop * kChannels));
+    keptFrom_ += drop;
   }
 }
 

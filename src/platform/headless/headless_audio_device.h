@@ -5,7 +5,8 @@
 //
 //   clock moves t0 -> t1
 //     for each period of at most periodFrames up to floor(t1 * 44.1):
-//       mixer.pump(period + lookahead)   generated sounds fill ahead
+//       mixer.pump(ahead + period)       generated sounds fill ahead, as
+//                                        far as with the real card
 //       mixer.render(period)             frames "heard", positions move
 
 #include <cstdint>
@@ -23,12 +24,16 @@ class HeadlessAudioDevice {
                       double keepSeconds = 120);
 
   std::uint64_t framesHeard() const { return heard_; }
+  // The event thread is held up for `ms`: the card plays on meanwhile,
+  // without a pump, as a real one would; the clock then catches up.
+  void stallEventThread(double ms);
   // Interleaved stereo of what was heard in [fromMs, toMs); spans older
   // than the kept window come back as silence.
   std::vector<float> heard(double fromMs, double toMs) const;
 
  private:
   void advanceTo(double ms);
+  void renderPeriod(std::size_t frames);
 
   Mixer& mixer_;
   std::size_t period_;

@@ -66,6 +66,11 @@ void TestDriver::restart() {
 
 void TestDriver::runMs(double ms) { host_->loop.advanceTo(host_->loop.nowMs() + ms); }
 
+void TestDriver::stallMs(double ms) {
+  host_->soundCard.stallEventThread(ms);
+  runMs(ms);
+}
+
 void TestDriver::runFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
     const auto target = host_->loop.frameCount() + 1;

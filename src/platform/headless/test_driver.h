@@ -34,6 +34,9 @@ class TestDriver {
 
   void runMs(double ms);
   void runFrames(int frames);
+  // A slow step: for `ms` nothing runs on the event thread while the sound
+  // card plays on; then the clock catches up, running what fell due.
+  void stallMs(double ms);
   double nowMs() const { return host_->loop.nowMs(); }
 
   // An object by name anywhere in the tree (depth first, first match), or a

@@ -20,12 +20,10 @@
 namespace plat {
 namespace {
 
-// Generated sounds are filled this far ahead of the sound card, on the
-// event thread, between events.
-constexpr std::size_t kPumpAheadFrames = 4 * SdlAudioDevice::kPeriodFrames;
 // While sound plays the loop wakes at least this often to fill it, however
-// slow the frame rate: half of what is queued ahead.
-constexpr double kPumpIntervalMs = 1000.0 * (kPumpAheadFrames / 2) / kSampleRate;
+// slow the frame rate: a fifth of what is queued ahead, so that a stall of
+// the event thread on top of the longest sleep still leaves no gap.
+constexpr double kPumpIntervalMs = 1000.0 * (kGeneratedAheadFrames / 5) / kSampleRate;
 
 std::optional<Key> keyOf(const SDL_KeyboardEvent& e) {
   if (e.repeat) return std::nullopt;
@@ -88,8 +86,7 @@ RealPlatform::RealPlatform(Settings settings)
 
 RealPlatform::~RealPlatform() {
   soundCard_.reset();
-  if (const auto underruns = mixer_.underruns())
-    std::cerr << "velzora: " << underruns << " sound underruns\n";
+  std::cerr << "velzora: " << mixer_.underruns() << " sound underruns\n";
   scene_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -117,7 +114,7 @@ int RealPlatform::run(const AppFactory& factory) {
     double wait = std::max(0.0, loop_.nextDueMs() - nowMs());
     if (mixer_.playingVoices() > 0) wait = std::min(wait, kPumpIntervalMs);
     handleSdlEvents(int(std::ceil(wait)));
-    mixer_.pump(kPumpAheadFrames);
+    mixer_.pump(kGeneratedAheadFrames);
     loop_.advanceTo(nowMs());
     drawIfChanged();
   }
