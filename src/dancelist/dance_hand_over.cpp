@@ -39,6 +39,7 @@ void DanceList::siempreaqui() {
       ++repeticioneshechas[slot];
     }
   }
+  scheduleNextTake();
   layOutList();
 }
 

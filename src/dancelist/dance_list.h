@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,21 @@ struct DanceList : DanceListState {
   // The run waits for its first slot's file.
   bool waitingForFirstFile_ = false;
 
+  // The take that follows the sounding one, handed to the mixer ahead of
+  // time to start on the very sample at which the sounding channel passes
+  // its hand-over time minus the lead; the pass adopts it when it acts, so
+  // the frame rate never moves a hand-over.
+  struct ScheduledTake {
+    std::uint64_t run = 0;
+    int after = 0;       // the sounding slot
+    int afterPlays = 0;  // its plays done when the take was planned
+    int slot = 0;        // the slot the take belongs to (after itself for a replay)
+    const plat::Sound* sound = nullptr;
+    std::uint64_t atFrame = 0;
+    std::shared_ptr<plat::Channel> channel;
+  };
+  std::optional<ScheduledTake> scheduled_;
+
  private:
   // A new run begins: what the previous one left pending acts on nothing.
   void beginRun();
@@ -130,8 +146,15 @@ struct DanceList : DanceListState {
   void endWait();
   // Hides the idle controls of the list for a run.
   void hideIdleControls();
-  // Plays slot k's sound from 0 into canal[k] and marks it as sounding.
+  // Plays slot k's sound from 0 into canal[k] and marks it as sounding; a
+  // take scheduled for slot k is adopted in place of a new play.
   void playSlot(int k);
+  // Every frame after the pass: plans the take that follows the sounding
+  // slot by the pass's own rules and schedules it on its sample.
+  void scheduleNextTake();
+  // The scheduled take, if it is slot k's and still waiting or sounding.
+  std::shared_ptr<plat::Channel> takeScheduled(int k);
+  void dropScheduledTake();
   // Slot k is empty: the next slot starts, or the run ends a second later.
   void passOver(int k);
   void layOutList();

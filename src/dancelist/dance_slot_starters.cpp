@@ -45,7 +45,8 @@ void DanceList::playSlot(int k) {
     });
   }
   // A new clip starts at the fader's level, not at full volume for a frame.
-  auto channel = _mp3_[slot]->play(0, 0, r.fader2->levelTransform());
+  auto channel = takeScheduled(k);
+  if (!channel) channel = _mp3_[slot]->play(0, 0, r.fader2->levelTransform());
   canal[slot] = channel;
   startedChannel_[slot] = channel;
   std::erase_if(runChannels_, [](const auto& c) { return !c->playing(); });

@@ -12,6 +12,7 @@ constexpr double kPlaceholderStopMs = 1;
 
 void DanceList::beginRun() {
   ++run_;
+  dropScheduledTake();
   runChannels_.clear();  // the stop-all before every start has silenced them
   startedChannel_.fill({});
   endWait();

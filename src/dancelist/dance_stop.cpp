@@ -32,6 +32,7 @@ void DanceList::finreproduccion() {
   // The clips that earlier slots and replays left ringing end with the dance.
   for (const auto& channel : runChannels_) channel->stop();
   runChannels_.clear();
+  dropScheduledTake();
   for (int slot = 1; slot <= kSlots; ++slot)
     if (const auto& sound = _mp3_[std::size_t(slot)]) sound->releaseFrames();
   startedChannel_.fill({});

@@ -53,6 +53,10 @@ struct Voice {
   std::atomic<std::uint64_t> position{0};  // frames of the sound reached
   std::atomic<std::uint64_t> played{0};    // frames rendered, all passes
   std::atomic<std::int64_t> startedAt{-1};
+  // The clock frame at which the sound's frame 0 is (or would have been)
+  // rendered, given how it has played so far; it moves on when a stream
+  // waits for its bytes.
+  std::atomic<std::int64_t> origin{INT64_MIN};
   std::atomic<std::uint64_t> lastAdvance{0};
   std::atomic<std::uint64_t> lastAdvanceEnd{0};
   std::atomic<bool> ended{false};
@@ -65,6 +69,7 @@ struct Voice {
   VolumeTransform transform;
   std::optional<double> frozenMs;  // the position shown when it was stopped
 
+  bool begunPlaying() const { return startedAt.load(std::memory_order_acquire) >= 0; }
   bool playing() const { return !stopRequested.load(std::memory_order_relaxed) && !ended.load(std::memory_order_acquire); }
   void setTransform(const VolumeTransform& t) {
     transform.volume = std::clamp(std::isfinite(t.volume) ? t.volume : 0.0, 0.0, 6.0);
@@ -196,6 +201,21 @@ class MixerChannel final : public Channel {
     return std::uint64_t(at);
   }
   void remakeAhead() override { core_->remake(*voice_); }
+  std::optional<std::uint64_t> clockFrameOf(std::uint64_t soundFrame) const override {
+    const Voice& v = *voice_;
+    // Once decoded that far, a sound plays there without waiting.
+    if (!v.pcm || !v.playing() || v.passesLeft > 1 || soundFrame < v.startFrame || v.pcm->frames() <= soundFrame)
+      return std::nullopt;
+    if (!v.begunPlaying()) {
+      // Waiting for its frame: known unless the clock is already past it.
+      if (v.startAt < 0 || std::uint64_t(v.startAt) < core_->clock.load(std::memory_order_acquire))
+        return std::nullopt;
+      return std::uint64_t(v.startAt) + (soundFrame - v.startFrame);
+    }
+    const std::int64_t origin = v.origin.load(std::memory_order_relaxed);
+    if (origin == INT64_MIN || origin + std::int64_t(soundFrame) < 0) return std::nullopt;
+    return std::uint64_t(origin + std::int64_t(soundFrame));
+  }
 
  private:
   std::shared_ptr<Mixer::Core> core_;
@@ -310,6 +330,7 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
         offset = std::size_t(v.startAt - std::int64_t(chunkStart));
       }
       v.begun = true;
+      v.origin.store(std::int64_t(chunkStart + offset) - std::int64_t(v.startFrame), std::memory_order_relaxed);
       v.startedAt.store(std::int64_t(chunkStart + offset), std::memory_order_release);
     }
     const std::size_t wanted = frames - offset;
@@ -338,6 +359,8 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
         v.ended.store(true, std::memory_order_release);  // the position stays at the end
         break;
       }
+      if (done > 0 && v.passesLeft == 1)
+        v.origin.store(std::int64_t(chunkStart + offset + done) - std::int64_t(v.cursor), std::memory_order_relaxed);
       v.position.store(v.cursor, std::memory_order_release);
     }
     v.played.fetch_add(done, std::memory_order_relaxed);

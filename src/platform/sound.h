@@ -29,6 +29,13 @@ class Channel {
   // The frame of the mixer's clock at which its first frame was rendered;
   // none before (and none for a channel that plays nothing).
   virtual std::optional<std::uint64_t> startedAtFrame() const { return std::nullopt; }
+  // The frame of the mixer's clock at which frame `soundFrame` of its sound
+  // is rendered, playing on as it does: none when that cannot be known yet
+  // (not begun, not decoded that far, stopped, or a generated sound).
+  virtual std::optional<std::uint64_t> clockFrameOf(std::uint64_t soundFrame) const {
+    (void)soundFrame;
+    return std::nullopt;
+  }
   // A generated sound's frames made ahead and not yet begun by the sound
   // card are made again, so that a change to what it plays is heard from
   // its next block. Nothing for other sounds.

@@ -61,7 +61,9 @@ TEST(DanceEndToEnd, OfflineEachSlotsTakeIsHeardInOrderWithItsRepetitions) {
   const std::vector<int> handOver{3588, 3580, 3580, 3566, 1000, 3600};
   for (std::size_t i = 0; i + 1 < takes.size() && i < handOver.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(takes[i + 1].atMs - takes[i].atMs, handOver[i] - 25 + 1000.0 / 120, 1000.0 / 120 + 1);
+    const double gap = takes[i + 1].atMs - takes[i].atMs;
+    EXPECT_GT(gap, handOver[i] - 25);
+    EXPECT_LE(gap, handOver[i] - 25 + 1000.0 / 44100) << "on the first sample past the threshold";
   }
 }
 

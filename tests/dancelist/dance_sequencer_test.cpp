@@ -32,9 +32,10 @@ TEST(DanceSequencer, RepetitionsOneThreeAndForeverAreHeardInOrder) {
   const std::vector<int> handOver{3588, 3566, 3566, 3566, 3600, 3600, 3600, 3600};
   for (std::size_t i = 0; i + 1 < takes.size() && i < handOver.size(); ++i) {
     SCOPED_TRACE(i);
+    // On the first sample past the threshold, whatever the frame rate.
     const double gap = takes[i + 1].atMs - takes[i].atMs;
     EXPECT_GT(gap, handOver[i] - 25);
-    EXPECT_LE(gap, handOver[i] - 25 + 1000.0 / 60 + 1);
+    EXPECT_LE(gap, handOver[i] - 25 + 1000.0 / 44100);
   }
   t.driver.press("botonplay");
   const double stopped = t.driver.nowMs();

@@ -81,7 +81,8 @@ RealPlatform::RealPlatform(Settings settings)
   }
   soundCard_ = std::make_unique<SdlAudioDevice>(mixer_);
   std::cerr << "velzora " << device_.appVersion() << ": window open (video " << SDL_GetCurrentVideoDriver()
-            << ", audio " << (soundCard_->realDevice() ? soundCard_->driverName() : "none") << ")\n";
+            << ", audio " << (soundCard_->realDevice() ? soundCard_->driverName() : "none") << ", latency "
+            << soundCard_->latencyFrames() << " frames)\n";
 }
 
 RealPlatform::~RealPlatform() {

@@ -23,8 +23,12 @@ SdlAudioDevice::SdlAudioDevice(Mixer& mixer) : mixer_(mixer) {
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if the card differs
     if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
+    // What the driver reports of its buffer: the period just handed over
+    // is heard about that many frames later, so positions hold back by it.
+    if (device_ != 0) latencyFrames_ = have.samples;
   }
   if (device_ != 0) {
+    mixer_.setOutputLatencyFrames(latencyFrames_);
     SDL_PauseAudioDevice(device_, 0);
     return;
   }

@@ -30,6 +30,8 @@ class SdlAudioDevice {
 
   bool realDevice() const { return device_ != 0; }
   const std::string& driverName() const { return driver_; }
+  // Frames between handing a period to the driver and hearing it.
+  std::uint32_t latencyFrames() const { return latencyFrames_; }
 
  private:
   static void callback(void* self, std::uint8_t* stream, int bytes);
@@ -38,6 +40,7 @@ class SdlAudioDevice {
   Mixer& mixer_;
   std::uint32_t device_ = 0;
   std::string driver_;
+  std::uint32_t latencyFrames_ = 0;
   std::atomic<bool> stopClock_{false};
   std::thread clock_;
 };
