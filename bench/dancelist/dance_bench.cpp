@@ -1,7 +1,10 @@
-// Two figures of the dance list, printed, not judged:
+// Figures of the dance list, printed, not judged:
 //  - hand-over timing through the mixer: for a 20-slot dance, how long after
 //    its predecessor's channel passed its hand-over time minus 25 ms each
-//    slot's take is heard, at 30 and 60 display frames per second;
+//    slot's take is heard, at 24, 30, 60 and 240 display frames per second;
+//  - the beat grid through the hand-overs of a 20-slot dance of the build's
+//    own palmas takes: how far each take's first stroke lands from the
+//    outgoing take's grid, measured in what the mixer produced;
 //  - the peak resident memory of the whole app while the heaviest 20-slot
 //    dance (the 20 longest clips) plays, offline and online;
 //  - resident memory on the home screen, and at its peak during and after
@@ -133,7 +136,103 @@ void HandOverTiming(benchmark::State& state) {
               "(frame %.2f ms, %zu hand-overs)\n",
               fps, lags.front(), median, lags.back(), 1000 / fps, lags.size());
 }
-BENCHMARK(HandOverTiming)->Arg(30)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HandOverTiming)->Arg(24)->Arg(30)->Arg(60)->Arg(240)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Stroke onsets in mono `x` (frames from its start): where the level of the
+// sample steps (a 0.25 ms hop's largest) jumps to six times the largest of
+// the 20 ms before, then the first frame of that hop at half its peak.
+std::vector<double> strokeOnsets(const std::vector<float>& x) {
+  constexpr std::size_t kHop = 11, kBefore = 80, kQuiet = 4, kRefractory = 160;
+  std::vector<float> level(x.size() / kHop, 0.0f);
+  for (std::size_t k = 0; k < level.size(); ++k)
+    for (std::size_t i = std::max<std::size_t>(1, k * kHop); i < (k + 1) * kHop; ++i)
+      level[k] = std::max(level[k], std::abs(x[i] - x[i - 1]));
+  std::vector<double> onsets;
+  std::size_t last = 0;
+  for (std::size_t k = kBefore; k < level.size(); ++k) {
+    if (!onsets.empty() && k - last < kRefractory) continue;
+    float before = 0;
+    for (std::size_t j = k - kBefore; j + kQuiet < k; ++j) before = std::max(before, level[j]);
+    if (level[k] < 1e-4f || level[k] < 6 * before) continue;
+    std::size_t at = k * kHop;
+    while (at + 1 < (k + 1) * kHop && std::abs(x[at] - x[at - 1]) < 0.5f * level[k]) ++at;
+    onsets.push_back(double(at));
+    last = k;
+  }
+  return onsets;
+}
+
+// Alegrías palmas takes at tempo level 3, one after another.
+const std::vector<std::string> kGridDance{"alco04", "alco05", "alco01", "alco02", "alco03", "alco05", "alco04",
+                                          "alco02", "alco01", "alco03", "alco04", "alco05", "alco01", "alco02",
+                                          "alco03", "alco05", "alco04", "alco02", "alco01", "alco03"};
+
+void BeatGridAcrossHandOvers(benchmark::State& state) {
+  std::vector<double> errors;
+  std::size_t handOvers = 0;
+  for (auto _ : state) {
+    velzora::dance_testing::DanceApp t;  // the build's own takes
+    AppRoot& app = t.app();
+    app.tempo = 3;
+    double danceMs = 0;
+    for (const auto& id : kGridDance) {
+      t.add(id);
+      danceMs += velzora::clips::findClipSource(id, 3, 1, false)->ms;
+    }
+    auto& mixer = t.driver.host().mixer;
+    const std::uint64_t origin = mixer.clockFrames();
+    const double startMs = t.driver.nowMs();
+    t.driver.tap("botonplay");
+    // Each take's first frame on the mixer's clock, as the channels report it.
+    std::vector<std::uint64_t> starts;
+    int sounding = 0;
+    while (t.driver.nowMs() < startMs + danceMs + 1000) {
+      t.driver.runFrames(1);
+      for (int k = 1; k <= 20; ++k) {
+        if (!app.sonando[std::size_t(k)] || k == sounding) continue;
+        if (const auto at = app.canal[std::size_t(k)]->startedAtFrame()) {
+          starts.push_back(*at - origin);
+          sounding = k;
+        }
+      }
+    }
+    const auto stereo = t.driver.heard(startMs, t.driver.nowMs());
+    std::vector<float> mono(stereo.size() / 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = stereo[2 * i] + stereo[2 * i + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+      const auto from = std::size_t(starts[i] - std::min<std::uint64_t>(starts[i], 110250));  // 2.5 s before
+      std::vector<float> outgoing(mono.begin() + std::ptrdiff_t(from), mono.begin() + std::ptrdiff_t(starts[i]));
+      std::vector<double> a = strokeOnsets(outgoing);
+      const auto firstTo = std::min(mono.size(), std::size_t(starts[i] + 1500));
+      std::vector<float> incoming(mono.begin() + std::ptrdiff_t(starts[i] - 500), mono.begin() + std::ptrdiff_t(firstTo));
+      const std::vector<double> b = strokeOnsets(incoming);
+      if (a.size() < 3 || b.empty()) continue;
+      // The outgoing grid: its smallest stroke spacing, fitted to all its strokes.
+      double step = 1e9;
+      for (std::size_t j = 1; j < a.size(); ++j) step = std::min(step, a[j] - a[j - 1]);
+      double sk = 0, st = 0, skk = 0, skt = 0;
+      for (double onset : a) {
+        const double k = std::round((onset - a[0]) / step);
+        sk += k, st += onset, skk += k * k, skt += k * onset;
+      }
+      const double n = double(a.size());
+      step = (n * skt - sk * st) / (n * skk - sk * sk);
+      const double base = (st - step * sk) / n;
+      const double firstStroke = double(starts[i]) - 500 + b.front() - double(from);
+      const double k = std::round((firstStroke - base) / step);
+      errors.push_back(std::abs(firstStroke - (base + k * step)) / 44.1);
+      ++handOvers;
+    }
+  }
+  if (errors.empty()) return state.SkipWithError("no hand-over measured");
+  std::sort(errors.begin(), errors.end());
+  state.counters["grid_error_median_ms"] = errors[errors.size() / 2];
+  state.counters["grid_error_max_ms"] = errors.back();
+  std::printf("beat grid through %zu hand-overs of palmas takes: first stroke off the outgoing grid by median "
+              "%.3f ms, max %.3f ms\n",
+              handOvers, errors[errors.size() / 2], errors.back());
+}
+BENCHMARK(BeatGridAcrossHandOvers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void LongReadyMadeSoleaMemory(benchmark::State& state) {
   double home = 0, peak = 0, after = 0, danceSeconds = 0;

@@ -10,6 +10,10 @@
 
 namespace velzora::clips {
 
+// The next take of a dance starts this long before a take's hand-over
+// time, so a take's whole compases fill its hand-over time less this.
+inline constexpr int kHandOverLeadMs = 25;
+
 struct CatalogueRow {
   std::string_view field;  // the catalogue field's name
   std::string_view file;   // MP3/<file>.mp3 under the audio host

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "clips/clip_catalogue_table.h"
 #include "dancelist/dance_list_state.h"
 #include "dancelist/dance_list_view.h"
 #include "dancelist/volume_fader.h"
@@ -105,7 +106,7 @@ struct DanceList : DanceListState {
 
   // The hand-over lead: a slot acts once its channel passed its hand-over
   // time minus this.
-  static constexpr double kHandOverLeadMs = 25;
+  static constexpr double kHandOverLeadMs = clips::kHandOverLeadMs;
   // Slot 20 ends the run; a later slot would be past the list.
   static constexpr int kLastSlot = kSlots;
 

@@ -10,6 +10,11 @@
 #include "root/app_root.h"
 
 namespace velzora {
+namespace {
+
+constexpr double kPlanAheadMs = 1500;
+
+}  // namespace
 
 void DanceList::scheduleNextTake() {
   int sounding = 0;
@@ -48,6 +53,11 @@ void DanceList::scheduleNextTake() {
   }
   dropScheduledTake();
   if (!atFrame) return;  // not decoded that far yet: planned on a later frame
+  // Planned a little ahead only, so the next take is not decoded long before
+  // it is heard; far more than a slow step of the app or a frame lasts.
+  if (plat::framesToMs(double(*atFrame - std::min(*atFrame, root().platform.audio.mixer().clockFrames()))) >
+      kPlanAheadMs)
+    return;
   scheduled_ = ScheduledTake{run_, sounding, repeticioneshechas[from], next, sound.get(), *atFrame,
                              sound->playAtFrame(*atFrame, level)};
 }

@@ -64,7 +64,7 @@ TEST(SampleHandOver, APlanChangedBeforeTheThresholdYieldsToWhatThePassDecides) {
   t.add("sogu22");
   const double start = t.driver.nowMs();
   t.driver.tap("botonplay");
-  t.driver.runMs(2000);  // slot 2's take is waiting for its sample by now
+  t.driver.runMs(3000);  // slot 2's take is waiting for its sample by now
   app.repetiraudio[1] = 2;
   t.driver.runMs(2 * 3588 + 300);
   const auto takes = t.takesSince(start, {"sogu21", "sogu22"});
@@ -79,7 +79,7 @@ TEST(SampleHandOver, AStopBeforeTheThresholdLeavesNoWaitingTake) {
   t.add("sogu21");
   t.add("sogu22");
   t.driver.tap("botonplay");
-  t.driver.runMs(2000);
+  t.driver.runMs(3000);  // the next take waits in the mixer
   t.driver.tap("botonplay");  // the stop
   const double stopped = t.driver.nowMs();
   t.driver.runMs(3000);

@@ -225,11 +225,30 @@ TEST(ClipAssets, PlayAtTheirClipsTempoAsTheirTrack) {
       EXPECT_EQ(clip.bpm, c.bpm) << c.name;
       EXPECT_GT(clip.endBpm, 1.1 * c.bpm) << c.name;
     } else {
-      // The tempo nearest the level's at which whole compases fill the hand-over time.
-      const double compases = clip.lengthMs * clip.bpm / 60000.0 / 12;
-      EXPECT_NEAR(compases, std::max(1.0, std::round(clip.lengthMs * c.bpm / 60000.0 / 12)), 1e-9) << c.name;
+      // The tempo nearest the level's at which whole compases fill the time
+      // up to where the next take starts.
+      const double filled = clip.lengthMs - velzora::clips::kHandOverLeadMs;
+      const double compases = filled * clip.bpm / 60000.0 / 12;
+      EXPECT_NEAR(compases, std::max(1.0, std::round(filled * c.bpm / 60000.0 / 12)), 1e-9) << c.name;
     }
     EXPECT_EQ(clip.rhythm.accents, (std::vector<int>{3, 6, 8, 10, 12})) << c.name;
+  }
+}
+
+// Started 25 ms before the hand-over time, on the first sample past it, the
+// next take's first count falls where the outgoing take's next compás would
+// begin: the beat grid runs on through the hand-over.
+TEST(ClipAssets, TheNextTakeStartsOnTheBeatTheOutgoingOneWouldStrikeNext) {
+  const auto assets = allAssets();
+  for (const auto& row : velzora::clips::kClipCatalogue) {
+    const auto* clip = std::get_if<DanceClip>(&assetNamed(assets, row.asset).recipe);
+    const auto times = velzora::clips::handOverOf(row.field);
+    if (!clip || !times || clip->rhythm.beats <= 0 || clip->endBpm > 0) continue;  // a subida gathers pace
+    const double filled = times->embedded - velzora::clips::kHandOverLeadMs;
+    const auto compases = long(std::llround(filled * clip->bpm / 60000.0 / clip->rhythm.beats));
+    const std::int64_t nextCompas = beatFrame(clip->bpm, compases * clip->rhythm.beats);
+    const auto nextTake = std::int64_t(std::floor(filled * 44.1)) + 1;
+    EXPECT_LE(std::llabs(nextCompas - nextTake), 1) << row.field;
   }
 }
 

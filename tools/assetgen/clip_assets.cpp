@@ -64,11 +64,13 @@ class TakeSet {
     const clips::HandOverTimes times = timesOf(row);
     clip.tailMs = root::kClipTailMs;
     clip.lengthMs = times.embedded;
-    // The served cut is the same take cut shorter, so it keeps the tempo.
+    // Whole compases up to where the next take starts, so the beat runs on
+    // through the hand-over. The served cut is the same take cut shorter,
+    // so it keeps the tempo.
     if (subida)
       makeSubida(clip, clip.bpm);
     else
-      clip.bpm = wholeCompasTempo(clip.bpm, clip.rhythm.beats, times.embedded);
+      clip.bpm = wholeCompasTempo(clip.bpm, clip.rhythm.beats, times.embedded - clips::kHandOverLeadMs);
     Asset asset{std::string(row.asset), std::string(row.file), clip, {}};
     if (times.streamed != times.embedded) {
       clip.lengthMs = times.streamed;

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "catalog.h"
+#include "clips/clip_catalogue_table.h"
 #include "root/startup_assets.h"
 
 namespace assetgen {
@@ -15,8 +16,9 @@ Recipe recipeFor(const root::StartupSound& s) {
     case root::StartupSoundKind::RhythmLoop:
       return RhythmLoop{rhythmOf(s), s.openingCount, double(s.bpm), s.compases, instrumentForDigit(s.instrumentDigit)};
     case root::StartupSoundKind::GuitarClip:
+      // A dance clip too: whole compases up to where the next take starts.
       return DanceClip{TrackKind::Guitarra, rhythmOf(s), s.lengthMs, root::kClipTailMs,
-                       wholeCompasTempo(s.bpm, s.beatsPerCompas, s.lengthMs), s.variant,
+                       wholeCompasTempo(s.bpm, s.beatsPerCompas, s.lengthMs - velzora::clips::kHandOverLeadMs), s.variant,
                        keyOfClip(s.webFile)};
     case root::StartupSoundKind::Pause:
       return Silence{s.lengthMs + root::kClipTailMs};
