@@ -18,6 +18,18 @@ constexpr plat::Rect kDanceListWindow{76, 633, 550, 420};
 constexpr double kControlRowY = 1066;
 constexpr double kControlHeight = 60;
 
+// The idle marker's word, where the control's own label stands.
+void playCaption(plat::Clip& marker) {
+  auto& field = marker.addChild(std::make_unique<plat::TextField>("rotulo"));
+  field.setText("Play");
+  field.setFontSize(25);
+  field.setAlign(plat::TextAlign::Center);
+  field.setMouseEnabled(false);
+  field.setX(marker.width() * 0.06);
+  field.setWidth(marker.width() * 0.88);
+  field.setHeight(marker.height());
+}
+
 }  // namespace
 
 void DanceList::buildDanceListObjects(Placer& place) {
@@ -29,8 +41,11 @@ void DanceList::buildDanceListObjects(Placer& place) {
   marcomovil = place.add(std::make_unique<MarcoMovil_36>(root()), {76, 560, 550, 64}, 0xffffff40);
   sombraarribacuandotoca = place.decoration("sombraarribacuandotoca", {0, 0, 640, 90}, 0x00000080);
 
-  botonplay = place.button("botonplay", "Play", {14, kControlRowY, 110, kControlHeight}, kControlColour);
-  Iconoplaylistado = place.decoration("Iconoplaylistado", {14, kControlRowY - 10, 110, 8}, kIconColour);
+  // The play control shows stop; while the list is idle its idle marker lies
+  // over it and shows play, and the tap goes through to the control.
+  botonplay = place.button("botonplay", "Stop", {14, kControlRowY, 110, kControlHeight}, kControlColour);
+  Iconoplaylistado = place.decoration("Iconoplaylistado", {14, kControlRowY, 110, kControlHeight}, kIconColour);
+  playCaption(*Iconoplaylistado);
   botondeletelistado = place.button("botondeletelistado", "Borrar", {134, kControlRowY, 110, kControlHeight}, kControlColour);
   iconodelete = place.decoration("iconodelete", {134, kControlRowY - 10, 110, 8}, kIconColour);
   botonsavelistado = place.button("botonsavelistado", "Guardar", {254, kControlRowY, 110, kControlHeight}, kControlColour);

@@ -10,7 +10,8 @@ void Shell::dressDanceBuilderControls() {
   AppRoot& r = root();
   r.FolderImage->setArt("folder");
   r.comienzos->setArt("start_hint");
-  for (plat::Button* control : {r.botonplay, r.botondeletelistado, r.botonsavelistado}) control->setArt("control_button");
+  for (plat::Button* control : {r.botondeletelistado, r.botonsavelistado}) control->setArt("control_button");
+  r.botonplay->setArt("control_stop");
   r.Iconoplaylistado->setArt("control_mark_play");
   r.iconodelete->setArt("control_mark_delete");
   r.iconodisquito->setArt("control_mark_save");

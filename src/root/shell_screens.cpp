@@ -139,7 +139,7 @@ void ShellScreens::buildSideMenuObjects(plat::Container& stage) {
 
 void ShellScreens::buildOnlineObjects(plat::Container& stage) {
   visorconexion = &stage.addChild(std::make_unique<VisorOnline>());
-  gooffline = placeButton(stage, stage.numChildren(), "gooffline", "Offline", {470, 20, 100, 40}, 0x3A4A5AFF);
+  gooffline = placeButton(stage, stage.numChildren(), "gooffline", "Offline", {470, 20, 100, 44}, 0x3A4A5AFF);
   gooffline->setArt("tab_button");
 
   const std::string& language = root().platform.device.languageCode();

@@ -53,7 +53,9 @@ void StyleList::buildRow(const Row& r) {
   title->setText(std::string(r.data->title));
   title->setFontSize(kTitleSize);
   title->setMouseEnabled(false);
-  const double titleHeight = kTitleSize * 1.4;
+  // Room for a title of two lines, a shorter one set in the middle.
+  title->setAlign(plat::TextAlign::Center);
+  const double titleHeight = kRowHeight - 4;
   addChild(std::move(title), {kLabelX + kTitleInset, r.top + (kRowHeight - titleHeight) / 2, kLabelWidth - 2 * kTitleInset,
                               titleHeight});
 

@@ -53,6 +53,17 @@ class ScreensApp {
     driver.runFrames(kPastStartUp);
   }
   AppRoot& app() { return driver.appAs<AppRoot>(); }
+  // Empties the data directory and launches the app `launch` times, the
+  // last launch left at its start-up (its message, if any).
+  void launchAgain(int launch) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(entry);
+    driver.restart();
+    driver.runFrames(kPastStartUp);
+    for (int n = 2; n <= launch; ++n) {
+      driver.restart();
+      driver.runFrames(kPastStartUp);
+    }
+  }
   // The home screen's buttons share their names with the palo list's.
   void tapHome(const std::string& entry) { driver.tap("homemovieclip/" + entry); }
 

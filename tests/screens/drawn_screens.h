@@ -2,6 +2,7 @@
 // The main screens a user looks at, each reached the way a user reaches it on
 // the headless app, for drawing them with the real renderer.
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,10 +16,25 @@ struct Screen {
   std::function<void(screens_test::ScreensApp&)> reach;
 };
 
-// Shown on the stage: it and everything above it visible, and no mask.
+// A drawing over the whole stage: what the stage drew before it is not seen.
+inline bool curtain(const plat::DisplayObject& object) {
+  const plat::Rect r = object.globalContentRect();
+  return object.visible() && !object.isMask() && !object.art().empty() && r.x <= 0 && r.y <= 0 &&
+         r.x + r.width >= plat::kStageWidth && r.y + r.height >= plat::kStageHeight;
+}
+
+// Shown on the stage: it and everything above it visible, no mask, and
+// not under a curtain drawn after it.
 inline bool shown(const plat::DisplayObject& object) {
-  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+  const plat::DisplayObject* top = &object;
+  for (const plat::DisplayObject* o = &object; o; o = o->parent()) {
     if (!o->visible() || o->isMask()) return false;
+    if (o->parent()) top = o;
+  }
+  const plat::Container* stage = top->parent();
+  if (!stage) return true;
+  for (std::size_t i = stage->getChildIndex(top) + 1; i < stage->numChildren(); ++i)
+    if (curtain(*stage->childAt(i))) return false;
   return true;
 }
 
@@ -27,6 +43,48 @@ inline void openBuilderMenu(screens_test::ScreensApp& s, const char* palo) {
   s.tapHome(palo);
   s.driver.tap("botonmenu2");
   s.driver.runFrames(20);
+}
+
+// The clip information of a style row: its track's tab, the row's preview,
+// then the mini player's info button.
+inline void openClipInfo(screens_test::ScreensApp& s, const char* palo, const char* tab, const std::string& row) {
+  s.tapHome(palo);
+  s.driver.tap(tab);
+  s.driver.runFrames(2);
+  s.driver.tap(row);
+  s.driver.tap("probando2/botoninfo");
+  s.driver.runFrames(2);
+}
+
+// The Soleá dance builder with a few clips in its list, added as a user
+// adds them: a tap then a double tap on each row's label.
+inline void soleaDance(screens_test::ScreensApp& s) {
+  s.tapHome("botonsolea");
+  s.driver.runFrames(2);
+  for (int key : {1, 2, 3}) {
+    s.driver.doubleTap("SoleaCompas/botonestilo" + std::to_string(key));
+    s.driver.runMs(600);
+  }
+}
+
+inline void playSoleaDance(screens_test::ScreensApp& s) {
+  soleaDance(s);
+  s.driver.tap("botonplay");
+  s.driver.runMs(1500);
+}
+
+// A karaoke song of the palo's player, `seconds` into it.
+inline void karaokeSong(screens_test::ScreensApp& s, const char* palo, int song, double seconds) {
+  openBuilderMenu(s, palo);
+  s.driver.tap("BotonKaraoke");
+  s.driver.runFrames(2);
+  if (song == 0) return;
+  AppRoot& app = s.app();
+  KaraokePlayer& player = *(app.palocantes == 0 ? app.karaokesolea : app.karaokealegrias);
+  char button[32];
+  std::snprintf(button, sizeof button, "botonkaraokealegrias%02d", song);
+  s.driver.tap(player.name() + "/" + player.config.menu + "/" + button);
+  s.driver.runMs(seconds * 1000);
 }
 
 inline void openCompasPlayer(screens_test::ScreensApp& s) {
@@ -94,6 +152,43 @@ inline const std::vector<Screen>& screens() {
          s.driver.tap("BotonTutorial");
          s.driver.runFrames(10);
        }},
+      {"info-longest-explanation",
+       [](screens_test::ScreensApp& s) {
+         openClipInfo(s, "botonsolea", "BotonBaile", "SoleaBaile/boton2estilo1");
+       }},
+      {"info-falseta",
+       [](screens_test::ScreensApp& s) {
+         openClipInfo(s, "botonalegrias", "BotonGuitarra", "AlegriasGuitarra/boton2estilo1");
+       }},
+      {"info-verse",
+       [](screens_test::ScreensApp& s) {
+         openClipInfo(s, "botonalegrias", "BotonCante", "AlegriasCante/boton2estilo10");
+       }},
+      {"dance-list", [](screens_test::ScreensApp& s) { soleaDance(s); }},
+      {"dance-playing", [](screens_test::ScreensApp& s) { playSoleaDance(s); }},
+      {"dance-after-stop",
+       [](screens_test::ScreensApp& s) {
+         playSoleaDance(s);
+         s.driver.tap("botonplay");
+         s.driver.runFrames(10);
+       }},
+      {"dance-after-end",
+       [](screens_test::ScreensApp& s) {
+         playSoleaDance(s);
+         while (s.app().listadobailedesplegado) s.driver.runMs(1000);
+         s.driver.runFrames(10);
+       }},
+      {"dance-load-error",
+       [](screens_test::ScreensApp& s) {
+         s.driver.setReachable(screens_test::kProbe, true);
+         s.driver.runMs(3000);
+         soleaDance(s);
+         s.driver.tap("botonplay");
+         s.driver.runMs(500);
+       }},
+      {"launch-message-first", [](screens_test::ScreensApp& s) { s.launchAgain(1); }},
+      {"launch-message-third", [](screens_test::ScreensApp& s) { s.launchAgain(3); }},
+      {"launch-message-fifth", [](screens_test::ScreensApp& s) { s.launchAgain(5); }},
   };
   return all;
 }

@@ -280,6 +280,11 @@ void SceneRenderer::fillRect(const Rect& r, std::uint32_t rgba, const ColorTrans
   SDL_RenderFillRectF(renderer_, &f);
 }
 
+bool SceneRenderer::seen(const SDL_FRect& at) const {
+  const Rect r = within(at, measured_[current_].clip);
+  return r.width > 0 && r.height > 0;
+}
+
 int SceneRenderer::pixelSize(double size) const { return std::max(4, int(std::lround(size * pixelsPerUnit_))); }
 
 float SceneRenderer::drawLine(const DisplayObject& object, const std::string& line, double size, float x, float y,
@@ -295,7 +300,7 @@ float SceneRenderer::drawLine(const DisplayObject& object, const std::string& li
     const float left = centred ? x + (width - shownWidth * fit) / 2 : x;
     const float top = y + lineHeight * (1 - fit) / 2;
     const SDL_FRect at{left, top, shownWidth * fit, float(h) / pixelsPerUnit_ * fit};
-    if (measuring_) drawnLines_.push_back({&object, line, size * fit, {at.x, at.y, at.w, at.h}});
+    if (measuring_ && seen(at)) drawnLines_.push_back({&object, line, size * fit, {at.x, at.y, at.w, at.h}});
     if (paints(at)) {
       tint(texture, colour);
       SDL_RenderCopyF(renderer_, texture, nullptr, &at);
@@ -308,9 +313,14 @@ void SceneRenderer::drawText(const TextField& field, const Rect& r, const ColorT
   const double size = std::max(1.0, field.fontSize() * verticalScale(field));
   const SDL_Color c = tinted(field.textColor(), tint);
   const int pixels = pixelSize(size);
-  // Wrapped at the field's width as shown, in the window's pixels.
-  const std::vector<std::string> lines = wrapLines(field.lines(), r.width * pixelsPerUnit_,
-                                                   [&](const std::string& s) { return text_.width(s, pixels); });
+  // Wrapped at the field's width as shown, in the window's pixels, when the
+  // field is tall enough for the lines that gives; a field of one line
+  // keeps its line, set smaller if it must be.
+  std::vector<std::string> lines = field.lines();
+  const std::vector<std::string> wrapped =
+      wrapLines(lines, r.width * pixelsPerUnit_, [&](const std::string& s) { return text_.width(s, pixels); });
+  const double linesTall = r.height * pixelsPerUnit_ / std::max(1, text_.lineHeight(pixels));
+  if (wrapped.size() <= lines.size() || linesTall >= 1.75) lines = wrapped;
   const bool centred = field.align() == TextAlign::Center;
   float y = float(r.y);
   if (centred) {

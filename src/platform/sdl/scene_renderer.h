@@ -33,8 +33,9 @@ class SceneRenderer {
   // nothing changed. The scale and viewport must be those of the last one.
   SDL_Rect drawChanges(const Container& root);
 
-  // One line of a text or label as the last draw set it: the size its
-  // letters were shown at and where, in stage units.
+  // One line of a text or label as the last draw set it, where its masks
+  // let any of it be seen: the size its letters were shown at and where,
+  // in stage units.
   struct DrawnLine {
     const DisplayObject* object;
     std::string text;
@@ -80,6 +81,9 @@ class SceneRenderer {
   float drawLine(const DisplayObject& object, const std::string& line, double size, float x, float y, float width,
                  bool centred, const SDL_Color& colour);
   int pixelSize(double size) const;
+  // Measuring: whether any of `at` lies inside the masks of the object now
+  // drawn.
+  bool seen(const SDL_FRect& at) const;
 
   SDL_Renderer* renderer_;
   TextRenderer text_;

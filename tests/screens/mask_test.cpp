@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "drawn_screens.h"
+#include "platform/sdl/offscreen_stage.h"
+
+namespace velzora::drawn_screens {
+namespace {
+
+plat::Rect overlap(const plat::Rect& a, const plat::Rect& b) {
+  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const double x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool within(const plat::DisplayObject& object, const plat::DisplayObject& ancestor) {
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+void collect(const plat::DisplayObject& object, std::vector<const plat::DisplayObject*>& out) {
+  out.push_back(&object);
+  if (const auto* container = dynamic_cast<const plat::Container*>(&object))
+    for (std::size_t i = 0; i < container->numChildren(); ++i) collect(*container->childAt(i), out);
+}
+
+// Where an object can be seen: its rectangle within its masks' windows.
+plat::Rect seenArea(const plat::DisplayObject& object, const plat::Rect& r) {
+  plat::Rect out = r;
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (const plat::DisplayObject* mask = o->mask()) out = overlap(out, mask->globalBounds());
+  return out;
+}
+
+int difference(std::uint32_t a, std::uint32_t b) {
+  int d = 0;
+  for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return d;
+}
+
+// A control takes taps: a shown button that listens to the pointer.
+bool control(const plat::DisplayObject& object) {
+  if (!dynamic_cast<const plat::Button*>(&object) || !shown(object)) return false;
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (!o->mouseEnabled()) return false;
+  return !object.globalContentRect().empty();
+}
+
+// A masked view (a list that scrolls behind its window) is seen only in
+// its mask's window, and that window keeps clear of every control outside
+// the view: where both are seen, the view's rows mix with the control.
+TEST(Masks, NoMaskedViewIsSeenWhereAControlOutsideItLies) {
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE(screen.name);
+    screens_test::ScreensApp s;
+    screen.reach(s);
+    const plat::Container& root = s.driver.platform().stage.root();
+    std::vector<const plat::DisplayObject*> all;
+    collect(root, all);
+    plat::OffscreenStage whole(int(plat::kStageWidth), int(plat::kStageHeight));
+    plat::OffscreenStage without(int(plat::kStageWidth), int(plat::kStageHeight));
+    ASSERT_TRUE(whole.ready() && without.ready());
+    whole.draw(root);
+    for (const plat::DisplayObject* view : all) {
+      if (!view->mask() || !shown(*view)) continue;
+      // Laid over others on purpose: a side menu's margin under its own
+      // entries, and the dance list expanded over the browser while it plays.
+      if (view->name() == "margen") continue;
+      if (view == s.app().listadobailes && s.app().listadobailedesplegado) continue;
+      const plat::Rect seen = seenArea(*view, view->globalBounds());
+      if (seen.empty()) continue;
+      std::vector<std::pair<const plat::DisplayObject*, plat::Rect>> candidates;
+      for (const plat::DisplayObject* other : all) {
+        if (!control(*other) || within(*other, *view) || within(*view, *other)) continue;
+        const plat::Rect both = overlap(seen, seenArea(*other, other->globalContentRect()));
+        if (!both.empty()) candidates.emplace_back(other, both);
+      }
+      if (candidates.empty()) continue;
+      // Seen there: hiding the view changes what is drawn.
+      auto* hidden = const_cast<plat::DisplayObject*>(view);
+      hidden->setVisible(false);
+      without.draw(root);
+      hidden->setVisible(true);
+      for (const auto& [other, both] : candidates) {
+        int changed = 0;
+        for (int y = int(std::ceil(both.y)); y < int(both.y + both.height); ++y)
+          for (int x = int(std::ceil(both.x)); x < int(both.x + both.width); ++x)
+            if (difference(whole.pixel(x, y), without.pixel(x, y)) > 8) ++changed;
+        EXPECT_LT(changed, 20) << view->name() << " is seen over " << other->name() << " at " << both.x << ","
+                               << both.y << " " << both.width << "x" << both.height;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velzora::drawn_screens
