@@ -35,8 +35,9 @@ void playCaption(plat::Clip& marker) {
 void DanceList::buildDanceListObjects(Placer& place) {
   listadobailes = place.add(std::make_unique<listadobaile>(root()), kDanceList, 0x2b2b2bFF);
   MascaraListadoBaile = place.clip("MascaraListadoBaile", kDanceListWindow, 0xFFFFFFFF);
-  FolderImage = place.decoration("FolderImage", {280, 720, 140, 110}, kIconColour);
-  comienzos = place.decoration("comienzos", {126, 850, 450, 60}, kIconColour);
+  // Over an empty list, in the room between the style list and the rows.
+  FolderImage = place.decoration("FolderImage", {120, 490, 110, 86}, kIconColour);
+  comienzos = place.decoration("comienzos", {244, 503, 370, 60}, kIconColour);
   caption(*comienzos, "Añade tu primer estilo", 22);
   marcomovil = place.add(std::make_unique<MarcoMovil_36>(root()), {76, 560, 550, 64}, 0xffffff40);
   sombraarribacuandotoca = place.decoration("sombraarribacuandotoca", {0, 0, 640, 90}, 0x00000080);

@@ -10,6 +10,12 @@
 
 namespace velzora::karaoke {
 
+// The sheet's cells, one a beat along a line: wide enough for a syllable at
+// the sheet's size with room between words. Line cells start left of the
+// player's origin so that a line's ten sung beats fit on the stage.
+inline constexpr double kBeatCell = 58;
+inline constexpr double kSheetLeft = -84;
+
 // The y of the first red lyric mask at beat 1 of compás c (index c; 0 unused).
 inline constexpr std::array<int, 12> kLineOffset{0, 160, 210, 260, 310, 370, 420, 470, 520, 570, 620, 670};
 inline constexpr std::int64_t kRestY = 160;

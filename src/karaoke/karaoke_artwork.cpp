@@ -1,8 +1,9 @@
 // The drawn content of a karaoke player: its background, the lyric sheets
 // (a plain and a red copy of each song), the chord chart, the compás strip,
 // the beat number and the controls. The player stands at stage x 104, so
-// its x 0 is where a line's first beat cell begins: the red masks step 36 px
-// a beat along a line and the strip's mask 38 px along the strip.
+// its x 0 is where the compás strip begins; a line's first beat cell begins
+// further left. The red masks step one cell a beat along a line and the
+// strip's mask 38 px along the strip.
 
 #include <memory>
 #include <string>
@@ -17,12 +18,13 @@ namespace velzora {
 namespace {
 
 constexpr double kOnStageX = 104;
-constexpr double kBeatCell = 36;
+using karaoke::kBeatCell;
+using karaoke::kSheetLeft;
 constexpr double kStripCell = 38;
 constexpr double kLineBand = 50;
 constexpr plat::Rect kBackground{-kOnStageX, 100, plat::kStageWidth, plat::kStageHeight - 100};
 // The fixed window the sheets and the chord chart are seen through.
-constexpr plat::Rect kSheetWindow{-24, 112, 480, 580};
+constexpr plat::Rect kSheetWindow{-94, 112, 620, 580};
 constexpr double kStripY = 724;
 constexpr double kStripHeight = 44;
 constexpr double kControlsY = 900;
@@ -30,7 +32,7 @@ constexpr double kControlSize = 110;
 constexpr double kParkedY = 3000;
 
 constexpr std::uint32_t kPlainText = 0xF5F0E6FF;
-constexpr std::uint32_t kRedText = 0xFF3B30FF;
+constexpr std::uint32_t kRedText = 0xFF6652FF;
 constexpr std::uint32_t kChordText = 0xF2C14EFF;
 constexpr std::uint32_t kControl = 0xD98C1FFF;
 constexpr std::uint32_t kShade = 0x000000B8;
@@ -66,8 +68,8 @@ plat::TextField* text(plat::Container& parent, std::string name, std::string con
 // syllable in the cell of the beat it is sung on. Line c lies L[c] - 160 px
 // below the layer's origin.
 plat::Clip* lyricLayer(plat::Container& parent, std::string name, const karaoke::Song& song, std::uint32_t colour) {
-  plat::Clip* layer = decoration(parent, std::move(name), {0, karaoke::kRestY, 0, 0}, 0);
-  if (colour == kPlainText) text(*layer, "titulo", std::string(song.title), {0, -46, 432, 34}, 24, kChordText);
+  plat::Clip* layer = decoration(parent, std::move(name), {kSheetLeft, karaoke::kRestY, 0, 0}, 0);
+  if (colour == kPlainText) text(*layer, "titulo", std::string(song.title), {0, -46, 10 * kBeatCell, 34}, 24, kChordText);
   for (std::size_t c = 1; c <= song.lines.size(); ++c) {
     const double top = karaoke::kLineOffset[c] - karaoke::kRestY;
     for (const karaoke::Syllable& s : karaoke::syllablesOf(song.lines[c - 1]))
@@ -84,26 +86,30 @@ plat::Clip* wipeMask(plat::Container& parent, std::string name) {
   return mask;
 }
 
-plat::Clip* strip(plat::Container& parent, std::string name, std::uint32_t cell, std::uint32_t accent,
+plat::Clip* strip(plat::Container& parent, std::string name, const char* cell, const char* accent,
                   std::uint32_t digits) {
   plat::Clip* drawn = decoration(parent, std::move(name), {0, kStripY, 12 * kStripCell, kStripHeight}, 0);
   for (int beat = 1; beat <= 12; ++beat) {
     const bool accented = beat == 3 || beat == 6 || beat == 8 || beat == 10 || beat == 12;
     const double x = kStripCell * (beat - 1);
-    decoration(*drawn, "tiempo", {x + 2, 0, kStripCell - 4, kStripHeight}, accented ? accent : cell);
+    decoration(*drawn, "tiempo", {x + 2, 0, kStripCell - 4, kStripHeight}, kControl)->setArt(accented ? accent : cell);
     text(*drawn, "numero", std::to_string(beat), {x + 8, 8, kStripCell - 10, 28}, 20, digits);
   }
   return drawn;
 }
 
 plat::Button* control(plat::Container& parent, const char* name, const char* label, double x) {
-  return place(parent, std::make_unique<plat::Button>(name, label), {x, kControlsY, kControlSize, kControlSize},
-               kControl);
+  plat::Button* button =
+      place(parent, std::make_unique<plat::Button>(name, label), {x, kControlsY, kControlSize, kControlSize}, kControl);
+  button->setArt("karaoke_control");
+  return button;
 }
 
+// Laid over a control switched off: a grey slate with the state in words.
 plat::Clip* shade(plat::Container& parent, const char* name, const char* label, double x) {
   plat::Clip* drawn = decoration(parent, name, {x, kControlsY, kControlSize, kControlSize}, kShade);
-  text(*drawn, "rotulo", label, {8, 76, kControlSize - 16, 26}, 16);
+  drawn->setArt("karaoke_control_off");
+  text(*drawn, "rotulo", label, {6, 66, kControlSize - 12, 36}, 18)->setAlign(plat::TextAlign::Center);
   return drawn;
 }
 
@@ -111,11 +117,11 @@ plat::Clip* shade(plat::Container& parent, const char* name, const char* label, 
 
 void KaraokePlayer::buildSongView() {
   setX(kOnStageX);
-  clip(*this, "fondokaraoke", kBackground, config.colour);
+  clip(*this, "fondokaraoke", kBackground, config.colour)->setArt("karaoke_backdrop");
   buildSheets();
 
-  strip(*this, "compasblanco", 0x3C3C46FF, 0x5A5A6EFF, 0xBFBFC8FF);
-  karaokecompasrojo = strip(*this, "karaokecompasrojo", 0xC62828FF, 0xFF5240FF, 0xFFFFFFFF);
+  strip(*this, "compasblanco", "karaoke_cell", "karaoke_cell_accent", 0xE6E6EEFF);
+  karaokecompasrojo = strip(*this, "karaokecompasrojo", "karaoke_cell_red", "karaoke_cell_red_accent", 0xFFFFFFFF);
   MascaraCompasKaraoke = clip(*this, "MascaraCompasKaraoke", {-kStripCell, kStripY, kStripCell, kStripHeight});
   tiempokaraoke = text(*this, "tiempokaraoke", "0", {171, kStripY + 56, 120, 80}, 60);
 
@@ -125,12 +131,14 @@ void KaraokePlayer::buildSongView() {
   botonkaraokeguitarra = control(*this, "botonkaraokeguitarra", "Guitarra", left + 2 * step);
   botonkaraokeacordes = control(*this, "botonkaraokeacordes", "Acordes", left + 3 * step);
   playkaraoke = decoration(*this, "playkaraoke", {left, kControlsY, kControlSize, kControlSize}, 0x2E7D32FF);
-  text(*playkaraoke, "rotulo", "Play", {26, 36, 70, 40}, 30);
+  playkaraoke->setArt("karaoke_play");
+  text(*playkaraoke, "rotulo", "Play", {6, 58, kControlSize - 12, 44}, 30)->setAlign(plat::TextAlign::Center);
   sombracante = shade(*this, "sombracante", "sin cante", left + step);
   sombraguitarra = shade(*this, "sombraguitarra", "sin guitarra", left + 2 * step);
   sombraacordes = shade(*this, "sombraacordes", "ocultos", left + 3 * step);
 
   menu = place(*this, std::make_unique<KaraokeSongMenu>(root_, *this), kBackground, config.colour);
+  menu->setArt("karaoke_backdrop");
 }
 
 void KaraokePlayer::buildSheets() {
@@ -149,12 +157,12 @@ void KaraokePlayer::buildSheets() {
 
   // The chart's chords stand over the syllables of their beats, 26 px above
   // the lines as the sheets scroll.
-  acordes = decoration(*this, config.chart, {0, karaoke::kRestY - 26, 0, 0}, 0);
+  acordes = decoration(*this, config.chart, {kSheetLeft, karaoke::kRestY - 26, 0, 0}, 0);
   const auto& chart = config.book->chart;
   for (std::size_t c = 1; c <= chart.size(); ++c) {
     const double top = karaoke::kLineOffset[c] - karaoke::kRestY;
     for (const karaoke::ChordChange& change : karaoke::chordsOf(chart[c - 1]))
-      text(*acordes, "acorde", change.name, {kBeatCell * (change.beat - 1), top + 22, 2 * kBeatCell, 20}, 15,
+      text(*acordes, "acorde", change.name, {kBeatCell * (change.beat - 1), top + 22, 2 * kBeatCell, 24}, 20,
            kChordText);
   }
   MascaraLetraKaraoke4 = clip(*this, "MascaraLetraKaraoke4", kSheetWindow);

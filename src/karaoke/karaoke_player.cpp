@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kPrimeStopMs = 1;
 constexpr double kParkedY = 3000;
-constexpr double kBeatCell = 36;
 constexpr double kStripCell = 38;
 constexpr double kChartAbove = 26;
 
@@ -115,7 +114,7 @@ void KaraokePlayer::siempreaquikaraoke01() {
   }
 
   const double beatFromOne = double(step.beat - 1);
-  for (int n = 1; n <= songs(); ++n) MascaraLetraKaraoke[std::size_t(n)]->setX(beatFromOne * kBeatCell);
+  for (int n = 1; n <= songs(); ++n) MascaraLetraKaraoke[std::size_t(n)]->setX(karaoke::kSheetLeft + beatFromOne * karaoke::kBeatCell);
   MascaraCompasKaraoke->setX(beatFromOne * kStripCell);
   tiempokaraoke->setText(std::to_string(step.beat));
   for (int n = 1; n <= songs(); ++n) {

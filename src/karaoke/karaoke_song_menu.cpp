@@ -38,6 +38,7 @@ KaraokeSongMenu::KaraokeSongMenu(AppRoot& root, KaraokePlayer& player)
     const karaoke::Song& song = songs[std::size_t(n - 1)];
     auto button = std::make_unique<plat::Button>(numberedName("botonkaraokealegrias", n), std::string(song.title));
     button->setFill(0xD98C1FFF);
+    button->setArt("menu_entry");
     plat::Button& placed =
         addChild(std::move(button), {kButtonX, kFirstButtonY + kButtonPitch * (n - 1), 500, 100});
     text(*this, "subtitulo", song.subtitle, {kButtonX, kFirstButtonY + kButtonPitch * (n - 1) + 104, 500, 30}, 18);

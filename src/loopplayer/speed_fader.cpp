@@ -31,7 +31,8 @@ FaderVelocidad_83::FaderVelocidad_83(AppRoot& root) : KnobFader(root, "fader1", 
     field->setMouseEnabled(false);
     return &addChild(std::move(field), {x, y, 4 * size, size * 1.4});
   };
-  minima = text("minima", 0, kTextsY + 3, 8);
+  // Off the stage's edge, where the track starts.
+  minima = text("minima", 3, kTextsY + 3, 8);
   displayvelocidad = text("displayvelocidad", 55, kTextsY, 20);
   maxima = text("maxima", slideramplitude_85::kMaxX, kTextsY + 3, 8);
   root.platform.loop.onFrame([this] { siempre2(); });

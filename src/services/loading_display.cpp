@@ -10,15 +10,21 @@ namespace {
 
 constexpr std::uint32_t kTrackColour = 0x9a9a9aFF;
 constexpr std::uint32_t kBarColour = 0xd98c1fFF;
+constexpr double kProgressTextY = 510;
+constexpr double kMessageTextY = 520;
 
 }  // namespace
 
 void LoadingDisplay::build(Placer& place) {
+  card_ = place.decoration("cartelcarga", {90, 470, 460, 160}, kTrackColour);
+  card_->setArt("notice_card");
+  card_->setVisible(false);
   bar_ = place.clip("loading", {120, 560, 400, 24}, kTrackColour);
   bar_->setArt("loading_track");
   picture_ = place.clip("loading2", {120, 560, 400, 24}, kBarColour);
   picture_->setArt("loading_bar");
   text_ = place.text("txtload", {120, 510, 400, 40}, 24);
+  text_->setMouseEnabled(false);
 }
 
 int LoadingDisplay::percentLoaded(std::uint64_t loaded, std::uint64_t total) {
@@ -34,6 +40,8 @@ void LoadingDisplay::opened(LoadingOwner who) {
 
 void LoadingDisplay::showProgress(LoadingOwner who, std::uint64_t loaded, std::uint64_t total) {
   const int n = percentLoaded(loaded, total);
+  card_->setVisible(false);
+  text_->setY(kProgressTextY);
   bar_->setVisible(true);
   picture_->setVisible(true);
   text_->setVisible(true);
@@ -47,6 +55,9 @@ void LoadingDisplay::showMessage(LoadingOwner who, const std::string& message, B
     bar_->setVisible(false);
     picture_->setVisible(false);
   }
+  // Over the card, the message stands in its middle, a line or two.
+  card_->setVisible(true);
+  text_->setY(kMessageTextY);
   text_->setText(message);
   text_->setVisible(true);
   owner_ = who;
@@ -57,6 +68,7 @@ void LoadingDisplay::hide(LoadingOwner who) {
 }
 
 void LoadingDisplay::hide() {
+  card_->setVisible(false);
   bar_->setVisible(false);
   picture_->setVisible(false);
   text_->setVisible(false);

@@ -1,6 +1,7 @@
 #pragma once
 // The loading display that the dance list and the karaoke share: a bar whose
-// width is the loaded fraction, the picture drawn with it, and a text. Each
+// width is the loaded fraction, the picture drawn with it, and a text; a
+// message stands framed on a card of its own. Each
 // user shows it as its owner, so a stop of one leaves the other's load
 // showing.
 
@@ -17,7 +18,7 @@ enum class LoadingOwner { None, DanceList, Karaoke };
 
 class LoadingDisplay {
  public:
-  // Places the bar, its picture and its text, in that order.
+  // Places the message's card, the bar, its picture and the text, in that order.
   void build(Placer& place);
 
   // A download opened: the text says nothing is loaded yet; what shows stays.
@@ -38,6 +39,7 @@ class LoadingDisplay {
   plat::Clip* bar() const { return bar_; }
   plat::Clip* picture() const { return picture_; }
   plat::TextField* text() const { return text_; }
+  plat::Clip* card() const { return card_; }
 
   // Whole percent of loaded over total, halves going up; nothing known is 0.
   static int percentLoaded(std::uint64_t loaded, std::uint64_t total);
@@ -46,6 +48,7 @@ class LoadingDisplay {
   plat::Clip* bar_ = nullptr;
   plat::Clip* picture_ = nullptr;
   plat::TextField* text_ = nullptr;
+  plat::Clip* card_ = nullptr;
   LoadingOwner owner_ = LoadingOwner::None;
 };
 

@@ -33,6 +33,14 @@ TrackTabClip::TrackTabClip(AppRoot& root, styles::TrackTab track)
   tabButton->setArt("track_tab");
   button = &addChild(std::move(tabButton), {0, 0, kWidth, kHeight});
   button->on(plat::MouseEventType::Click, [&root, handler = look.handler](plat::MouseEvent&) { (root.*handler)(); });
+  root.platform.loop.onFrame([this, &root] { markChosen(root); });
+}
+
+// The tab of the list that shows stands out; the tabs keep no state of
+// their own, they read the lists.
+void TrackTabClip::markChosen(AppRoot& root) {
+  const StyleList* list = root.styleList(root.palocantes == 0 ? 0 : 1, track_);
+  button->setArt(list && list->visible() ? "track_tab_chosen" : "track_tab");
 }
 
 }  // namespace velzora

@@ -1,7 +1,8 @@
 #pragma once
 // The four track tabs over the style lists: compás, cante, guitarra and
 // baile. Each is a drawn clip holding one button; a click on it shows that
-// track's list of the current palo. Nothing stores the current track.
+// track's list of the current palo. Nothing stores the current track: on
+// every frame the tab of the list that shows is drawn as chosen.
 
 #include <string_view>
 
@@ -23,6 +24,8 @@ class TrackTabClip : public plat::Clip {
   plat::Button* button = nullptr;
 
  private:
+  void markChosen(AppRoot& root);
+
   styles::TrackTab track_;
 };
 

@@ -75,7 +75,7 @@ TEST(KaraokeGrid, EachPositionGivesItsBeatMasksStripAndScroll) {
 
     EXPECT_EQ(player.tiempokaraoke->text(), std::to_string(c.beat));
     for (int n = 1; n <= player.songs(); ++n) {
-      EXPECT_EQ(player.MascaraLetraKaraoke[std::size_t(n)]->x(), (c.beat - 1) * 36.0);
+      EXPECT_EQ(player.MascaraLetraKaraoke[std::size_t(n)]->x(), karaoke::kSheetLeft + (c.beat - 1) * karaoke::kBeatCell);
       EXPECT_EQ(player.MascaraLetraKaraoke[std::size_t(n)]->y(), c.firstMaskY.value_or(kUnset));
       EXPECT_EQ(player.letraenblancokaraoke[std::size_t(n)]->y(), c.yAfter);
       EXPECT_EQ(player.letraenrojokaraoke[std::size_t(n)]->y(), c.yAfter);

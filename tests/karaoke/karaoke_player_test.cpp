@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "karaoke/beat_grid.h"
 #include "karaoke_test_app.h"
 
 namespace velzora {
@@ -25,7 +26,7 @@ TEST(KaraokePlayer, BothAreSetUpHiddenAtRestWhateverThePalo) {
     EXPECT_TRUE(player->sombraacordes->visible());
     EXPECT_EQ(player->yagregado, 160);
     EXPECT_EQ(player->tiempokaraoke->text(), "0");
-    EXPECT_EQ(player->MascaraLetraKaraoke[1]->x(), -36);
+    EXPECT_EQ(player->MascaraLetraKaraoke[1]->x(), karaoke::kSheetLeft - karaoke::kBeatCell) << "no red yet";
     EXPECT_EQ(player->MascaraCompasKaraoke->x(), -38);
     EXPECT_EQ(player->acordes->mask(), player->MascaraLetraKaraoke4);
     EXPECT_EQ(player->letraenrojokaraoke[1]->mask(), player->MascaraLetraKaraoke[1]);

@@ -84,6 +84,8 @@ inline void karaokeSong(screens_test::ScreensApp& s, const char* palo, int song,
   char button[32];
   std::snprintf(button, sizeof button, "botonkaraokealegrias%02d", song);
   s.driver.tap(player.name() + "/" + player.config.menu + "/" + button);
+  s.driver.runFrames(2);
+  s.driver.tap(player.name() + "/botonplay");
   s.driver.runMs(seconds * 1000);
 }
 
@@ -185,6 +187,23 @@ inline const std::vector<Screen>& screens() {
          soleaDance(s);
          s.driver.tap("botonplay");
          s.driver.runMs(500);
+       }},
+      {"karaoke-song-menu-alegrias", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonalegrias", 0, 0); }},
+      {"karaoke-mid-song", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonsolea", 1, 40); }},
+      {"karaoke-mid-song-chords",
+       [](screens_test::ScreensApp& s) {
+         karaokeSong(s, "botonalegrias", 1, 30);
+         AppRoot& app = s.app();
+         s.driver.tap(app.karaokealegrias->name() + "/botonkaraokeacordes");
+         s.driver.runFrames(5);
+       }},
+      {"karaoke-muted",
+       [](screens_test::ScreensApp& s) {
+         karaokeSong(s, "botonalegrias", 2, 12);
+         AppRoot& app = s.app();
+         s.driver.tap(app.karaokealegrias->name() + "/botonkaraokecante");
+         s.driver.tap(app.karaokealegrias->name() + "/botonkaraokeguitarra");
+         s.driver.runFrames(5);
        }},
       {"launch-message-first", [](screens_test::ScreensApp& s) { s.launchAgain(1); }},
       {"launch-message-third", [](screens_test::ScreensApp& s) { s.launchAgain(3); }},

@@ -46,6 +46,31 @@ int difference(std::uint32_t a, std::uint32_t b) {
   return d;
 }
 
+std::vector<const plat::DisplayObject*> pathOf(const plat::DisplayObject& object) {
+  std::vector<const plat::DisplayObject*> path;
+  for (const plat::DisplayObject* o = &object; o; o = o->parent()) path.insert(path.begin(), o);
+  return path;
+}
+
+// Whether `a` is drawn before `b` (neither holding the other).
+bool drawnBefore(const plat::DisplayObject& a, const plat::DisplayObject& b) {
+  const auto pa = pathOf(a), pb = pathOf(b);
+  std::size_t i = 0;
+  while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+  if (i == 0 || i == pa.size() || i == pb.size()) return false;
+  const plat::Container& parent = *pa[i]->parent();
+  return parent.getChildIndex(pa[i]) < parent.getChildIndex(pb[i]);
+}
+
+// Whole-screen pages: what lies under a shown one is not seen.
+bool underAPage(const plat::DisplayObject& object, const AppRoot& app) {
+  for (const plat::DisplayObject* page : {static_cast<const plat::DisplayObject*>(app.karaokealegrias),
+                                          static_cast<const plat::DisplayObject*>(app.karaokesolea),
+                                          static_cast<const plat::DisplayObject*>(app.tutoriales)})
+    if (shown(*page) && drawnBefore(object, *page)) return true;
+  return false;
+}
+
 // A control takes taps: a shown button that listens to the pointer.
 bool control(const plat::DisplayObject& object) {
   if (!dynamic_cast<const plat::Button*>(&object) || !shown(object)) return false;
@@ -79,7 +104,8 @@ TEST(Masks, NoMaskedViewIsSeenWhereAControlOutsideItLies) {
       if (seen.empty()) continue;
       std::vector<std::pair<const plat::DisplayObject*, plat::Rect>> candidates;
       for (const plat::DisplayObject* other : all) {
-        if (!control(*other) || within(*other, *view) || within(*view, *other)) continue;
+        if (!control(*other) || within(*other, *view) || within(*view, *other) || underAPage(*other, s.app()))
+          continue;
         const plat::Rect both = overlap(seen, seenArea(*other, other->globalContentRect()));
         if (!both.empty()) candidates.emplace_back(other, both);
       }

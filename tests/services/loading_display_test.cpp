@@ -19,11 +19,25 @@ struct Display : ::testing::Test {
   LoadingDisplay loading;
 };
 
-TEST_F(Display, PlacesItsThreeObjectsByTheirNames) {
-  ASSERT_EQ(stage.numChildren(), 3u);
+TEST_F(Display, PlacesItsObjectsByTheirNames) {
+  ASSERT_EQ(stage.numChildren(), 4u);
+  EXPECT_EQ(loading.card()->name(), "cartelcarga");
+  EXPECT_EQ(stage.getChildIndex(loading.card()), 0u) << "the message's card lies under its text";
   EXPECT_EQ(loading.bar()->name(), "loading");
   EXPECT_EQ(loading.picture()->name(), "loading2");
   EXPECT_EQ(loading.text()->name(), "txtload");
+}
+
+// A message stands framed on its card; progress and a hide take the card away.
+TEST_F(Display, AMessageShowsOnItsCard) {
+  EXPECT_FALSE(loading.card()->visible());
+  loading.showMessage(LoadingOwner::DanceList, "Audio temporary not available. \nTry using offline.");
+  EXPECT_TRUE(loading.card()->visible());
+  loading.showProgress(LoadingOwner::Karaoke, 1, 2);
+  EXPECT_FALSE(loading.card()->visible());
+  loading.showMessage(LoadingOwner::Karaoke, "x");
+  loading.hide();
+  EXPECT_FALSE(loading.card()->visible());
 }
 
 TEST_F(Display, ProgressIsWholePercentWithHalvesGoingUp) {
