@@ -27,14 +27,16 @@ TEST(ChangedArea, RepaintingWhatChangedShowsWhatAWholeDrawingShows) {
     for (const Screen& screen : screens()) {
       SCOPED_TRACE(std::string(screen.name) + " at scale " + std::to_string(scale));
       screens_test::ScreensApp s;
-      const plat::Container& root = s.driver.platform().stage.root();
+      // Asked anew each time: reaching a screen may launch the app again,
+      // and a new launch has a new tree.
+      const auto root = [&]() -> const plat::Container& { return s.driver.platform().stage.root(); };
       const auto compare = [&] {
-        window.drawChanges(root);
-        whole.draw(root);
+        window.drawChanges(root());
+        whole.draw(root());
         EXPECT_EQ(differingPixels(window, whole), 0);
       };
       compare();  // from the last screen's tree to a new app's
-      EXPECT_EQ(window.drawChanges(root).w, 0) << "nothing changed";
+      EXPECT_EQ(window.drawChanges(root()).w, 0) << "nothing changed";
       screen.reach(s);
       compare();
       for (int step = 0; step < 3; ++step) {
