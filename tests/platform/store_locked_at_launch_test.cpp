@@ -3,11 +3,11 @@
 // the file is read nothing the run only derived from not having read it
 // replaces the file's values.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
 
+#include "file_holder.h"
 #include "platform/event_loop.h"
 #include "platform/store_database.h"
 #include "temp_dir.h"
@@ -16,21 +16,6 @@ namespace plat {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Holder {
-  sqlite3* db = nullptr;
-  explicit Holder(const fs::path& file) {
-    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  void release() {
-    if (!db) return;
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    db = nullptr;
-  }
-  ~Holder() { release(); }
-};
 
 struct LockedAtLaunch : ::testing::Test {
   TempDir temp;
@@ -54,7 +39,7 @@ struct LockedAtLaunch : ::testing::Test {
 };
 
 TEST_F(LockedAtLaunch, TheLaunchWaitsForTheLockAndReadsTheFile) {
-  Holder holder(dir / "velzora.sqlite");
+  FileHolder holder(dir / "velzora.sqlite");
   int waits = 0;
   StoreDatabase db(dir, loop, false, {.whileLocked = [&] {
                      if (++waits == 2) holder.release();
@@ -65,7 +50,7 @@ TEST_F(LockedAtLaunch, TheLaunchWaitsForTheLockAndReadsTheFile) {
 }
 
 TEST_F(LockedAtLaunch, PastTheWaitCountsAddUpDefaultsYieldAndTheRunsOwnChangesWin) {
-  Holder holder(dir / "velzora.sqlite");
+  FileHolder holder(dir / "velzora.sqlite");
   testing::internal::CaptureStderr();
   StoreDatabase db(dir, loop, false, {.ms = 0});
   const std::string message = testing::internal::GetCapturedStderr();
@@ -102,7 +87,7 @@ TEST_F(LockedAtLaunch, PastTheWaitCountsAddUpDefaultsYieldAndTheRunsOwnChangesWi
 }
 
 TEST_F(LockedAtLaunch, DefaultsAndCountsOfKeysTheFileLacksAreKept) {
-  Holder holder(dir / "velzora.sqlite");
+  FileHolder holder(dir / "velzora.sqlite");
   testing::internal::CaptureStderr();
   StoreDatabase db(dir, loop, false, {.ms = 0});
   testing::internal::GetCapturedStderr();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "file_holder.h"
 #include "platform/event_loop.h"
 #include "platform/store_database.h"
 #include "temp_dir.h"
@@ -238,21 +239,6 @@ TEST_F(Stores, AFailedWriteKeepsTheValuesAndSaysSoOnce) {
   EXPECT_EQ(onDisk("progress", "b"), StoreValue(2.0));
 }
 
-// Another program (a second instance, a backup tool) holding the file.
-struct FileHolder {
-  sqlite3* db = nullptr;
-  explicit FileHolder(const fs::path& file) {
-    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  void release() {
-    if (!db) return;
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    db = nullptr;
-  }
-  ~FileHolder() { release(); }
-};
 
 TEST_F(Stores, AFileLockedAtStartIsOpenedOnceFreeAndGetsEveryChangeOfTheRun) {
   {
