@@ -7,34 +7,34 @@
 
 namespace velzora {
 
-void CompasPlayer::elegirinstrumento(bool CompasPlayer::*flag) {
-  root().corregirbytes();
-  for (bool CompasPlayer::*each : {&CompasPlayer::PalmasyCajon, &CompasPlayer::Palmas, &CompasPlayer::Cajon,
-                                   &CompasPlayer::Nudillos})
-    this->*each = each == flag;
+void CompasPlayer::elegirinstrumento(bool LoopSelection::*flag) {
+  player_.corregirbytes();
+  for (bool LoopSelection::*each : {&LoopSelection::PalmasyCajon, &LoopSelection::Palmas, &LoopSelection::Cajon,
+                                   &LoopSelection::Nudillos})
+    player_.*each = each == flag;
 
   const auto& on = root().ponercolor;
   const auto& off = root().quitarcolor;
-  IconoPalmass->setColorTransform(flag == &CompasPlayer::Palmas ? on : off);
-  IconoCajons->setColorTransform(flag == &CompasPlayer::Cajon ? on : off);
-  IconoPalmass2->setColorTransform(flag == &CompasPlayer::Cajon ? on : off);
-  IconoNudilloss->setColorTransform(flag == &CompasPlayer::Nudillos ? on : off);
-  IconoPalmasyCajons->setColorTransform(flag == &CompasPlayer::PalmasyCajon ? on : off);
+  IconoPalmass->setColorTransform(flag == &LoopSelection::Palmas ? on : off);
+  IconoCajons->setColorTransform(flag == &LoopSelection::Cajon ? on : off);
+  IconoPalmass2->setColorTransform(flag == &LoopSelection::Cajon ? on : off);
+  IconoNudilloss->setColorTransform(flag == &LoopSelection::Nudillos ? on : off);
+  IconoPalmasyCajons->setColorTransform(flag == &LoopSelection::PalmasyCajon ? on : off);
 
   // Stopped: the tap also starts the player. Playing: the loop choice takes
   // the new flag on the next frame, and the sound its sample on the next block.
   if (movieplay->visible()) {
-    root().loadedSamples.clear();
+    player_.loadedSamples.clear();
     moviestop->setVisible(true);
     movieplay->setVisible(false);
-    root().playy();
+    player_.playy();
   }
 }
 
-void CompasPlayer::palmas() { elegirinstrumento(&CompasPlayer::Palmas); }
-void CompasPlayer::cajon() { elegirinstrumento(&CompasPlayer::Cajon); }
-void CompasPlayer::nudillos() { elegirinstrumento(&CompasPlayer::Nudillos); }
-void CompasPlayer::palmasycajon() { elegirinstrumento(&CompasPlayer::PalmasyCajon); }
+void CompasPlayer::palmas() { elegirinstrumento(&LoopSelection::Palmas); }
+void CompasPlayer::cajon() { elegirinstrumento(&LoopSelection::Cajon); }
+void CompasPlayer::nudillos() { elegirinstrumento(&LoopSelection::Nudillos); }
+void CompasPlayer::palmasycajon() { elegirinstrumento(&LoopSelection::PalmasyCajon); }
 
 void CompasPlayer::mostrarmetronomo() {
   menusube = false;
@@ -46,12 +46,12 @@ void CompasPlayer::mostrarmetronomo() {
 
   root().mas->setVisible(false);
   ocultarloops();
-  root().stopAllSound();
+  allSound_.stopAllSound();
   NubeNegra->setX(kNubeOverList);
   metronomoactivado = true;
-  root().fader1->setVisible(true);
+  player_.fader1->setVisible(true);
   // The other accents keep what an earlier visit left; the loop choice lets the last one win.
-  Acento[1] = true;
+  player_.Acento[1] = true;
   botonquitarmenu->setX(kCloserClosedX);
   for (int n = 1; n <= 4; ++n) {
     Imagen2Acento[std::size_t(n)]->setY(kAccentsShownY);
@@ -59,29 +59,29 @@ void CompasPlayer::mostrarmetronomo() {
   }
   moviestop->setVisible(false);
   movieplay->setVisible(true);
-  palo = kMetronomeCode;
-  root().velocidadmaxima = kMetronomeMaximum;
-  root().velocidadminima = kMetronomeMinimum;
-  root().velocidadinicial = kMetronomeInitial;
-  root().velocidadactual = kMetronomeInitial;
-  root()._mp3 = root().platform.audio.asset(std::string(kMetronomeFirstLoop));
+  player_.palo = kMetronomeCode;
+  player_.velocidadmaxima = kMetronomeMaximum;
+  player_.velocidadminima = kMetronomeMinimum;
+  player_.velocidadinicial = kMetronomeInitial;
+  player_.velocidadactual = kMetronomeInitial;
+  player_._mp3 = platform_.audio.asset(std::string(kMetronomeFirstLoop));
   Titulo->setText("Metrónomo");
-  root().fader1->slider->setX(kMetronomeKnobX);
+  player_.fader1->slider->setX(kMetronomeKnobX);
 }
 
 void CompasPlayer::acento(int n) {
-  root().corregirbytes();
+  player_.corregirbytes();
   for (int each = 1; each <= 4; ++each) {
-    Acento[std::size_t(each)] = each == n;
+    player_.Acento[std::size_t(each)] = each == n;
     Imagen2Acento[std::size_t(each)]->setColorTransform(each == n ? root().ponercolor : root().quitarcolor);
   }
-  root().stopAllSound();
+  allSound_.stopAllSound();
   if (movieplay->visible()) {
     moviestop->setVisible(true);
     movieplay->setVisible(false);
   }
 }
 
-void CompasPlayer::playdesdeacento() { root().playy(); }
+void CompasPlayer::playdesdeacento() { player_.playy(); }
 
 }  // namespace velzora

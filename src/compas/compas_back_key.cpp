@@ -19,12 +19,12 @@ bool CompasPlayer::backLeadsHome() {
 void CompasPlayer::closeOnBack() {
   AppRoot& r = root();
   if (reloj == 1 && !menusube && !r.loopactivado) {
-    r.stopAllSound();
+    allSound_.stopAllSound();
     ocultarmetronomo();
     mostrarpalo();
   }
   if (reloj == 1 && !menusube && r.loopactivado) {
-    r.stopAllSound();
+    allSound_.stopAllSound();
     r.ocultarloops();
     r.loopactivado = false;
     r.mas->setVisible(true);

@@ -149,11 +149,12 @@ void CompasPlayer::buildPlayerControls(plat::Container& stage) {
     clock->setX(kClocksParkedX);
     clock->setY(kClockShownY);
   }
+  player_.followWith({Relojitode12, Relojitode4, Relojitode5, Relojitode3});
   maspalos = &stage.addChild(std::make_unique<MasPalos_190>(app));
 }
 
 void CompasPlayer::buildCompasSideMenu() {
-  plat::Container& stage = root().platform.stage.root();
+  plat::Container& stage = platform_.stage.root();
   // Below the top bar, whose right end holds the online indicator and switch.
   menu1 = addPicture(stage, "menu1", "", {525, 105, 100, 70}, 0x5A3A22FF);
   menu1->setArt("menu_tab");

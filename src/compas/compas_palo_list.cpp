@@ -25,9 +25,9 @@ void CompasPlayer::mostrarpalo() {
   }
   movieplay->setVisible(false);
   moviestop->setVisible(false);
-  root().fader1->setVisible(false);
+  player_.fader1->setVisible(false);
   Titulo->setText("Palos");
-  root().stopAllSound();
+  allSound_.stopAllSound();
 }
 
 void CompasPlayer::mostrarpalos() {
@@ -64,9 +64,9 @@ void CompasPlayer::ocultarbulerias() {
 }
 
 void CompasPlayer::iramaspalos() {
-  root().stopAllSound();
+  allSound_.stopAllSound();
   root().mas->setVisible(false);
-  root().fader1->setVisible(false);
+  player_.fader1->setVisible(false);
   movieplay->setVisible(false);
   moviestop->setVisible(false);
   ocultarloops();
@@ -81,7 +81,7 @@ void CompasPlayer::iramaspalos() {
 }
 
 void CompasPlayer::cargarpalo(const PaloEntry& entry) {
-  palo = entry.loopCode;
+  player_.palo = entry.loopCode;
   if (&entry == &kPaloTable[kSolea]) {
     // Soleá's cajón button plays sordas, under a second palmas icon.
     IconoPalmass->setColorTransform(root().ponercolor);
@@ -90,21 +90,21 @@ void CompasPlayer::cargarpalo(const PaloEntry& entry) {
   } else {
     IconoPalmasyCajons->setColorTransform(root().ponercolor);
   }
-  root().velocidadmaxima = entry.maximum;
-  root().velocidadminima = entry.minimum;
-  root().velocidadinicial = entry.initial;
-  root().velocidadactual = entry.initial;
-  root()._mp3 = root().platform.audio.asset(std::string(entry.firstLoop));
+  player_.velocidadmaxima = entry.maximum;
+  player_.velocidadminima = entry.minimum;
+  player_.velocidadinicial = entry.initial;
+  player_.velocidadactual = entry.initial;
+  player_._mp3 = platform_.audio.asset(std::string(entry.firstLoop));
   Titulo->setText(std::string(entry.title));
-  root().fader1->slider->setX(entry.knobX);
+  player_.fader1->slider->setX(entry.knobX);
   NubeNegra->setX(kNubeAside);
   if (entry.route == PaloRoute::Submenu) {
     ocultarbulerias();
-    root().stopAllSound();
+    allSound_.stopAllSound();
   } else {
     ocultarpalos();
   }
-  root().fader1->setVisible(true);
+  player_.fader1->setVisible(true);
   movieplay->setVisible(true);
   if (entry.showsLoopsButton) root().mas->setVisible(true);
   if (entry.showsHint) root().funcionaviso();
@@ -141,7 +141,7 @@ void CompasPlayer::ocultarreloj() {
   reloj = 1;
   for (BeatClock* clock : std::array<BeatClock*, 4>{Relojitode3, Relojitode4, Relojitode12, Relojitode5})
     clock->setX(kClocksParkedX);
-  root().platform.device.setKeepAwake(false);
+  platform_.device.setKeepAwake(false);
 }
 
 }  // namespace velzora

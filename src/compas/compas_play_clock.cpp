@@ -38,13 +38,13 @@ Clock clockOf(int palo) {
 void CompasPlayer::playaction() {
   moviestop->setVisible(true);
   movieplay->setVisible(false);
-  root().calcular_newspeed();
-  root().stopAllSound();
-  root().playy();
+  player_.calcular_newspeed();
+  allSound_.stopAllSound();
+  player_.playy();
 }
 
 void CompasPlayer::stopaction() {
-  root().stopAllSound();
+  allSound_.stopAllSound();
   moviestop->setVisible(false);
   movieplay->setVisible(true);
 }
@@ -56,10 +56,10 @@ void CompasPlayer::mostrarreloj() {
     ocultarreloj();
     return;
   }
-  root().platform.device.setKeepAwake(true);
+  platform_.device.setKeepAwake(true);
   reloj = 2;
   BeatClock* clock = nullptr;
-  switch (clockOf(palo)) {
+  switch (clockOf(player_.palo)) {
     case Clock::Of12: clock = Relojitode12; break;
     case Clock::Of4: clock = Relojitode4; break;
     case Clock::Of5: clock = Relojitode5; break;
@@ -72,5 +72,12 @@ void CompasPlayer::mostrarreloj() {
 }
 
 void CompasPlayer::cambiarreloj() { ocultarreloj(); }
+
+bool CompasPlayer::restartOnKnobRelease() {
+  if (movieplay->visible()) return false;
+  moviestop->setVisible(true);
+  player_.playy();
+  return true;
+}
 
 }  // namespace velzora

@@ -8,7 +8,10 @@
 #include "compas/further_palos.h"
 #include "compas/nube.h"
 #include "compas/play_stop.h"
+#include "loopplayer/loop_player.h"
 #include "platform/display.h"
+#include "platform/platform.h"
+#include "services/all_sound.h"
 
 namespace velzora {
 
@@ -16,20 +19,17 @@ class AppRoot;
 struct PaloEntry;
 
 struct CompasPlayer {
+  // The player sets what `player` plays and starts and stops it.
+  CompasPlayer(plat::Platform& platform, AllSound& allSound, LoopPlayer& player);
+
   // Creates this part's objects on the main screen, in z-order; the side
   // menu comes last, over the speed fader and the loop panels.
   void buildCompasObjects();
   void buildCompasSideMenu();
 
   // ---- Shared state (start values come from the start-up stages) ----------
-  int palo = 0;                 // LoopCode: what the player plays, 1000 = nothing chosen yet
   bool palosactivados = false;  // the palo list, Bulerías submenu or further-palos list shows
   bool metronomoactivado = false;
-  std::array<bool, 5> Acento{};  // metronome accent patterns, 1-based
-  bool PalmasyCajon = false;     // exactly one accompaniment flag is true
-  bool Palmas = false;
-  bool Cajon = false;
-  bool Nudillos = false;
   int reloj = 0;        // 1 no beat clock called up, 2 called up
   int tiemporeloj = 0;  // start switch of the beat-clock clips
   bool menusube = false;  // the side menu is open or opening
@@ -147,6 +147,9 @@ struct CompasPlayer {
   void stopaction();    // click on moviestop's button (wired by Stop itself)
   void mostrarreloj();  // press on BotonReloj
   void cambiarreloj();  // click on a clock's button (wired by the clocks)
+  // Release over the speed fader's knob: a playing loop starts again at the
+  // knob's tempo; false while stopped, when the release changes nothing.
+  bool restartOnKnobRelease();
 
   // ---- Side menu and screen refresher -------------------------------------
   void mostrarmenu();   // press on botonmenu
@@ -174,11 +177,15 @@ struct CompasPlayer {
  private:
   AppRoot& root();
   void cargarpalo(const PaloEntry& entry);
-  void elegirinstrumento(bool CompasPlayer::*flag);
+  void elegirinstrumento(bool LoopSelection::*flag);
   void buildPaloList(plat::Container& stage);
   void buildAccompaniment(plat::Container& stage);
   void buildAccents(plat::Container& stage);
   void buildPlayerControls(plat::Container& stage);
+
+  plat::Platform& platform_;
+  AllSound& allSound_;
+  LoopPlayer& player_;
 };
 
 }  // namespace velzora

@@ -40,7 +40,7 @@ void CompasPlayer::siemprehome() {
       (root().menusubeVantal && menuVantal->x() < kMenuOpenLimitX))
     root().fader2->setVisible(true);
 
-  if (palo == 0) {
+  if (player_.palo == 0) {
     // Soleá's own set: no palmas y cajón, a second palmas icon in the cajón's place.
     BotonPalmasyCajon->setVisible(false);
     IconoPalmasyCajons->setColorTransform(root().quitarcolordeltodo);

@@ -40,7 +40,8 @@ class ScriptAudiossolocompas_39 : public plat::Clip {
   }
 };
 
-FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root) : KnobFader(root, "fader", kLayout) {
+FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root)
+    : KnobFader(root.platform, root, "fader", kLayout), root_(root) {
   setScaleX(kStretch);
   setWidth(kLocalWidth);
   setHeight(440);

@@ -12,6 +12,8 @@
 
 namespace velzora {
 
+class AppRoot;
+
 // Its knob, track and shading are the speed fader's (KnobFader).
 class FaderSoloCompas_38 : public KnobFader {
  public:
@@ -41,6 +43,7 @@ class FaderSoloCompas_38 : public KnobFader {
   void cancelPendingStarts();
 
  private:
+  AppRoot& root_;
   void scheduleStart();
   void playFromStart();
 

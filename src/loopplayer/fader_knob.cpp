@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "root/app_root.h"
 
 namespace velzora {
 
-slideramplitude_85::slideramplitude_85(AppRoot& root, const double& extra) : plat::Clip("slider", 1), extra_(extra) {
-  root.platform.loop.onFrame([this] { follow(); });
+slideramplitude_85::slideramplitude_85(plat::EventLoop& loop, const double& extra)
+    : plat::Clip("slider", 1), extra_(extra) {
+  loop.onFrame([this] { follow(); });
 }
 
 void slideramplitude_85::follow() {

@@ -4,10 +4,9 @@
 // keeps, and moved at once by a press on the fader's track.
 
 #include "platform/display.h"
+#include "platform/event_loop.h"
 
 namespace velzora {
-
-class AppRoot;
 
 class slideramplitude_85 : public plat::Clip {
  public:
@@ -16,7 +15,7 @@ class slideramplitude_85 : public plat::Clip {
 
   // `extra` is the fader's grab offset: the pointer's x minus the knob's x at
   // the press, both in fader coordinates. The knob follows from creation on.
-  slideramplitude_85(AppRoot& root, const double& extra);
+  slideramplitude_85(plat::EventLoop& loop, const double& extra);
 
   // 1 while the knob is dragged, 0 otherwise.
   int buttonflag = 0;

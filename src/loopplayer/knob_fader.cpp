@@ -1,6 +1,5 @@
 #include "loopplayer/knob_fader.h"
 
-#include "root/app_root.h"
 
 namespace velzora {
 
@@ -14,8 +13,8 @@ constexpr double kShadeHigh = 130;
 
 }  // namespace
 
-KnobFader::KnobFader(AppRoot& root, std::string name, const Layout& layout)
-    : plat::Clip(std::move(name), 1), root_(root) {
+KnobFader::KnobFader(plat::Platform& platform, AllSound& allSound, std::string name, const Layout& layout)
+    : plat::Clip(std::move(name), 1), allSound_(allSound) {
   auto track = std::make_unique<plat::Button>("botonspeed");
   track->setFill(0x5A4636FF);
   track->setArt("fader_track");
@@ -32,19 +31,19 @@ KnobFader::KnobFader(AppRoot& root, std::string name, const Layout& layout)
   sombrasliderder2 = shade("sombrasliderder2");
   sombrasliderizq2 = shade("sombrasliderizq2");
 
-  auto knob = std::make_unique<slideramplitude_85>(root, extra);
+  auto knob = std::make_unique<slideramplitude_85>(platform.loop, extra);
   knob->setFill(0xF2B233FF);
   knob->setArt("fader_knob");
   slider = &addChild(std::move(knob), {0, layout.knobY, kKnobWidth, layout.knobHeight});
 
   slider->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { desplazar(); });
   slider->on(plat::MouseEventType::Release, [this](plat::MouseEvent&) { frenar(); });
-  root.platform.stage.onStage(plat::MouseEventType::Release, [this](plat::MouseEvent&) { upstage(); });
+  platform.stage.onStage(plat::MouseEventType::Release, [this](plat::MouseEvent&) { upstage(); });
   botonspeed->on(plat::MouseEventType::Press, [this](plat::MouseEvent& event) { cambiarspeedrapido(event.stageX); });
 }
 
 void KnobFader::desplazar() {
-  root_.stopAllSound();
+  allSound_.stopAllSound();
   slider->buttonflag = 1;
   extra = mouseX() - slider->x();
   presstageamplitude1 = 1;
@@ -58,7 +57,7 @@ void KnobFader::upstage() {
 
 void KnobFader::cambiarspeedrapido(double stageX) {
   slider->setX(knobXForTrackTap(stageX));
-  root_.stopAllSound();
+  allSound_.stopAllSound();
 }
 
 void KnobFader::shadeTrack() {

@@ -11,10 +11,10 @@
 
 #include "loopplayer/fader_knob.h"
 #include "platform/display.h"
+#include "platform/platform.h"
+#include "services/all_sound.h"
 
 namespace velzora {
-
-class AppRoot;
 
 class KnobFader : public plat::Clip {
  public:
@@ -43,11 +43,11 @@ class KnobFader : public plat::Clip {
   void cambiarspeedrapido(double stageX);  // press on the track
 
  protected:
-  KnobFader(AppRoot& root, std::string name, const Layout& layout);
+  KnobFader(plat::Platform& platform, AllSound& allSound, std::string name, const Layout& layout);
 
   void shadeTrack();
 
-  AppRoot& root_;
+  AllSound& allSound_;
 };
 
 }  // namespace velzora

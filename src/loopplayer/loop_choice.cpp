@@ -5,9 +5,9 @@
 #include <string>
 
 #include "loopplayer/loop_choice_script.h"
+#include "loopplayer/loop_player.h"
 #include "loopplayer/loop_speed_table.h"
 #include "loopplayer/speed_fader.h"
-#include "root/app_root.h"
 
 namespace velzora {
 namespace {
@@ -17,11 +17,11 @@ double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
 }  // namespace
 
-AppRoot& LoopChoice::root() { return static_cast<AppRoot&>(*this); }
+LoopChoice::LoopChoice(plat::Platform& platform, LoopPlayer& player) : platform_(platform), player_(player) {}
 
 void LoopChoice::buildLoopChoice() {
-  AppRoot& r = root();
-  auto clip = std::make_unique<ScriptAudios_84>(*this, r.platform.loop);
+  LoopPlayer& r = player_;
+  auto clip = std::make_unique<ScriptAudios_84>(*this, platform_.loop);
   // In the fader's own units, just right of the track's end.
   clip->setX(166);
   clip->setY(22);
@@ -29,7 +29,7 @@ void LoopChoice::buildLoopChoice() {
 }
 
 void LoopChoice::chooseLoop() {
-  AppRoot& r = root();
+  LoopPlayer& r = player_;
   scriptAudios->sliderlevel = int(roundHalfUp(r.fader1->slider->x()));
   scriptAudios->displaylevel->setText(std::to_string(scriptAudios->sliderlevel));
 
@@ -65,10 +65,10 @@ void LoopChoice::chooseLoop() {
 }
 
 void LoopChoice::putSample(const std::string& name, int bpm) {
-  AppRoot& r = root();
+  LoopPlayer& r = player_;
   // The same choice as last frame keeps its instance: nothing can tell the two apart.
   if (name != sampleChosen || r._mp3 != lastSample_) {
-    lastSample_ = r.platform.audio.asset(name);
+    lastSample_ = platform_.audio.asset(name);
     r._mp3 = lastSample_;
     sampleChosen = name;
   }

@@ -4,16 +4,17 @@
 #include <memory>
 #include <string>
 
-namespace plat {
-class Sound;
-}
+#include "platform/platform.h"
 
 namespace velzora {
 
-class AppRoot;
+struct LoopPlayer;
 class ScriptAudios_84;
 
 struct LoopChoice {
+  // The choice sets `player`'s tempo and loop sample.
+  LoopChoice(plat::Platform& platform, LoopPlayer& player);
+
   // Creates this part's objects on the main screen, in z-order: the choice's
   // clip inside the speed fader `fader1`, so buildSpeedFader() must run first.
   void buildLoopChoice();
@@ -33,7 +34,8 @@ struct LoopChoice {
   void putSample(const std::string& name, int bpm);
 
   std::shared_ptr<plat::Sound> lastSample_;
-  AppRoot& root();
+  plat::Platform& platform_;
+  LoopPlayer& player_;
 };
 
 }  // namespace velzora

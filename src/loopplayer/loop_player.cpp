@@ -13,7 +13,6 @@
 #include "loopplayer/exact_steps.h"
 #include "platform/audio_format.h"
 #include "platform/sample_mix.h"
-#include "root/app_root.h"
 
 namespace velzora {
 
@@ -70,18 +69,25 @@ void copyRun(float* to, const float* in, const ExactRun& run, double start, std:
 
 }  // namespace
 
-AppRoot& LoopPlayer::root() { return static_cast<AppRoot&>(*this); }
+LoopPlayer::LoopPlayer(plat::Platform& platform, AllSound& allSound) : platform_(platform), allSound_(allSound) {}
 
-void LoopPlayer::buildSpeedFader() {
-  auto& stage = root().platform.stage.root();
-  auto fader = std::make_unique<FaderVelocidad_83>(root());
+void LoopPlayer::playInto(std::shared_ptr<plat::Channel>& channel, const plat::VolumeTransform& volume) {
+  channel_ = &channel;
+  volume_ = &volume;
+}
+
+void LoopPlayer::followWith(const std::array<plat::Clip*, 4>& clocks) { clocks_ = clocks; }
+
+void LoopPlayer::buildSpeedFader(std::function<bool()> knobReleased) {
+  auto& stage = platform_.stage.root();
+  auto fader = std::make_unique<FaderVelocidad_83>(platform_, allSound_, *this, std::move(knobReleased));
   fader->setY(kFaderY);
   fader->setVisible(false);
   fader1 = &stage.addChild(std::move(fader));
   tiempoen12texto = addTempoText(stage, "tiempoen12texto", 20);
   tiempoen8texto = addTempoText(stage, "tiempoen8texto", 230);
   tiemporeloj_txt = addTempoText(stage, "tiemporeloj_txt", 440);
-  root().platform.loop.addAfterEventHook([this] { remakeIfChanged(); });
+  platform_.loop.addAfterEventHook([this] { remakeIfChanged(); });
 }
 
 LoopPlayer::BlockInputs LoopPlayer::current() const {
@@ -103,18 +109,18 @@ void LoopPlayer::remakeBlocks(std::size_t blocks) {
 }
 
 void LoopPlayer::playy() {
-  auto& loop = root().platform.loop;
+  auto& loop = platform_.loop;
   // Playy's own stop-alls leave every pending start standing, so that of
   // calls in quick succession the last one's sound is what stays.
-  root().platform.audio.stopAll();
+  platform_.audio.stopAll();
   std::erase_if(pendingStart_, [&loop](plat::TimerId id) { return !loop.pending(id); });
   pendingStart_.push_back(loop.after(kSpeedDelayMs, [this] { calcular_newspeed(); }));
-  pendingStart_.push_back(loop.after(kSilenceDelayMs, [this] { root().platform.audio.stopAll(); }));
+  pendingStart_.push_back(loop.after(kSilenceDelayMs, [this] { platform_.audio.stopAll(); }));
   pendingStart_.push_back(loop.after(kStartDelayMs, [this] { playy_2(); }));
 }
 
 void LoopPlayer::cancelPendingStart() {
-  for (plat::TimerId id : pendingStart_) root().platform.loop.cancel(id);
+  for (plat::TimerId id : pendingStart_) platform_.loop.cancel(id);
   pendingStart_.clear();
 }
 
@@ -127,17 +133,17 @@ void LoopPlayer::playy_2() {
   comienzo = 0;
   blockStarts_.clear();
   madeWith_ = current();
-  _dynamicSound1 = root().platform.audio.generated([this](std::vector<float>& block) { compresor(block); },
+  _dynamicSound1 = platform_.audio.generated([this](std::vector<float>& block) { compresor(block); },
                                                    [this](std::size_t blocks) { remakeBlocks(blocks); });
   _numSamples1 = _mp3 ? static_cast<std::int32_t>(std::floor(_mp3->lengthMs() * plat::kFramesPerMs)) : 0;
-  auto& canal1 = root().canal[1];
+  auto& canal1 = *channel_;
   canal1 = _dynamicSound1->play();
-  canal1->setVolumeTransform(root().volumeAdjust);
+  canal1->setVolumeTransform(*volume_);
   generatedChannel_ = canal1;
 }
 
 void LoopPlayer::corregirbytes() {
-  BYTES_PER_CALLBACK = callbackSize(root().palo, velocidadactual, root().Acento);
+  BYTES_PER_CALLBACK = callbackSize(palo, velocidadactual, Acento);
 }
 
 void LoopPlayer::compresor(std::vector<float>& block) {

@@ -2,25 +2,37 @@
 // The loop player engine: the varispeed player, its block sizes, the speed
 // fader and the beat-clock drive.
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
 
+#include "loopplayer/loop_selection.h"
 #include "loopplayer/speed_fader.h"
 #include "platform/display.h"
 #include "platform/event_loop.h"
+#include "platform/platform.h"
 #include "platform/sound.h"
+#include "services/all_sound.h"
 
 namespace velzora {
 
-class AppRoot;
+struct LoopPlayer : LoopSelection {
+  LoopPlayer(plat::Platform& platform, AllSound& allSound);
 
-struct LoopPlayer {
+  // Where the loop plays: the channel it shares with the dance list's first
+  // row and the style preview, under the dance list's silencing transform.
+  void playInto(std::shared_ptr<plat::Channel>& channel, const plat::VolumeTransform& volume);
+  // The beat clocks that driveBeatClock moves, by dial (BeatClockDial order).
+  void followWith(const std::array<plat::Clip*, 4>& clocks);
+
   // Creates this part's objects on the main screen, in z-order: the speed
-  // fader `fader1` and the three tempo texts.
-  void buildSpeedFader();
+  // fader `fader1` and the three tempo texts. A release over the fader's
+  // knob runs `knobReleased` (see FaderVelocidad_83).
+  void buildSpeedFader(std::function<bool()> knobReleased);
 
   // The loop sample that plays, and its recorded tempo (bpm).
   std::shared_ptr<plat::Sound> _mp3;
@@ -78,7 +90,12 @@ struct LoopPlayer {
   void driveBeatClock();
 
  private:
-  AppRoot& root();
+  plat::Platform& platform_;
+  AllSound& allSound_;
+  std::shared_ptr<plat::Channel>* channel_ = nullptr;
+  const plat::VolumeTransform* volume_ = nullptr;
+  std::array<plat::Clip*, 4> clocks_{};
+
   // The mixer drops the last `blocks` blocks unheard: start again where
   // the first of them began.
   void remakeBlocks(std::size_t blocks);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "root/app_root.h"
+#include "loopplayer/loop_player.h"
 
 namespace velzora {
 
@@ -22,7 +22,9 @@ constexpr KnobFader::Layout kLayout{kTrackY, kTrackHeight, kKnobY, kKnobHeight, 
 
 }  // namespace
 
-FaderVelocidad_83::FaderVelocidad_83(AppRoot& root) : KnobFader(root, "fader1", kLayout) {
+FaderVelocidad_83::FaderVelocidad_83(plat::Platform& platform, AllSound& allSound, LoopPlayer& player,
+                                     std::function<bool()> knobReleased)
+    : KnobFader(platform, allSound, "fader1", kLayout), player_(player), knobReleased_(std::move(knobReleased)) {
   setScaleX(kScale);
   setScaleY(kScale);
   auto text = [this](const char* name, double x, double y, double size) {
@@ -35,26 +37,24 @@ FaderVelocidad_83::FaderVelocidad_83(AppRoot& root) : KnobFader(root, "fader1", 
   minima = text("minima", 3, kTextsY + 3, 8);
   displayvelocidad = text("displayvelocidad", 55, kTextsY, 20);
   maxima = text("maxima", slideramplitude_85::kMaxX, kTextsY + 3, 8);
-  root.platform.loop.onFrame([this] { siempre2(); });
+  platform.loop.onFrame([this] { siempre2(); });
 }
 
 void FaderVelocidad_83::frenar() {
-  if (root_.movieplay->visible()) return;
-  root_.moviestop->setVisible(true);
-  root_.playy();
+  if (!knobReleased_()) return;
   slider->buttonflag = 0;
 }
 
 void FaderVelocidad_83::siempre2() {
   shadeTrack();
   writeTempos();
-  root_.driveBeatClock();
+  player_.driveBeatClock();
 }
 
 void FaderVelocidad_83::writeTempos() {
-  displayvelocidad->setText(std::to_string(root_.velocidadactual));
-  maxima->setText(std::to_string(root_.velocidadmaxima));
-  minima->setText(std::to_string(root_.velocidadminima));
+  displayvelocidad->setText(std::to_string(player_.velocidadactual));
+  maxima->setText(std::to_string(player_.velocidadmaxima));
+  minima->setText(std::to_string(player_.velocidadminima));
 }
 
 }  // namespace velzora

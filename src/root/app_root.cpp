@@ -19,11 +19,13 @@ void describeScreens(AppRoot& r) {
 
 }  // namespace
 
-AppRoot::AppRoot(plat::Platform& p) : platform(p) {
+AppRoot::AppRoot(plat::Platform& p)
+    : LoopPlayer(p, *this), LoopChoice(p, *this), CompasPlayer(p, *this, *this), platform(p) {
+  playInto(canal[1], volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,
   // then the shell's screens, menus and messages over them.
   buildCompasObjects();
-  buildSpeedFader();
+  buildSpeedFader([this] { return restartOnKnobRelease(); });
   buildLoopChoice();
   buildPatternPanels();
   buildCompasSideMenu();

@@ -12,6 +12,7 @@
 #include "platform/local_store.h"
 #include "platform/sound.h"
 #include "root/launch_messages.h"
+#include "services/all_sound.h"
 #include "services/loading_display.h"
 #include "services/screen_state.h"
 
@@ -24,7 +25,7 @@ class KaraokePlayer;
 class MisBailes;
 class StyleList;
 
-struct Shell {
+struct Shell : AllSound {
   // ---- Shared state -------------------------------------------------------
   std::string version;
   std::shared_ptr<plat::LocalStore> so;  // main store: `abierto`, `aviso01mostrado`
@@ -96,10 +97,9 @@ struct Shell {
   void buildShellObjects();
   // Runs the start-up sequence, one step per display frame.
   void startUp();
-  // Stops every sound and withdraws the players' pending starts, so nothing
-  // starts after the user stopped it. Every stop of all sound but the loop
-  // player's own restart steps goes through here.
-  void stopAllSound();
+  // Every stop of all sound but the loop player's own restart steps goes
+  // through here.
+  void stopAllSound() override;
 
   // Start-up stages, each run once, on its step.
   void openStores();
