@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "root/app_root.h"
+#include "compas/compas_player.h"
 
 namespace velzora {
 namespace {
@@ -27,7 +27,7 @@ int countOf3(int frame) { return frame % 4 == 0 ? frame / 4 % 3 + 1 : 0; }
 
 }  // namespace
 
-BeatClock::BeatClock(AppRoot& root, std::string name, std::string face, int totalFrames,
+BeatClock::BeatClock(CompasPlayer& player, std::string name, std::string face, int totalFrames,
                      int (*countOfFrame)(int frame))
     : plat::Clip(std::move(name), totalFrames) {
   setWidth(kSide);
@@ -37,7 +37,7 @@ BeatClock::BeatClock(AppRoot& root, std::string name, std::string face, int tota
   botonreloj = &addChild(std::make_unique<plat::Button>("botonreloj"));
   botonreloj->setWidth(kSide);
   botonreloj->setHeight(kSide);
-  botonreloj->on(plat::MouseEventType::Click, [&root](plat::MouseEvent&) { root.cambiarreloj(); });
+  botonreloj->on(plat::MouseEventType::Click, [&player](plat::MouseEvent&) { player.cambiarreloj(); });
   cuenta = &addChild(std::make_unique<plat::TextField>("cuenta"));
   // Large and light on the dark face, to read at a glance while playing.
   cuenta->setX(30);
@@ -56,16 +56,16 @@ BeatClock::BeatClock(AppRoot& root, std::string name, std::string face, int tota
   showFace(1);
   for (int frame = 2; frame <= totalFrames; ++frame) addFrameScript(frame, [showFace, frame] { showFace(frame); });
   // The first frame holds the clip, then lets it run on while the start switch is 1.
-  addFrameScript(1, [this, &root, showFace] {
+  addFrameScript(1, [this, &player, showFace] {
     showFace(1);
     stop();
-    if (root.tiemporeloj == 1) play();
+    if (player.tiemporeloj == 1) play();
   });
 }
 
-Reloj12::Reloj12(AppRoot& root) : BeatClock(root, "Relojitode12", "beat_clock_12", 21, countOf12) {}
-Reloj3::Reloj3(AppRoot& root) : BeatClock(root, "Relojitode3", "beat_clock_3", 12, countOf3) {}
-Reloj4::Reloj4(AppRoot& root) : BeatClock(root, "Relojitode4", "beat_clock_4", 8, countOf4) {}
-Reloj5::Reloj5(AppRoot& root) : BeatClock(root, "Relojitode5", "beat_clock_5", 12, countOf5) {}
+Reloj12::Reloj12(CompasPlayer& player) : BeatClock(player, "Relojitode12", "beat_clock_12", 21, countOf12) {}
+Reloj3::Reloj3(CompasPlayer& player) : BeatClock(player, "Relojitode3", "beat_clock_3", 12, countOf3) {}
+Reloj4::Reloj4(CompasPlayer& player) : BeatClock(player, "Relojitode4", "beat_clock_4", 8, countOf4) {}
+Reloj5::Reloj5(CompasPlayer& player) : BeatClock(player, "Relojitode5", "beat_clock_5", 12, countOf5) {}
 
 }  // namespace velzora

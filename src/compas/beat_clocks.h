@@ -8,7 +8,7 @@
 
 namespace velzora {
 
-class AppRoot;
+struct CompasPlayer;
 
 class BeatClock : public plat::Clip {
  public:
@@ -18,27 +18,27 @@ class BeatClock : public plat::Clip {
  protected:
   // `countOfFrame` gives the count a frame shows, 0 for a face between counts.
   // `face` names the drawing of the dial, a frame per clip frame.
-  BeatClock(AppRoot& root, std::string name, std::string face, int totalFrames, int (*countOfFrame)(int frame));
+  BeatClock(CompasPlayer& player, std::string name, std::string face, int totalFrames, int (*countOfFrame)(int frame));
 };
 
 class Reloj12 : public BeatClock {
  public:
-  explicit Reloj12(AppRoot& root);
+  explicit Reloj12(CompasPlayer& player);
 };
 
 class Reloj3 : public BeatClock {
  public:
-  explicit Reloj3(AppRoot& root);
+  explicit Reloj3(CompasPlayer& player);
 };
 
 class Reloj4 : public BeatClock {
  public:
-  explicit Reloj4(AppRoot& root);
+  explicit Reloj4(CompasPlayer& player);
 };
 
 class Reloj5 : public BeatClock {
  public:
-  explicit Reloj5(AppRoot& root);
+  explicit Reloj5(CompasPlayer& player);
 };
 
 }  // namespace velzora

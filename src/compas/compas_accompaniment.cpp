@@ -2,8 +2,8 @@
 
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
+#include "compas/loop_patterns.h"
 #include "compas/palo_table.h"
-#include "root/app_root.h"
 
 namespace velzora {
 
@@ -13,8 +13,8 @@ void CompasPlayer::elegirinstrumento(bool LoopSelection::*flag) {
                                    &LoopSelection::Nudillos})
     player_.*each = each == flag;
 
-  const auto& on = root().ponercolor;
-  const auto& off = root().quitarcolor;
+  const auto& on = colours_.ponercolor;
+  const auto& off = colours_.quitarcolor;
   IconoPalmass->setColorTransform(flag == &LoopSelection::Palmas ? on : off);
   IconoCajons->setColorTransform(flag == &LoopSelection::Cajon ? on : off);
   IconoPalmass2->setColorTransform(flag == &LoopSelection::Cajon ? on : off);
@@ -44,7 +44,7 @@ void CompasPlayer::mostrarmetronomo() {
   maspalos->setVisible(false);
   if (metronomoactivado) return;
 
-  root().mas->setVisible(false);
+  patterns_.mas->setVisible(false);
   ocultarloops();
   allSound_.stopAllSound();
   NubeNegra->setX(kNubeOverList);
@@ -73,7 +73,7 @@ void CompasPlayer::acento(int n) {
   player_.corregirbytes();
   for (int each = 1; each <= 4; ++each) {
     player_.Acento[std::size_t(each)] = each == n;
-    Imagen2Acento[std::size_t(each)]->setColorTransform(each == n ? root().ponercolor : root().quitarcolor);
+    Imagen2Acento[std::size_t(each)]->setColorTransform(each == n ? colours_.ponercolor : colours_.quitarcolor);
   }
   allSound_.stopAllSound();
   if (movieplay->visible()) {

@@ -1,7 +1,7 @@
 // The back key in the compás player: it closes the top layer the player
 // shows, and with nothing open leads to the home screen.
 #include "compas/compas_player.h"
-#include "root/app_root.h"
+#include "compas/loop_patterns.h"
 
 namespace velzora {
 namespace {
@@ -12,22 +12,20 @@ constexpr double kPaloListX = 170;
 }  // namespace
 
 bool CompasPlayer::backLeadsHome() {
-  AppRoot& r = root();
-  return reloj == 1 && !menusube && !r.loopactivado && !metronomoactivado && botonalegrias->x() == kPaloListX;
+  return reloj == 1 && !menusube && !patterns_.loopactivado && !metronomoactivado && botonalegrias->x() == kPaloListX;
 }
 
 void CompasPlayer::closeOnBack() {
-  AppRoot& r = root();
-  if (reloj == 1 && !menusube && !r.loopactivado) {
+  if (reloj == 1 && !menusube && !patterns_.loopactivado) {
     allSound_.stopAllSound();
     ocultarmetronomo();
     mostrarpalo();
   }
-  if (reloj == 1 && !menusube && r.loopactivado) {
+  if (reloj == 1 && !menusube && patterns_.loopactivado) {
     allSound_.stopAllSound();
-    r.ocultarloops();
-    r.loopactivado = false;
-    r.mas->setVisible(true);
+    ocultarloops();
+    patterns_.loopactivado = false;
+    patterns_.mas->setVisible(true);
   }
   if (menusube && reloj == 2) {
     menusube = false;

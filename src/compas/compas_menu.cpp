@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "compas/compas_layout.h"
-#include "root/app_root.h"
-#include "root/side_menu_margin.h"
+#include "compas/compas_player.h"
+#include "services/side_menu_margin.h"
 
 namespace velzora {
 namespace {
@@ -13,7 +13,8 @@ constexpr double kBodyWidth = 260;
 
 }  // namespace
 
-Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
+Menu::Menu(CompasPlayer& player, plat::EventLoop& loop, const std::string& version)
+    : plat::Clip("instanciamenu", 1), player_(player), version_(version) {
   setWidth(kBodyWidth);
   setHeight(plat::kStageHeight);
   setFill(0x2B2B3BF0);
@@ -62,7 +63,7 @@ Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
   copyright->setHeight(70);
 
   // The first frame's script.
-  root.platform.loop.onFrame([this] { siempremenu(); });
+  loop.onFrame([this] { siempremenu(); });
   bexta->setVisible(false);
   copyright->setDoubleClickEnabled(true);
   copyright->on(plat::MouseEventType::DoubleClick, [this](plat::MouseEvent&) { mostrarverdad(); });
@@ -71,9 +72,9 @@ Menu::Menu(AppRoot& root) : plat::Clip("instanciamenu", 1), root_(root) {
 void Menu::siempremenu() {
   // The version is read at the first start-up step, after the menu exists;
   // it never changes, so copying it every frame writes it once in effect.
-  textoversion->setText(root_.version);
-  nubemetronomo->setVisible(root_.metronomoactivado);
-  nubereloj->setVisible(root_.metronomoactivado || root_.palosactivados);
+  textoversion->setText(version_);
+  nubemetronomo->setVisible(player_.metronomoactivado);
+  nubereloj->setVisible(player_.metronomoactivado || player_.palosactivados);
 }
 
 void Menu::mostrarverdad() { bexta->setVisible(true); }

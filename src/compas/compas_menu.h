@@ -3,17 +3,20 @@
 // the current view and a credits panel shown by a double click.
 
 #include <memory>
+#include <string>
 
 #include "compas/nube.h"
 #include "platform/display.h"
+#include "platform/event_loop.h"
 
 namespace velzora {
 
-class AppRoot;
+struct CompasPlayer;
 
 class Menu : public plat::Clip {
  public:
-  explicit Menu(AppRoot& root);
+  // It marks the views of `player` and shows `version`.
+  Menu(CompasPlayer& player, plat::EventLoop& loop, const std::string& version);
 
   Nube* nubemetronomo = nullptr;  // marks the metronome entry while the metronome is on
   Nube* nubereloj = nullptr;      // marks the clock entry while the metronome or a palo list shows
@@ -25,7 +28,8 @@ class Menu : public plat::Clip {
   void mostrarverdad();  // double click on copyright
 
  private:
-  AppRoot& root_;
+  CompasPlayer& player_;
+  const std::string& version_;
   std::unique_ptr<plat::DisplayObject> marginWindow_;
 };
 

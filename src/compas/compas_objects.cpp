@@ -6,7 +6,6 @@
 
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
-#include "root/app_root.h"
 
 namespace velzora {
 namespace {
@@ -134,23 +133,22 @@ void CompasPlayer::buildAccents(plat::Container& stage) {
 }
 
 void CompasPlayer::buildPlayerControls(plat::Container& stage) {
-  AppRoot& app = root();
-  movieplay = &stage.addChild(std::make_unique<Play>(app));
-  moviestop = &stage.addChild(std::make_unique<Stop>(app));
+  movieplay = &stage.addChild(std::make_unique<Play>(*this));
+  moviestop = &stage.addChild(std::make_unique<Stop>(*this));
   for (plat::Clip* control : {static_cast<plat::Clip*>(movieplay), static_cast<plat::Clip*>(moviestop)}) {
     control->setX(60);
     control->setY(580);
   }
-  Relojitode12 = &stage.addChild(std::make_unique<Reloj12>(app));
-  Relojitode3 = &stage.addChild(std::make_unique<Reloj3>(app));
-  Relojitode4 = &stage.addChild(std::make_unique<Reloj4>(app));
-  Relojitode5 = &stage.addChild(std::make_unique<Reloj5>(app));
+  Relojitode12 = &stage.addChild(std::make_unique<Reloj12>(*this));
+  Relojitode3 = &stage.addChild(std::make_unique<Reloj3>(*this));
+  Relojitode4 = &stage.addChild(std::make_unique<Reloj4>(*this));
+  Relojitode5 = &stage.addChild(std::make_unique<Reloj5>(*this));
   for (BeatClock* clock : std::array<BeatClock*, 4>{Relojitode12, Relojitode3, Relojitode4, Relojitode5}) {
     clock->setX(kClocksParkedX);
     clock->setY(kClockShownY);
   }
   player_.followWith({Relojitode12, Relojitode4, Relojitode5, Relojitode3});
-  maspalos = &stage.addChild(std::make_unique<MasPalos_190>(app));
+  maspalos = &stage.addChild(std::make_unique<MasPalos_190>(*this, platform_.loop));
 }
 
 void CompasPlayer::buildCompasSideMenu() {
@@ -163,7 +161,7 @@ void CompasPlayer::buildCompasSideMenu() {
   botonquitarmenu = addButton(stage, "botonquitarmenu", "", {kCloserStartX, 0, plat::kStageWidth, plat::kStageHeight},
                               0x00000055);
   botonquitarmenu->setArt("shade");
-  instanciamenu = &stage.addChild(std::make_unique<Menu>(root()));
+  instanciamenu = &stage.addChild(std::make_unique<Menu>(*this, platform_.loop, around_.version));
   instanciamenu->setX(kMenuClosedX);
   const std::array<std::pair<plat::Button* CompasPlayer::*, std::string_view>, 4> entries{{
       {&CompasPlayer::BotonMetronomo, "Metrónomo"},

@@ -4,14 +4,14 @@
 #include <array>
 
 #include "compas/compas_player.h"
+#include "compas/loop_patterns.h"
 #include "compas/compas_layout.h"
 #include "compas/palo_table.h"
-#include "root/app_root.h"
 
 namespace velzora {
 
 void CompasPlayer::mostrarpalo() {
-  root().mas->setVisible(false);
+  patterns_.mas->setVisible(false);
   ocultarbulerias();
   ocultarloops();
   ocultarmetronomo();
@@ -32,7 +32,7 @@ void CompasPlayer::mostrarpalo() {
 
 void CompasPlayer::mostrarpalos() {
   mostrarpalo();
-  IconoPalmasyCajons->setColorTransform(root().ponercolor);
+  IconoPalmasyCajons->setColorTransform(colours_.ponercolor);
 }
 
 void CompasPlayer::ocultarpalos() {
@@ -65,7 +65,7 @@ void CompasPlayer::ocultarbulerias() {
 
 void CompasPlayer::iramaspalos() {
   allSound_.stopAllSound();
-  root().mas->setVisible(false);
+  patterns_.mas->setVisible(false);
   player_.fader1->setVisible(false);
   movieplay->setVisible(false);
   moviestop->setVisible(false);
@@ -84,11 +84,11 @@ void CompasPlayer::cargarpalo(const PaloEntry& entry) {
   player_.palo = entry.loopCode;
   if (&entry == &kPaloTable[kSolea]) {
     // Soleá's cajón button plays sordas, under a second palmas icon.
-    IconoPalmass->setColorTransform(root().ponercolor);
-    IconoPalmass2->setColorTransform(root().quitarcolor);
+    IconoPalmass->setColorTransform(colours_.ponercolor);
+    IconoPalmass2->setColorTransform(colours_.quitarcolor);
     textocajon->setText("Sordas");
   } else {
-    IconoPalmasyCajons->setColorTransform(root().ponercolor);
+    IconoPalmasyCajons->setColorTransform(colours_.ponercolor);
   }
   player_.velocidadmaxima = entry.maximum;
   player_.velocidadminima = entry.minimum;
@@ -106,8 +106,8 @@ void CompasPlayer::cargarpalo(const PaloEntry& entry) {
   }
   player_.fader1->setVisible(true);
   movieplay->setVisible(true);
-  if (entry.showsLoopsButton) root().mas->setVisible(true);
-  if (entry.showsHint) root().funcionaviso();
+  if (entry.showsLoopsButton) patterns_.mas->setVisible(true);
+  if (entry.showsHint) around_.showLoopsHint();
 }
 
 void CompasPlayer::irasolea() { cargarpalo(kPaloTable[kSolea]); }
@@ -126,8 +126,8 @@ void CompasPlayer::irareproductor234gf() { cargarpalo(kPaloTable[kBuleriasAlGolp
 void CompasPlayer::irareproductord234gf() { cargarpalo(kPaloTable[kBuleriasDeJerez]); }
 
 void CompasPlayer::ocultarloops() {
-  for (auto* panel : root().loopPanels()) panel->setVisible(false);
-  root().loopactivado = false;
+  for (auto* panel : patterns_.loopPanels()) panel->setVisible(false);
+  patterns_.loopactivado = false;
 }
 
 void CompasPlayer::ocultarmetronomo() {

@@ -4,7 +4,6 @@
 
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
-#include "root/app_root.h"
 
 namespace velzora {
 namespace {

@@ -1,13 +1,16 @@
 #include "compas/compas_player.h"
 
-#include "root/app_root.h"
 
 namespace velzora {
 
-CompasPlayer::CompasPlayer(plat::Platform& platform, AllSound& allSound, LoopPlayer& player)
-    : platform_(platform), allSound_(allSound), player_(player) {}
-
-AppRoot& CompasPlayer::root() { return static_cast<AppRoot&>(*this); }
+CompasPlayer::CompasPlayer(plat::Platform& platform, AllSound& allSound, LoopPlayer& player, LoopPatterns& patterns,
+                           const ColourStates& colours, const CompasSurroundings& around)
+    : platform_(platform),
+      allSound_(allSound),
+      player_(player),
+      patterns_(patterns),
+      colours_(colours),
+      around_(around) {}
 
 void CompasPlayer::buildCompasObjects() {
   plat::Container& stage = platform_.stage.root();

@@ -5,6 +5,7 @@
 
 #include "compas/beat_clocks.h"
 #include "compas/compas_menu.h"
+#include "compas/compas_surroundings.h"
 #include "compas/further_palos.h"
 #include "compas/nube.h"
 #include "compas/play_stop.h"
@@ -12,15 +13,18 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "services/all_sound.h"
+#include "services/colour_states.h"
 
 namespace velzora {
 
-class AppRoot;
+struct LoopPatterns;
 struct PaloEntry;
 
 struct CompasPlayer {
-  // The player sets what `player` plays and starts and stops it.
-  CompasPlayer(plat::Platform& platform, AllSound& allSound, LoopPlayer& player);
+  // The player sets what `player` plays and starts and stops it; it opens
+  // and closes the pattern panels of `patterns`.
+  CompasPlayer(plat::Platform& platform, AllSound& allSound, LoopPlayer& player, LoopPatterns& patterns,
+               const ColourStates& colours, const CompasSurroundings& around);
 
   // Creates this part's objects on the main screen, in z-order; the side
   // menu comes last, over the speed fader and the loop panels.
@@ -175,7 +179,6 @@ struct CompasPlayer {
   void closeOnBack();
 
  private:
-  AppRoot& root();
   void cargarpalo(const PaloEntry& entry);
   void elegirinstrumento(bool LoopSelection::*flag);
   void buildPaloList(plat::Container& stage);
@@ -186,6 +189,9 @@ struct CompasPlayer {
   plat::Platform& platform_;
   AllSound& allSound_;
   LoopPlayer& player_;
+  LoopPatterns& patterns_;
+  const ColourStates& colours_;
+  CompasSurroundings around_;
 };
 
 }  // namespace velzora

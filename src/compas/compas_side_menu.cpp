@@ -4,8 +4,7 @@
 
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
-#include "root/app_root.h"
-#include "root/side_menu_margin.h"
+#include "services/side_menu_margin.h"
 
 namespace velzora {
 
@@ -30,20 +29,19 @@ void CompasPlayer::animatemenu() {
     instanciamenu->setX(instanciamenu->x() + kMenuStep);
     botonquitarmenu->setX(kCloserSlidingX);
     for (auto* entry : entries) entry->setX(kMenuEntriesParkedX);
-    root().fader2->setVisible(false);
+    around_.volumeFader()->setVisible(false);
   }
 }
 
 void CompasPlayer::siemprehome() {
-  const auto* menuVantal = root().instanciamenuVantal;
   if ((menusube && instanciamenu->x() < kMenuOpenLimitX) ||
-      (root().menusubeVantal && menuVantal->x() < kMenuOpenLimitX))
-    root().fader2->setVisible(true);
+      (around_.otherMenuOpening && around_.otherMenu()->x() < kMenuOpenLimitX))
+    around_.volumeFader()->setVisible(true);
 
   if (player_.palo == 0) {
     // Soleá's own set: no palmas y cajón, a second palmas icon in the cajón's place.
     BotonPalmasyCajon->setVisible(false);
-    IconoPalmasyCajons->setColorTransform(root().quitarcolordeltodo);
+    IconoPalmasyCajons->setColorTransform(colours_.quitarcolordeltodo);
     IconoCajons->setVisible(false);
     IconoPalmass2->setVisible(true);
   } else {

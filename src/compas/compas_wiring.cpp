@@ -3,7 +3,6 @@
 #include "compas/compas_player.h"
 #include "compas/loop_patterns.h"
 #include "loopplayer/loop_player.h"
-#include "root/app_root.h"
 #include "services/listen.h"
 
 namespace velzora {
@@ -70,11 +69,10 @@ void CompasPlayer::showForCompasPlayer() {
 }
 
 void CompasPlayer::hideForDanceBuilder() {
-  AppRoot& r = root();
   moviestop->setVisible(false);
   movieplay->setVisible(false);
   showWidgets(false);
-  for (LoopsPanel* panel : r.loopPanels()) panel->setVisible(false);
+  for (LoopsPanel* panel : patterns_.loopPanels()) panel->setVisible(false);
   plat::DisplayObject* const parked[] = {
       TextoBuleriasal121, TextoBuleriasJerez1, TextoBuleriasGolpe1, botonbuleriasal12,
       botonbuleriasjerez, botonbuleriasalgolpe, Relojitode3,       Relojitode4,

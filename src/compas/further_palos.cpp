@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "root/app_root.h"
+#include "compas/compas_player.h"
 #include "services/numbered_name.h"
 
 namespace velzora {
@@ -49,7 +49,8 @@ constexpr std::array<double, 3> kColumnX{20, 223, 426};
 
 }  // namespace
 
-MasPalos_190::MasPalos_190(AppRoot& root) : plat::Clip("maspalos", 1), root_(root) {
+MasPalos_190::MasPalos_190(CompasPlayer& player, plat::EventLoop& loop)
+    : plat::Clip("maspalos", 1), player_(player), loop_(loop) {
   for (int n = 1; n <= kNames; ++n) {
     const FurtherPalo& palo = kFurtherPalos[std::size_t(n - 1)];
     auto& button = addChild(std::make_unique<plat::Button>(numberedName("boton", n), std::string(palo.name)));
@@ -60,7 +61,7 @@ MasPalos_190::MasPalos_190(AppRoot& root) : plat::Clip("maspalos", 1), root_(roo
     button.setFill(0x5A3A22FF);
     button.setArt("menu_entry");
     button.on(plat::MouseEventType::Press, [this, n](plat::MouseEvent&) { maspalos(n); });
-    button.on(plat::MouseEventType::Press, [&root, basePalo = palo.basePalo](plat::MouseEvent&) { (root.*basePalo)(); });
+    button.on(plat::MouseEventType::Press, [&player, basePalo = palo.basePalo](plat::MouseEvent&) { (player.*basePalo)(); });
     boton[std::size_t(n)] = &button;
   }
 }
@@ -68,9 +69,9 @@ MasPalos_190::MasPalos_190(AppRoot& root) : plat::Clip("maspalos", 1), root_(roo
 void MasPalos_190::maspalos(int n) {
   setVisible(false);
   renombre = std::string(kFurtherPalos[std::size_t(n - 1)].name);
-  root_.platform.loop.after(kRenameDelayMs, [this] { renombrar(); });
+  loop_.after(kRenameDelayMs, [this] { renombrar(); });
 }
 
-void MasPalos_190::renombrar() { root_.Titulo->setText(renombre); }
+void MasPalos_190::renombrar() { player_.Titulo->setText(renombre); }
 
 }  // namespace velzora

@@ -6,16 +6,18 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/event_loop.h"
 
 namespace velzora {
 
-class AppRoot;
+struct CompasPlayer;
 
 class MasPalos_190 : public plat::Clip {
  public:
   static constexpr int kNames = 18;
 
-  explicit MasPalos_190(AppRoot& root);
+  // A name plays the loops of its base palo on `player`.
+  MasPalos_190(CompasPlayer& player, plat::EventLoop& loop);
 
   std::array<plat::Button*, kNames + 1> boton{};  // boton01..boton18, 1-based
   std::string renombre;                           // the name the next title change writes
@@ -24,7 +26,8 @@ class MasPalos_190 : public plat::Clip {
   void renombrar();
 
  private:
-  AppRoot& root_;
+  CompasPlayer& player_;
+  plat::EventLoop& loop_;
 };
 
 }  // namespace velzora

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "root/app_root.h"
+#include "compas/compas_player.h"
+#include "loopplayer/loop_player.h"
 
 namespace velzora {
 
@@ -26,26 +27,33 @@ constexpr std::array<LoopsPanel* LoopPatterns::*, kPatternPanelCount> kPanelFiel
 
 }  // namespace
 
-AppRoot& LoopPatterns::root() { return static_cast<AppRoot&>(*this); }
+LoopPatterns::LoopPatterns(plat::Platform& platform, AllSound& allSound, LoopPlayer& player, CompasPlayer& compas,
+                           const ColourStates& colours, const CompasSurroundings& around)
+    : platform_(platform),
+      allSound_(allSound),
+      player_(player),
+      compas_(compas),
+      colours_(colours),
+      around_(around) {}
 
 void LoopPatterns::buildPatternPanels() {
-  plat::Container& stage = root().platform.stage.root();
+  plat::Container& stage = platform_.stage.root();
 
   for (int panel = 0; panel < kPatternPanelCount; ++panel) {
-    auto created = std::make_unique<LoopsPanel>(root(), panel);
+    auto created = std::make_unique<LoopsPanel>(platform_, player_, compas_, colours_, panel);
     created->setX(kPanelX);
     created->setY(kPanelY);
     created->setVisible(false);
     this->*kPanelFields.at(static_cast<std::size_t>(panel)) = &stage.addChild(std::move(created));
   }
 
-  auto loopsButton = std::make_unique<Mas_136>(root());
+  auto loopsButton = std::make_unique<Mas_136>(*this, player_, around_.mainStore);
   loopsButton->setX(kLoopsButtonX);
   loopsButton->setY(kLoopsButtonY);
   loopsButton->setVisible(false);
   mas = &stage.addChild(std::move(loopsButton));
 
-  auto soloCompas = std::make_unique<FaderSoloCompas_38>(root());
+  auto soloCompas = std::make_unique<FaderSoloCompas_38>(platform_, allSound_, *this, around_.danceBuilderPalo);
   soloCompas->setY(kSoloCompasY);
   soloCompas->setVisible(false);
   fader = &stage.addChild(std::move(soloCompas));

@@ -6,17 +6,22 @@
 #include "compas/pattern_loops_button.h"
 #include "compas/pattern_panel.h"
 #include "compas/pattern_table.h"
+#include "compas/compas_surroundings.h"
 #include "compas/solo_compas_panel.h"
-
-namespace plat {
-struct Platform;
-}
+#include "platform/platform.h"
+#include "services/all_sound.h"
+#include "services/colour_states.h"
 
 namespace velzora {
 
-class AppRoot;
+struct CompasPlayer;
+struct LoopPlayer;
 
 struct LoopPatterns {
+  // A pattern loads into `player` and shows `compas`'s Stop.
+  LoopPatterns(plat::Platform& platform, AllSound& allSound, LoopPlayer& player, CompasPlayer& compas,
+               const ColourStates& colours, const CompasSurroundings& around);
+
   // Creates this part's objects on the main screen, in z-order.
   void buildPatternPanels();
 
@@ -51,7 +56,12 @@ struct LoopPatterns {
   void cancelSoloCompasStart();
 
  private:
-  AppRoot& root();
+  plat::Platform& platform_;
+  AllSound& allSound_;
+  LoopPlayer& player_;
+  CompasPlayer& compas_;
+  const ColourStates& colours_;
+  CompasSurroundings around_;
 };
 
 }  // namespace velzora

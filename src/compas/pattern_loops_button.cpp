@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "compas/pattern_table.h"
-#include "root/app_root.h"
+#include "compas/loop_patterns.h"
+#include "loopplayer/loop_player.h"
 
 namespace velzora {
 
-Mas_136::Mas_136(AppRoot& root) : plat::Clip("mas", 1), root_(root) {
+Mas_136::Mas_136(LoopPatterns& patterns, const LoopPlayer& player, std::shared_ptr<plat::LocalStore>& store)
+    : plat::Clip("mas", 1), patterns_(patterns), player_(player), store_(store) {
   setWidth(130);
   setHeight(64);
   auto button = std::make_unique<plat::Button>("botonmas", "Loops");
@@ -21,16 +23,16 @@ Mas_136::Mas_136(AppRoot& root) : plat::Clip("mas", 1), root_(root) {
 }
 
 void Mas_136::mas() {
-  const int panel = patternFamilyPanel(root_.palo);
+  const int panel = patternFamilyPanel(player_.palo);
   if (panel >= 0) {
-    LoopsPanel* opened = root_.loopPanels().at(static_cast<std::size_t>(panel));
+    LoopsPanel* opened = patterns_.loopPanels().at(static_cast<std::size_t>(panel));
     opened->quitarcolores();
     opened->setVisible(true);
   }
-  root_.so->set("aviso01mostrado", true);
-  root_.so->flush();
+  store_->set("aviso01mostrado", true);
+  store_->flush();
   setVisible(false);
-  root_.loopactivado = true;
+  patterns_.loopactivado = true;
 }
 
 }  // namespace velzora

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "root/app_root.h"
+#include "compas/compas_player.h"
+#include "loopplayer/loop_player.h"
 
 namespace velzora {
 
@@ -21,9 +22,13 @@ constexpr double kIconSize = 52;
 
 }  // namespace
 
-LoopsPanel::LoopsPanel(AppRoot& root, int panelIndex)
+LoopsPanel::LoopsPanel(plat::Platform& platform, LoopPlayer& player, CompasPlayer& compas, const ColourStates& colours,
+                       int panelIndex)
     : plat::Clip(std::string(kPatternPanels.at(static_cast<std::size_t>(panelIndex)).object), 1),
-      root_(root),
+      platform_(platform),
+      player_(player),
+      compas_(compas),
+      colours_(colours),
       panelIndex_(panelIndex) {
   const PatternPanel& panel = kPatternPanels.at(static_cast<std::size_t>(panelIndex));
   setWidth(kPanelWidth);
@@ -74,28 +79,28 @@ LoopsPanel::LoopsPanel(AppRoot& root, int panelIndex)
 int LoopsPanel::patternCount() const { return kPatternPanels.at(static_cast<std::size_t>(panelIndex_)).patterns; }
 
 void LoopsPanel::quitarcolores() {
-  for (int n = 1; n <= patternCount(); ++n) Loop(n)->setColorTransform(root_.quitarcolor);
+  for (int n = 1; n <= patternCount(); ++n) Loop(n)->setColorTransform(colours_.quitarcolor);
 }
 
 void LoopsPanel::darlealplay() {
-  root_.moviestop->setVisible(true);
-  root_.movieplay->setVisible(false);
-  root_.loadedSamples.clear();
-  root_.playy();
+  compas_.moviestop->setVisible(true);
+  compas_.movieplay->setVisible(false);
+  player_.loadedSamples.clear();
+  player_.playy();
 }
 
 void LoopsPanel::accionpatron(int n) {
   const PatternRow* row = patternRow(panelIndex_, n);
   if (row == nullptr) return;
-  root_.palo = row->loopCode;
-  root_.velocidadmaxima = row->maximum;
-  root_.velocidadminima = row->minimum;
-  root_.velocidadinicial = row->baseTempo;
-  root_.velocidadactual = row->baseTempo;
-  root_._mp3 = root_.platform.audio.asset(std::string(row->firstLoop));
-  root_.fader1->slider->setX(row->knobX);
+  player_.palo = row->loopCode;
+  player_.velocidadmaxima = row->maximum;
+  player_.velocidadminima = row->minimum;
+  player_.velocidadinicial = row->baseTempo;
+  player_.velocidadactual = row->baseTempo;
+  player_._mp3 = platform_.audio.asset(std::string(row->firstLoop));
+  player_.fader1->slider->setX(row->knobX);
   quitarcolores();
-  Loop(n)->setColorTransform(root_.ponercolor);
+  Loop(n)->setColorTransform(colours_.ponercolor);
   darlealplay();
 }
 

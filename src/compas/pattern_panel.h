@@ -6,14 +6,19 @@
 
 #include "compas/pattern_table.h"
 #include "platform/display.h"
+#include "platform/platform.h"
+#include "services/colour_states.h"
 
 namespace velzora {
 
-class AppRoot;
+struct CompasPlayer;
+struct LoopPlayer;
 
 class LoopsPanel : public plat::Clip {
  public:
-  LoopsPanel(AppRoot& root, int panelIndex);
+  // A pattern loads into `player` and shows `compas`'s Stop.
+  LoopsPanel(plat::Platform& platform, LoopPlayer& player, CompasPlayer& compas, const ColourStates& colours,
+             int panelIndex);
 
   int panelIndex() const { return panelIndex_; }
   int patternCount() const;
@@ -23,13 +28,16 @@ class LoopsPanel : public plat::Clip {
 
   // Every icon back to not selected.
   void quitarcolores();
-  // Shows Stop, hides Play and restarts the loop player with what is in the root.
+  // Shows Stop, hides Play and restarts the loop player with what it holds.
   void darlealplay();
   // The press on patron<n>.
   void accionpatron(int n);
 
  private:
-  AppRoot& root_;
+  plat::Platform& platform_;
+  LoopPlayer& player_;
+  CompasPlayer& compas_;
+  const ColourStates& colours_;
   int panelIndex_;
   std::array<plat::Button*, kMaxPatternsPerPanel + 1> patron_{};
   std::array<plat::Clip*, kMaxPatternsPerPanel + 1> loop_{};

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "root/app_root.h"
+#include "compas/compas_player.h"
 
 namespace velzora {
 namespace {
@@ -21,16 +21,16 @@ plat::Button& addRoundButton(plat::Clip& clip, const char* name, const char* lab
 
 }  // namespace
 
-Play::Play(AppRoot& root) : plat::Clip("movieplay", 1) {
+Play::Play(CompasPlayer& player) : plat::Clip("movieplay", 1) {
   botonplay = &addRoundButton(*this, "botonplay", "", 0x2E8B57FF);
   botonplay->setArt("play");
-  botonplay->on(plat::MouseEventType::Click, [&root](plat::MouseEvent&) { root.playaction(); });
+  botonplay->on(plat::MouseEventType::Click, [&player](plat::MouseEvent&) { player.playaction(); });
 }
 
-Stop::Stop(AppRoot& root) : plat::Clip("moviestop", 1) {
+Stop::Stop(CompasPlayer& player) : plat::Clip("moviestop", 1) {
   botonstop = &addRoundButton(*this, "botonstop", "", 0xB22222FF);
   botonstop->setArt("stop");
-  botonstop->on(plat::MouseEventType::Click, [&root](plat::MouseEvent&) { root.stopaction(); });
+  botonstop->on(plat::MouseEventType::Click, [&player](plat::MouseEvent&) { player.stopaction(); });
 }
 
 }  // namespace velzora

@@ -1,22 +1,22 @@
 #pragma once
 // The compás player's Play and Stop clips: each holds one button that wires
-// its own click to the root.
+// its own click to the player.
 
 #include "platform/display.h"
 
 namespace velzora {
 
-class AppRoot;
+struct CompasPlayer;
 
 class Play : public plat::Clip {
  public:
-  explicit Play(AppRoot& root);
+  explicit Play(CompasPlayer& player);
   plat::Button* botonplay = nullptr;
 };
 
 class Stop : public plat::Clip {
  public:
-  explicit Stop(AppRoot& root);
+  explicit Stop(CompasPlayer& player);
   plat::Button* botonstop = nullptr;
 };
 

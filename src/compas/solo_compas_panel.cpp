@@ -5,7 +5,7 @@
 
 #include "compas/solo_compas_loops.h"
 #include "compas/solo_compas_tempo.h"
-#include "root/app_root.h"
+#include "compas/loop_patterns.h"
 
 namespace velzora {
 
@@ -32,16 +32,21 @@ plat::TextField* text(plat::Container& parent, const char* name, double x, doubl
 // The knob-to-tempo clip the panel holds without a name.
 class ScriptAudiossolocompas_39 : public plat::Clip {
  public:
-  ScriptAudiossolocompas_39(AppRoot& root, const slideramplitude_85& knob) : plat::Clip("", 1) {
-    root.platform.loop.onFrame([&root, &knob] {
-      root.velocidadactualsolocompas =
-          soloCompasTempo(knob.x(), root.velocidadminimasolocompas, root.velocidadmaximasolocompas);
+  ScriptAudiossolocompas_39(plat::EventLoop& loop, LoopPatterns& patterns, const slideramplitude_85& knob)
+      : plat::Clip("", 1) {
+    loop.onFrame([&patterns, &knob] {
+      patterns.velocidadactualsolocompas =
+          soloCompasTempo(knob.x(), patterns.velocidadminimasolocompas, patterns.velocidadmaximasolocompas);
     });
   }
 };
 
-FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root)
-    : KnobFader(root.platform, root, "fader", kLayout), root_(root) {
+FaderSoloCompas_38::FaderSoloCompas_38(plat::Platform& platform, AllSound& allSound, LoopPatterns& patterns,
+                                       const int& danceBuilderPalo)
+    : KnobFader(platform, allSound, "fader", kLayout),
+      platform_(platform),
+      patterns_(patterns),
+      danceBuilderPalo_(danceBuilderPalo) {
   setScaleX(kStretch);
   setWidth(kLocalWidth);
   setHeight(440);
@@ -88,14 +93,14 @@ FaderSoloCompas_38::FaderSoloCompas_38(AppRoot& root)
   coverLabel->setMouseEnabled(false);
   guitaroff->addChild(std::move(coverLabel), {6, 70, 80, 28});
 
-  addChild(std::make_unique<ScriptAudiossolocompas_39>(root, *slider));
-  root.platform.loop.onFrame([this] { siempre2(); });  // after the tempo clip's
+  addChild(std::make_unique<ScriptAudiossolocompas_39>(platform.loop, patterns, *slider));
+  platform.loop.onFrame([this] { siempre2(); });  // after the tempo clip's
 
   // Set-up of the first frame.
-  root_.stopAllSound();
-  canalsolocompas = root.platform.audio.idleChannel();
+  allSound_.stopAllSound();
+  canalsolocompas = platform.audio.idleChannel();
   chosen_ = "PalmasBulerias240";
-  SonidoSoloCompas = root.platform.audio.asset(chosen_);
+  SonidoSoloCompas = platform.audio.asset(chosen_);
   guitaroff->setVisible(false);
   slider->setX(0);
 
@@ -108,7 +113,7 @@ void FaderSoloCompas_38::playactionsolocompas() {
     playsolocompas->setVisible(false);
     scheduleStart();
   } else {
-    root_.stopAllSound();
+    allSound_.stopAllSound();
     playsolocompas->setVisible(true);
   }
 }
@@ -120,7 +125,7 @@ void FaderSoloCompas_38::reproducidesdefuera() {
 
 void FaderSoloCompas_38::mutearguitarra() {
   guitaroff->setVisible(!guitaroff->visible());
-  root_.stopAllSound();
+  allSound_.stopAllSound();
   if (!playsolocompas->visible()) scheduleStart();
 }
 
@@ -132,18 +137,18 @@ void FaderSoloCompas_38::frenar() {
 void FaderSoloCompas_38::siempre2() {
   shadeTrack();
 
-  int& top = root_.velocidadmaximasolocompas;
-  int& bottom = root_.velocidadminimasolocompas;
-  const int palo = root_.palocantes;
+  int& top = patterns_.velocidadmaximasolocompas;
+  int& bottom = patterns_.velocidadminimasolocompas;
+  const int palo = danceBuilderPalo_;
   if (palo == kSoloCompasAlegrias || palo == kSoloCompasSolea) {
     top = kSoloCompasTop;
     bottom = palo == kSoloCompasAlegrias ? 120 : 100;
-    const int band = soloCompasBand(root_.velocidadactualsolocompas, bottom);
+    const int band = soloCompasBand(patterns_.velocidadactualsolocompas, bottom);
     const bool guitar = !guitaroff->visible();
     const std::string name(soloCompasLoop(palo, guitar, band));
     if (name != chosen_) {
       chosen_ = name;
-      SonidoSoloCompas = root_.platform.audio.asset(name);
+      SonidoSoloCompas = platform_.audio.asset(name);
     }
     displayvelocidadsolocompas->setText(std::to_string(band));
   }
@@ -152,12 +157,12 @@ void FaderSoloCompas_38::siempre2() {
 }
 
 void FaderSoloCompas_38::cancelPendingStarts() {
-  for (plat::TimerId id : pendingStarts_) root_.platform.loop.cancel(id);
+  for (plat::TimerId id : pendingStarts_) platform_.loop.cancel(id);
   pendingStarts_.clear();
 }
 
 void FaderSoloCompas_38::scheduleStart() {
-  pendingStarts_.push_back(root_.platform.loop.after(kStartDelayMs, [this] { reproducidesdefuera(); }));
+  pendingStarts_.push_back(platform_.loop.after(kStartDelayMs, [this] { reproducidesdefuera(); }));
 }
 
 // One loop at a time: a start withdraws what is pending and ends what plays.

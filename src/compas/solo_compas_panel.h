@@ -12,12 +12,14 @@
 
 namespace velzora {
 
-class AppRoot;
+struct LoopPatterns;
 
 // Its knob, track and shading are the speed fader's (KnobFader).
 class FaderSoloCompas_38 : public KnobFader {
  public:
-  explicit FaderSoloCompas_38(AppRoot& root);
+  // Its tempo range and knob tempo are kept in `patterns`; it plays the
+  // loops of `danceBuilderPalo`.
+  FaderSoloCompas_38(plat::Platform& platform, AllSound& allSound, LoopPatterns& patterns, const int& danceBuilderPalo);
 
   plat::TextField* displayvelocidadsolocompas = nullptr;
   plat::TextField* maxima = nullptr;
@@ -43,7 +45,9 @@ class FaderSoloCompas_38 : public KnobFader {
   void cancelPendingStarts();
 
  private:
-  AppRoot& root_;
+  plat::Platform& platform_;
+  LoopPatterns& patterns_;
+  const int& danceBuilderPalo_;
   void scheduleStart();
   void playFromStart();
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "root/app_root.h"
-#include "root/colour_states.h"
+#include "services/colour_states.h"
 #include "services/numbered_name.h"
 
 namespace velzora {

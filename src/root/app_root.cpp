@@ -1,7 +1,23 @@
 #include "root/app_root.h"
 
+#include "dancelist/volume_fader.h"
+#include "root/menu_vantal.h"
+
 namespace velzora {
 namespace {
+
+// What the compás player uses of the shell: its objects are built after the
+// player's, so they are asked for when needed.
+CompasSurroundings compasSurroundings(AppRoot& r) {
+  Shell& shell = r;
+  return {shell.version,
+          shell.palocantes,
+          shell.so,
+          shell.menusubeVantal,
+          [&r] { return static_cast<const plat::DisplayObject*>(r.instanciamenuVantal); },
+          [&r] { return static_cast<plat::DisplayObject*>(r.fader2); },
+          [&r] { r.funcionaviso(); }};
+}
 
 // The objects whose visibility tells one screen from another.
 void describeScreens(AppRoot& r) {
@@ -20,7 +36,11 @@ void describeScreens(AppRoot& r) {
 }  // namespace
 
 AppRoot::AppRoot(plat::Platform& p)
-    : LoopPlayer(p, *this), LoopChoice(p, *this), CompasPlayer(p, *this, *this), platform(p) {
+    : LoopPlayer(p, *this),
+      LoopChoice(p, *this),
+      CompasPlayer(p, *this, *this, *this, *this, compasSurroundings(*this)),
+      LoopPatterns(p, *this, *this, *this, *this, compasSurroundings(*this)),
+      platform(p) {
   playInto(canal[1], volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,
   // then the shell's screens, menus and messages over them.

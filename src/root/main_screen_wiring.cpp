@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "root/app_root.h"
-#include "root/colour_states.h"
+#include "services/colour_states.h"
 #include "root/shell.h"
 #include "services/listen.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "root/side_menu_margin.h"
+#include "services/side_menu_margin.h"
 
 namespace velzora {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "root/app_root.h"
-#include "root/side_menu_margin.h"
+#include "services/side_menu_margin.h"
 
 namespace velzora {
 

@@ -13,6 +13,7 @@
 #include "platform/sound.h"
 #include "root/launch_messages.h"
 #include "services/all_sound.h"
+#include "services/colour_states.h"
 #include "services/loading_display.h"
 #include "services/screen_state.h"
 
@@ -25,7 +26,7 @@ class KaraokePlayer;
 class MisBailes;
 class StyleList;
 
-struct Shell : AllSound {
+struct Shell : AllSound, ColourStates {
   // ---- Shared state -------------------------------------------------------
   std::string version;
   std::shared_ptr<plat::LocalStore> so;  // main store: `abierto`, `aviso01mostrado`
@@ -34,11 +35,6 @@ struct Shell : AllSound {
   std::string connectivityProbeUrl;
   std::unique_ptr<plat::ConnectivityMonitor> monitor;
   bool menusubeVantal = false;
-
-  // Colour states: selected, not selected, unavailable.
-  plat::ColorTransform ponercolor;
-  plat::ColorTransform quitarcolor;
-  plat::ColorTransform quitarcolordeltodo;
 
   // Dance list's tempo level (1..3) and guitar switch (1 = cante with guitar).
   int tempo = 0;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dance_test_app.h"
-#include "root/colour_states.h"
+#include "services/colour_states.h"
 
 namespace velzora {
 namespace {

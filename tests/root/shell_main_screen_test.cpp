@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "root/colour_states.h"
+#include "services/colour_states.h"
 #include "shell_test_support.h"
 
 namespace velzora {

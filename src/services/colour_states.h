@@ -11,6 +11,14 @@ inline constexpr double kSelectedMultiplier = 1;
 inline constexpr double kNotSelectedMultiplier = 0.8;
 inline constexpr double kUnavailableMultiplier = 0.5;
 
+// The three states as the main screen sets them up; the parts that mark
+// their items are given them.
+struct ColourStates {
+  plat::ColorTransform ponercolor;          // selected
+  plat::ColorTransform quitarcolor;         // not selected
+  plat::ColorTransform quitarcolordeltodo;  // unavailable
+};
+
 inline void setMultipliers(plat::ColorTransform& state, double multiplier) {
   state.redMultiplier = multiplier;
   state.greenMultiplier = multiplier;

@@ -1,4 +1,4 @@
-#include "root/side_menu_margin.h"
+#include "services/side_menu_margin.h"
 
 namespace velzora {
 namespace {
