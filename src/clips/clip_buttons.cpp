@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 
-#include "root/app_root.h"
 
 namespace velzora {
 namespace {
@@ -30,15 +29,16 @@ plat::Button& dress(plat::Clip& clip, plat::Rect at, const char* buttonName,
 
 }  // namespace
 
-SpeedButon_31::SpeedButon_31(AppRoot& root, plat::Rect at) : plat::Clip("botonspeed", 3), root_(root) {
+SpeedButon_31::SpeedButon_31(int& tempo, AllSound& allSound, plat::Rect at)
+    : plat::Clip("botonspeed", 3), tempo_(tempo), allSound_(allSound) {
   botonspeed = &dress(*this, at, "botonspeed", std::array{"Tempo 1", "Tempo 2", "Tempo 3"});
   setArt("tempo_button");
   botonspeed->on(plat::MouseEventType::Click, [this](plat::MouseEvent&) { cambiarspeed(); });
 }
 
 void SpeedButon_31::cambiarspeed() {
-  root_.stopAllSound();
-  int& tempo = root_.tempo;
+  allSound_.stopAllSound();
+  int& tempo = tempo_;
   if (tempo == 1) {
     tempo = 2;
   } else if (tempo == 2) {
@@ -51,15 +51,16 @@ void SpeedButon_31::cambiarspeed() {
   gotoAndStop(tempo);
 }
 
-SilenciarGuitarra_32::SilenciarGuitarra_32(AppRoot& root, plat::Rect at) : plat::Clip("botonguitarra", 2), root_(root) {
+SilenciarGuitarra_32::SilenciarGuitarra_32(int& guitar, AllSound& allSound, plat::Rect at)
+    : plat::Clip("botonguitarra", 2), guitar_(guitar), allSound_(allSound) {
   butonsilenciarguitarspeed = &dress(*this, at, "butonsilenciarguitarspeed", std::array{"Guitarra", "Sin guitarra"});
   setArt("guitar_button");
   butonsilenciarguitarspeed->on(plat::MouseEventType::Click, [this](plat::MouseEvent&) { silenciaviola(); });
 }
 
 void SilenciarGuitarra_32::silenciaviola() {
-  root_.stopAllSound();
-  int& guitar = root_.guitar;
+  allSound_.stopAllSound();
+  int& guitar = guitar_;
   if (guitar == 1) {
     guitar = 0;
     gotoAndStop(2);

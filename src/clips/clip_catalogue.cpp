@@ -5,7 +5,6 @@
 
 #include "clips/clip_buttons.h"
 #include "clips/clip_sources.h"
-#include "root/app_root.h"
 
 namespace velzora {
 namespace {
@@ -15,14 +14,13 @@ constexpr plat::Rect kGuitarButton{504, 1066, 122, 60};
 
 }  // namespace
 
-AppRoot& ClipCatalogue::root() { return static_cast<AppRoot&>(*this); }
+ClipCatalogue::ClipCatalogue(plat::Platform& platform, AllSound& allSound)
+    : platform_(platform), allSound_(allSound) {}
 
-void ClipCatalogue::buildClipButtons() {
-  AppRoot& r = root();
-  plat::Container& stage = r.platform.stage.root();
-  const std::size_t depth = r.danceBuilderDepth();
-  r.botonspeed = &stage.addChildAt(std::make_unique<SpeedButon_31>(r, kTempoButton), depth);
-  r.botonguitarra = &stage.addChildAt(std::make_unique<SilenciarGuitarra_32>(r, kGuitarButton), depth + 1);
+void ClipCatalogue::buildClipButtons(std::size_t depth) {
+  plat::Container& stage = platform_.stage.root();
+  botonspeed = &stage.addChildAt(std::make_unique<SpeedButon_31>(tempo, allSound_, kTempoButton), depth);
+  botonguitarra = &stage.addChildAt(std::make_unique<SilenciarGuitarra_32>(guitar, allSound_, kGuitarButton), depth + 1);
 }
 
 void ClipCatalogue::buildClipCatalogueAlegrias() { addCatalogueRows(0, clips::kFirstStepRows); }
@@ -30,52 +28,20 @@ void ClipCatalogue::buildClipCatalogueAlegrias() { addCatalogueRows(0, clips::kF
 void ClipCatalogue::buildClipCatalogueSolea() { addCatalogueRows(clips::kFirstStepRows, clips::kClipCatalogue.size()); }
 
 void ClipCatalogue::addCatalogueRows(std::size_t first, std::size_t last) {
-  const std::string& base = root().platform.settings.audioBaseUrl;
+  const std::string& base = platform_.settings.audioBaseUrl;
   for (std::size_t i = first; i < last; ++i) {
     const clips::CatalogueRow& row = clips::kClipCatalogue[i];
     catalogue.emplace(row.field, clips::clipFileUrl(base, row.file));
   }
 }
 
-void ClipCatalogue::acomodaraudios() {
-  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) foldRepeats(slot);
-  const bool online = root().isOnline;
-  cancelClipDownloads();
-  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) resolveSlot(slot, online);
-}
-
-void ClipCatalogue::foldRepeats(int slot) {
-  AppRoot& r = root();
-  const auto n = std::size_t(slot);
-  const clips::FoldRule* rule = clips::findFoldRule(r.audioinfo[n], r.repetiraudio[n]);
-  if (!rule) return;
-  r.audioinfo[n] = rule->variant;
-  r.repetiraudio[n] = 1;
-  r.textodescriptivo[n] = rule->label;
-  r.textoaagregar = rule->label;  // a fold leaves its label as the next add's
-}
-
-void ClipCatalogue::resolveSlot(int slot, bool online) {
-  AppRoot& r = root();
-  const auto n = std::size_t(slot);
-  const auto source = clips::findClipSource(r.audioinfo[n], r.tempo, r.guitar, online);
-  if (!source) {
-    // Text that is no clip (a damaged saved dance) must not replay the
-    // slot's sound from an earlier dance: the slot becomes empty.
-    if (r.audioinfo[n] != "vacio") {
-      r.audioinfo[n] = "vacio";
-      r.textodescriptivo[n] = "...";
-      r.repetiraudio[n] = 1;
-    }
-    return;
-  }
-  if (online) {
-    auto stream = r.platform.audio.stream(catalogue.at(std::string(source->row->field)));
-    clipStreams_.push_back(stream);
-    r._mp3_[n] = std::move(stream);
-  } else
-    r._mp3_[n] = r.platform.audio.asset(std::string(source->row->asset));
-  r.cambiodeaudio[n] = source->ms;
+std::optional<ClipCatalogue::ClipSound> ClipCatalogue::clipSound(const std::string& clipId, bool online) {
+  const auto source = clips::findClipSource(clipId, tempo, guitar, online);
+  if (!source) return std::nullopt;
+  if (!online) return ClipSound{platform_.audio.asset(std::string(source->row->asset)), source->ms};
+  auto stream = platform_.audio.stream(catalogue.at(std::string(source->row->field)));
+  clipStreams_.push_back(stream);
+  return ClipSound{std::move(stream), source->ms};
 }
 
 void ClipCatalogue::cancelClipDownloads() {

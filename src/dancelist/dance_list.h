@@ -79,6 +79,11 @@ struct DanceList : DanceListState {
   // What every play from a row does first: fresh silent channels, the
   // controls hidden, every slot armed and resolved, the list expanded.
   void acomodarparareproducir();
+  // Before each play of the list: folds two to four plays of a one-compás
+  // clip into its longer take, then gives every slot with a clip a new sound
+  // from the clip catalogue and its hand-over time. A slot whose id is no
+  // clip is emptied.
+  void acomodaraudios();
 
   // ---- Slot starters (k = 1..20) ------------------------------------------
   // Starts slot k now; an empty slot passes the start on to the next, and an

@@ -40,6 +40,7 @@ AppRoot::AppRoot(plat::Platform& p)
       LoopChoice(p, *this),
       CompasPlayer(p, *this, *this, *this, *this, compasSurroundings(*this)),
       LoopPatterns(p, *this, *this, *this, *this, compasSurroundings(*this)),
+      ClipCatalogue(p, *this),
       platform(p) {
   playInto(canal[1], volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,
@@ -50,7 +51,7 @@ AppRoot::AppRoot(plat::Platform& p)
   buildPatternPanels();
   buildCompasSideMenu();
   buildShellScreens();
-  buildClipButtons();
+  buildClipButtons(danceBuilderDepth());
   buildShellObjects();
   describeScreens(*this);
   startUp();

@@ -36,9 +36,6 @@ struct Shell : AllSound, ColourStates {
   std::unique_ptr<plat::ConnectivityMonitor> monitor;
   bool menusubeVantal = false;
 
-  // Dance list's tempo level (1..3) and guitar switch (1 = cante with guitar).
-  int tempo = 0;
-  int guitar = 0;
   // Saved dances of Alegrías and of Soleá.
   std::shared_ptr<plat::LocalStore> mibailealegrias;
   std::shared_ptr<plat::LocalStore> mibailesolea;
@@ -66,9 +63,6 @@ struct Shell : AllSound, ColourStates {
   StyleList* SoleaCompas = nullptr;
   std::array<plat::Clip*, 9> Mascara{};
   InfoCantesPanel* InfoCantes = nullptr;
-  // Tempo level and guitar switch.
-  plat::Clip* botonspeed = nullptr;
-  plat::Clip* botonguitarra = nullptr;
   MisBailes* MiBaile = nullptr;
   KaraokePlayer* karaokealegrias = nullptr;
   KaraokePlayer* karaokesolea = nullptr;

@@ -30,8 +30,8 @@ void Shell::initListState() {
   app.Cajon = false;
   app.Nudillos = false;
   palocantes = 1000;
-  tempo = 1;
-  guitar = 1;
+  app.tempo = 1;
+  app.guitar = 1;
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.cambiodeaudio[slot] = 1000;
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.repetiraudio[slot] = 1;
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.repeticioneshechas[slot] = 1;
