@@ -12,7 +12,7 @@ constexpr double kPaloListX = 170;
 }  // namespace
 
 bool CompasPlayer::backLeadsHome() {
-  return reloj == 1 && !menusube && !patterns_.loopactivado && !metronomoactivado && botonalegrias->x() == kPaloListX;
+  return reloj == 1 && !menusube && !patterns_.loopactivado && !metronomoactivado && paloListButton("botonalegrias")->x() == kPaloListX;
 }
 
 void CompasPlayer::closeOnBack() {

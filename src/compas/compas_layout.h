@@ -34,38 +34,32 @@ inline constexpr double kCloserSlidingX = 2000;
 inline constexpr double kCloserStartX = -1500;
 
 struct PaloListEntry {
-  plat::Button* CompasPlayer::*button;
-  plat::Clip* CompasPlayer::*label;
   std::string_view buttonName;
   std::string_view labelName;
   std::string_view text;
+  void (CompasPlayer::*handler)();  // the press on the entry
 };
 
 // Top to bottom as the list shows them.
-inline constexpr std::array<PaloListEntry, 12> kPaloListEntries{{
-    {&CompasPlayer::botonalegrias, &CompasPlayer::TextoAlegrias1, "botonalegrias", "TextoAlegrias1", "Alegrías"},
-    {&CompasPlayer::botonbulerias, &CompasPlayer::TextoBulerias1, "botonbulerias", "TextoBulerias1", "Bulerías"},
-    {&CompasPlayer::botonfandangos, &CompasPlayer::TextoFandangos1, "botonfandangos", "TextoFandangos1", "Fandangos"},
-    {&CompasPlayer::botonjaleos, &CompasPlayer::TextoJaleos1, "botonjaleos", "TextoJaleos1", "Jaleos"},
-    {&CompasPlayer::botonrumba, &CompasPlayer::TextoRumba1, "botonrumba", "TextoRumba1", "Rumba"},
-    {&CompasPlayer::botonseguiriya, &CompasPlayer::TextoSeguiriya1, "botonseguiriya", "TextoSeguiriya1", "Seguiriya"},
-    {&CompasPlayer::botonsevillanas, &CompasPlayer::TextoSevillanas1, "botonsevillanas", "TextoSevillanas1",
-     "Sevillanas"},
-    {&CompasPlayer::botonsolea, &CompasPlayer::TextoSolea1, "botonsolea", "TextoSolea1", "Soleá"},
-    {&CompasPlayer::botontangos, &CompasPlayer::TextoTangos1, "botontangos", "TextoTangos1", "Tangos"},
-    {&CompasPlayer::botontanguillos, &CompasPlayer::TextoTanguillos1, "botontanguillos", "TextoTanguillos1",
-     "Tanguillos"},
-    {&CompasPlayer::botontientos, &CompasPlayer::TextoTientos1, "botontientos", "TextoTientos1", "Tientos"},
-    {&CompasPlayer::botonzapateado, &CompasPlayer::TextoZapateado1, "botonzapateado", "TextoZapateado1", "Zapateado"},
+inline constexpr std::array<PaloListEntry, CompasPlayer::kPaloListSize> kPaloListEntries{{
+    {"botonalegrias", "TextoAlegrias1", "Alegrías", &CompasPlayer::irareproductorss},
+    {"botonbulerias", "TextoBulerias1", "Bulerías", &CompasPlayer::iramenubulerias},
+    {"botonfandangos", "TextoFandangos1", "Fandangos", &CompasPlayer::irafandangos},
+    {"botonjaleos", "TextoJaleos1", "Jaleos", &CompasPlayer::irajaleos},
+    {"botonrumba", "TextoRumba1", "Rumba", &CompasPlayer::rumba1},
+    {"botonseguiriya", "TextoSeguiriya1", "Seguiriya", &CompasPlayer::iraseguiriya},
+    {"botonsevillanas", "TextoSevillanas1", "Sevillanas", &CompasPlayer::irasevillanas},
+    {"botonsolea", "TextoSolea1", "Soleá", &CompasPlayer::irasolea},
+    {"botontangos", "TextoTangos1", "Tangos", &CompasPlayer::iratangos},
+    {"botontanguillos", "TextoTanguillos1", "Tanguillos", &CompasPlayer::iratanguillos},
+    {"botontientos", "TextoTientos1", "Tientos", &CompasPlayer::iratientos},
+    {"botonzapateado", "TextoZapateado1", "Zapateado", &CompasPlayer::irazapateado},
 }};
 
-inline constexpr std::array<PaloListEntry, 3> kBuleriasEntries{{
-    {&CompasPlayer::botonbuleriasal12, &CompasPlayer::TextoBuleriasal121, "botonbuleriasal12", "TextoBuleriasal121",
-     "Bulerías al 12"},
-    {&CompasPlayer::botonbuleriasalgolpe, &CompasPlayer::TextoBuleriasGolpe1, "botonbuleriasalgolpe",
-     "TextoBuleriasGolpe1", "Bulerías al golpe"},
-    {&CompasPlayer::botonbuleriasjerez, &CompasPlayer::TextoBuleriasJerez1, "botonbuleriasjerez",
-     "TextoBuleriasJerez1", "Bulerías de Jerez"},
+inline constexpr std::array<PaloListEntry, CompasPlayer::kBuleriasSize> kBuleriasEntries{{
+    {"botonbuleriasal12", "TextoBuleriasal121", "Bulerías al 12", &CompasPlayer::irareproductor234g},
+    {"botonbuleriasalgolpe", "TextoBuleriasGolpe1", "Bulerías al golpe", &CompasPlayer::irareproductor234gf},
+    {"botonbuleriasjerez", "TextoBuleriasJerez1", "Bulerías de Jerez", &CompasPlayer::irareproductord234gf},
 }};
 
 }  // namespace velzora

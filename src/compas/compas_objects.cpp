@@ -73,17 +73,33 @@ void CompasPlayer::buildPaloList(plat::Container& stage) {
   for (std::size_t i = 0; i < kPaloListEntries.size(); ++i) {
     const PaloListEntry& entry = kPaloListEntries[i];
     const Box box{kPaloListShownX, kListTop + kListStep * double(i), kEntryWidth, kEntryHeight};
-    this->*entry.button = addButton(stage, entry.buttonName, "", box, kEntryFill);
-    (this->*entry.button)->setArt("menu_entry");
-    this->*entry.label = addPicture(stage, entry.labelName, entry.text, box, kNoFill);
+    listButtons_[i] = addButton(stage, entry.buttonName, "", box, kEntryFill);
+    listButtons_[i]->setArt("menu_entry");
+    listLabels_[i] = addPicture(stage, entry.labelName, entry.text, box, kNoFill);
   }
   for (std::size_t i = 0; i < kBuleriasEntries.size(); ++i) {
     const PaloListEntry& entry = kBuleriasEntries[i];
     const double y = kSubmenuTop + kSubmenuStep * double(i);
-    this->*entry.button = addButton(stage, entry.buttonName, "", {kBuleriasParkedX, y, 340, 64}, kEntryFill);
-    (this->*entry.button)->setArt("menu_entry");
-    this->*entry.label = addPicture(stage, entry.labelName, entry.text, {kBuleriasParkedX, y, 340, 64}, kNoFill);
+    buleriasButtons_[i] = addButton(stage, entry.buttonName, "", {kBuleriasParkedX, y, 340, 64}, kEntryFill);
+    buleriasButtons_[i]->setArt("menu_entry");
+    buleriasLabels_[i] = addPicture(stage, entry.labelName, entry.text, {kBuleriasParkedX, y, 340, 64}, kNoFill);
   }
+}
+
+plat::Button* CompasPlayer::paloListButton(std::string_view name) const {
+  for (std::size_t i = 0; i < kPaloListSize; ++i)
+    if (kPaloListEntries[i].buttonName == name) return listButtons_[i];
+  for (std::size_t i = 0; i < kBuleriasSize; ++i)
+    if (kBuleriasEntries[i].buttonName == name) return buleriasButtons_[i];
+  return nullptr;
+}
+
+plat::Clip* CompasPlayer::paloListLabel(std::string_view name) const {
+  for (std::size_t i = 0; i < kPaloListSize; ++i)
+    if (kPaloListEntries[i].labelName == name) return listLabels_[i];
+  for (std::size_t i = 0; i < kBuleriasSize; ++i)
+    if (kBuleriasEntries[i].labelName == name) return buleriasLabels_[i];
+  return nullptr;
 }
 
 void CompasPlayer::buildAccompaniment(plat::Container& stage) {

@@ -19,9 +19,9 @@ void CompasPlayer::mostrarpalo() {
   metronomoactivado = false;
   palosactivados = true;
   NubeNegra->setX(kNubeOverList);
-  for (auto entry : kPaloListEntries) {
-    (this->*entry.button)->setX(kPaloListShownX);
-    (this->*entry.label)->setX(kPaloListShownX);
+  for (std::size_t i = 0; i < kPaloListSize; ++i) {
+    listButtons_[i]->setX(kPaloListShownX);
+    listLabels_[i]->setX(kPaloListShownX);
   }
   movieplay->setVisible(false);
   moviestop->setVisible(false);
@@ -36,9 +36,9 @@ void CompasPlayer::mostrarpalos() {
 }
 
 void CompasPlayer::ocultarpalos() {
-  for (auto entry : kPaloListEntries) {
-    (this->*entry.button)->setX(kPaloListParkedX);
-    (this->*entry.label)->setX(kPaloListParkedX);
+  for (std::size_t i = 0; i < kPaloListSize; ++i) {
+    listButtons_[i]->setX(kPaloListParkedX);
+    listLabels_[i]->setX(kPaloListParkedX);
   }
   IconoCajons->setVisible(true);
   BotonPalmasyCajon->setVisible(true);
@@ -48,17 +48,17 @@ void CompasPlayer::ocultarpalos() {
 void CompasPlayer::iramenubulerias() {
   ocultarpalos();
   Titulo->setText("Bulerías");
-  for (auto entry : kBuleriasEntries) {
-    (this->*entry.button)->setX(kBuleriasButtonShownX);
-    (this->*entry.label)->setX(kBuleriasLabelShownX);
+  for (std::size_t i = 0; i < kBuleriasSize; ++i) {
+    buleriasButtons_[i]->setX(kBuleriasButtonShownX);
+    buleriasLabels_[i]->setX(kBuleriasLabelShownX);
   }
   palosactivados = true;
 }
 
 void CompasPlayer::ocultarbulerias() {
-  for (auto entry : kBuleriasEntries) {
-    (this->*entry.button)->setX(kBuleriasParkedX);
-    (this->*entry.label)->setX(kBuleriasParkedX);
+  for (std::size_t i = 0; i < kBuleriasSize; ++i) {
+    buleriasButtons_[i]->setX(kBuleriasParkedX);
+    buleriasLabels_[i]->setX(kBuleriasParkedX);
   }
   ocultarpalos();
 }

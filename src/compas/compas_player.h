@@ -2,6 +2,8 @@
 // The compás player: palo list, accompaniments and metronome accents, play and stop, beat clocks, side menu and further palos.
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "compas/beat_clocks.h"
 #include "compas/compas_menu.h"
@@ -44,37 +46,13 @@ struct CompasPlayer {
   Nube* NubeNegra = nullptr;
   plat::Button* BotonPalo = nullptr;
   plat::Clip* barramenupalo = nullptr;
-  plat::Button* botonsolea = nullptr;
-  plat::Button* botonalegrias = nullptr;
-  plat::Button* botonbulerias = nullptr;
-  plat::Button* botonfandangos = nullptr;
-  plat::Button* botonseguiriya = nullptr;
-  plat::Button* botontientos = nullptr;
-  plat::Button* botonrumba = nullptr;
-  plat::Button* botontangos = nullptr;
-  plat::Button* botonsevillanas = nullptr;
-  plat::Button* botontanguillos = nullptr;
-  plat::Button* botonzapateado = nullptr;
-  plat::Button* botonjaleos = nullptr;
-  plat::Clip* TextoSolea1 = nullptr;
-  plat::Clip* TextoAlegrias1 = nullptr;
-  plat::Clip* TextoBulerias1 = nullptr;
-  plat::Clip* TextoFandangos1 = nullptr;
-  plat::Clip* TextoSeguiriya1 = nullptr;
-  plat::Clip* TextoTientos1 = nullptr;
-  plat::Clip* TextoRumba1 = nullptr;
-  plat::Clip* TextoTangos1 = nullptr;
-  plat::Clip* TextoSevillanas1 = nullptr;
-  plat::Clip* TextoTanguillos1 = nullptr;
-  plat::Clip* TextoZapateado1 = nullptr;
-  plat::Clip* TextoJaleos1 = nullptr;
-  // Bulerías submenu.
-  plat::Button* botonbuleriasal12 = nullptr;
-  plat::Button* botonbuleriasalgolpe = nullptr;
-  plat::Button* botonbuleriasjerez = nullptr;
-  plat::Clip* TextoBuleriasal121 = nullptr;
-  plat::Clip* TextoBuleriasGolpe1 = nullptr;
-  plat::Clip* TextoBuleriasJerez1 = nullptr;
+  // The entries of the palo list and of the Bulerías submenu, each a button
+  // under a label (kPaloListEntries, kBuleriasEntries); by the button's or
+  // the label's name.
+  static constexpr std::size_t kPaloListSize = 12;
+  static constexpr std::size_t kBuleriasSize = 3;
+  plat::Button* paloListButton(std::string_view name) const;
+  plat::Clip* paloListLabel(std::string_view name) const;
   // Accompaniment.
   plat::Button* BotonPalmas = nullptr;
   plat::Button* BotonCajon = nullptr;
@@ -190,6 +168,10 @@ struct CompasPlayer {
   AllSound& allSound_;
   LoopPlayer& player_;
   LoopPatterns& patterns_;
+  std::array<plat::Button*, kPaloListSize> listButtons_{};
+  std::array<plat::Clip*, kPaloListSize> listLabels_{};
+  std::array<plat::Button*, kBuleriasSize> buleriasButtons_{};
+  std::array<plat::Clip*, kBuleriasSize> buleriasLabels_{};
   const ColourStates& colours_;
   CompasSurroundings around_;
 };

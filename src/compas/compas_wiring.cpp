@@ -1,5 +1,6 @@
 // The compás player's own listeners and how it leaves the screen for the
 // dance builder or comes back to it.
+#include "compas/compas_layout.h"
 #include "compas/compas_player.h"
 #include "compas/loop_patterns.h"
 #include "loopplayer/loop_player.h"
@@ -26,21 +27,10 @@ void CompasPlayer::listenToControls() {
     listen<&CompasPlayer::playdesdeacento>(*this, BotonAcento[std::size_t(n)], Release);
   }
   listen<&CompasPlayer::mostrarreloj>(*this, BotonReloj, Press);
-  listen<&CompasPlayer::irasolea>(*this, botonsolea, Press);
-  listen<&CompasPlayer::irareproductorss>(*this, botonalegrias, Press);
-  listen<&CompasPlayer::iramenubulerias>(*this, botonbulerias, Press);
-  listen<&CompasPlayer::irareproductor234g>(*this, botonbuleriasal12, Press);
-  listen<&CompasPlayer::irareproductor234gf>(*this, botonbuleriasalgolpe, Press);
-  listen<&CompasPlayer::irareproductord234gf>(*this, botonbuleriasjerez, Press);
-  listen<&CompasPlayer::irafandangos>(*this, botonfandangos, Press);
-  listen<&CompasPlayer::iraseguiriya>(*this, botonseguiriya, Press);
-  listen<&CompasPlayer::iratientos>(*this, botontientos, Press);
-  listen<&CompasPlayer::rumba1>(*this, botonrumba, Press);
-  listen<&CompasPlayer::iratangos>(*this, botontangos, Press);
-  listen<&CompasPlayer::irasevillanas>(*this, botonsevillanas, Press);
-  listen<&CompasPlayer::iratanguillos>(*this, botontanguillos, Press);
-  listen<&CompasPlayer::irazapateado>(*this, botonzapateado, Press);
-  listen<&CompasPlayer::irajaleos>(*this, botonjaleos, Press);
+  for (std::size_t i = 0; i < kPaloListSize; ++i)
+    listen(listButtons_[i], Press, [this, handler = kPaloListEntries[i].handler] { (this->*handler)(); });
+  for (std::size_t i = 0; i < kBuleriasSize; ++i)
+    listen(buleriasButtons_[i], Press, [this, handler = kBuleriasEntries[i].handler] { (this->*handler)(); });
   listen<&CompasPlayer::palmas>(*this, BotonPalmas, Click);
   listen<&CompasPlayer::cajon>(*this, BotonCajon, Click);
   listen<&CompasPlayer::nudillos>(*this, BotonNudillos, Click);
@@ -74,9 +64,8 @@ void CompasPlayer::hideForDanceBuilder() {
   showWidgets(false);
   for (LoopsPanel* panel : patterns_.loopPanels()) panel->setVisible(false);
   plat::DisplayObject* const parked[] = {
-      TextoBuleriasal121, TextoBuleriasJerez1, TextoBuleriasGolpe1, botonbuleriasal12,
-      botonbuleriasjerez, botonbuleriasalgolpe, Relojitode3,       Relojitode4,
-      Relojitode5,        Relojitode12,
+      buleriasLabels_[0],  buleriasLabels_[2], buleriasLabels_[1], buleriasButtons_[0], buleriasButtons_[2],
+      buleriasButtons_[1], Relojitode3,        Relojitode4,        Relojitode5,         Relojitode12,
   };
   for (plat::DisplayObject* object : parked) object->setX(kParkedX);
 }

@@ -41,8 +41,8 @@ TEST_P(PaloEntryTest, LoadsItsPaloWithoutSound) {
   EXPECT_EQ(app.velocidadinicial, c.initial);
   EXPECT_DOUBLE_EQ(app.fader1->slider->x(), c.knobX);
   EXPECT_EQ(app.NubeNegra->x(), 500);
-  EXPECT_EQ(app.botonalegrias->x(), 1500);
-  EXPECT_EQ(app.botonbuleriasal12->x(), 1000);
+  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 1500);
+  EXPECT_EQ(app.paloListButton("botonbuleriasal12")->x(), 1000);
   EXPECT_FALSE(app.palosactivados);
   EXPECT_TRUE(app.fader1->visible());
   EXPECT_TRUE(app.movieplay->visible());
@@ -79,15 +79,15 @@ TEST(PaloList, TheBuleriasEntryOpensTheSubmenuAndThePaloButtonReturns) {
   AppRoot& app = t.app();
   t.driver.tap("botonbulerias");
   EXPECT_EQ(app.Titulo->text(), "Bulerías");
-  EXPECT_EQ(app.botonalegrias->x(), 1500);
-  EXPECT_EQ(app.botonbuleriasjerez->x(), 150);
-  EXPECT_EQ(app.TextoBuleriasJerez1->x(), 145);
+  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 1500);
+  EXPECT_EQ(app.paloListButton("botonbuleriasjerez")->x(), 150);
+  EXPECT_EQ(app.paloListLabel("TextoBuleriasJerez1")->x(), 145);
   EXPECT_TRUE(app.palosactivados);
 
   t.driver.tap("BotonPalo");
   EXPECT_EQ(app.Titulo->text(), "Palos");
-  EXPECT_EQ(app.botonalegrias->x(), 170);
-  EXPECT_EQ(app.botonbuleriasjerez->x(), 1000);
+  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 170);
+  EXPECT_EQ(app.paloListButton("botonbuleriasjerez")->x(), 1000);
   EXPECT_EQ(app.NubeNegra->x(), 60);
 }
 

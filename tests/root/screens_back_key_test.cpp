@@ -8,11 +8,11 @@ TEST(ScreensBackKey, CompasPaloListGoesHomeAndIsAlwaysConsumed) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonvelzora");
-  ASSERT_EQ(app.botonalegrias->x(), 170);
+  ASSERT_EQ(app.paloListButton("botonalegrias")->x(), 170);
   EXPECT_FALSE(s.driver.back());
   EXPECT_TRUE(app.homemovieclip->visible());
   EXPECT_TRUE(app.tapatablao->visible());
-  EXPECT_EQ(app.botonalegrias->x(), 170) << "the palo list stays";
+  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 170) << "the palo list stays";
   EXPECT_FALSE(s.driver.back()) << "on the home screen too";
 }
 
@@ -24,7 +24,7 @@ TEST(ScreensBackKey, CompasMetronomeFirstReturnsToThePaloListThenHome) {
   ASSERT_TRUE(app.metronomoactivado);
   EXPECT_FALSE(s.driver.back());
   EXPECT_FALSE(app.homemovieclip->visible());
-  EXPECT_EQ(app.botonalegrias->x(), 170);
+  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 170);
   app.metronomoactivado = false;  // the palo list's own reset leaves it to the next choice
   EXPECT_FALSE(s.driver.back());
   EXPECT_TRUE(app.homemovieclip->visible());
@@ -37,7 +37,7 @@ TEST(ScreensBackKey, CompasLoopPanelsCloseAndTheLoopsButtonShows) {
   app.loopactivado = true;
   app.Loopsalegrias->setVisible(true);
   app.mas->setVisible(false);
-  app.botonalegrias->setX(3000);
+  app.paloListButton("botonalegrias")->setX(3000);
   EXPECT_FALSE(s.driver.back());
   EXPECT_FALSE(app.loopactivado);
   EXPECT_FALSE(app.Loopsalegrias->visible());
