@@ -2,12 +2,14 @@
 // recorded and a fast speed: output frames per second, and how often the
 // scratch buffer or the block had to grow after the first request (0 means
 // no allocation per request). In the same run, on the same input, the same
-// output is made by libsamplerate's zero-order hold and by memcpy (a plain
-// copy of as many frames): x_zero_order_hold is how many times faster the
-// handler is than the former, of_memcpy its speed as a share of the latter.
+// frames are made by a plain floor-index loop (the position moves on by the
+// speed after every frame, each frame is the source frame under it; its
+// output is checked against the handler's, `differs` counts the blocks that
+// are not the same) and copied by memcpy: x_floor_index is how many times
+// faster the handler is than the loop, of_memcpy its speed as a share of a
+// copy of as many frames.
 
 #include <benchmark/benchmark.h>
-#include <samplerate.h>
 
 #include <chrono>
 #include <cmath>
@@ -53,34 +55,19 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// libsamplerate's zero-order hold making `frames` frames from the loop at
-// source frames per output frame `speed`, from frame `from` on.
-class ZeroOrderHold {
- public:
-  explicit ZeroOrderHold(int frames) : out_(2 * static_cast<std::size_t>(frames)) {
-    int error = 0;
-    state_ = src_new(SRC_ZERO_ORDER_HOLD, 2, &error);
+// The frames the handler makes, the plain way: `frames` frames from the
+// position `from`, moving on by `speed`, each the loop's frame under it.
+void floorIndex(const ToneLoop& loop, double from, int frames, double speed, float* out) {
+  const float* in = loop.frames();
+  const double start = std::floor(from);
+  double at = from;
+  for (int j = 0; j < frames; ++j) {
+    const auto i = static_cast<std::int64_t>(start) + static_cast<std::int64_t>(at - start);
+    out[2 * j] = in[2 * i];
+    out[2 * j + 1] = in[2 * i + 1];
+    at += speed;
   }
-  ~ZeroOrderHold() { src_delete(state_); }
-  ZeroOrderHold(const ZeroOrderHold&) = delete;
-  ZeroOrderHold& operator=(const ZeroOrderHold&) = delete;
-
-  long make(const ToneLoop& loop, std::int64_t from, int frames, double speed) {
-    SRC_DATA data{};
-    data.data_in = loop.frames() + 2 * from;
-    data.input_frames = std::min<long>(static_cast<long>(std::ceil(frames * speed)) + 1, kLoopFrames - from);
-    data.data_out = out_.data();
-    data.output_frames = frames;
-    data.src_ratio = 1 / speed;
-    data.end_of_input = 0;
-    src_process(state_, &data);
-    return data.output_frames_gen;
-  }
-
- private:
-  SRC_STATE* state_ = nullptr;
-  std::vector<float> out_;
-};
+}
 
 void Compresor(benchmark::State& state) {
   plat::TestDriver driver([](plat::Platform& p) { return std::make_unique<velzora::AppRoot>(p); });
@@ -95,17 +82,19 @@ void Compresor(benchmark::State& state) {
   app._numSamples1 = kLoopFrames;
   app.comienzo = 0;
 
-  ZeroOrderHold hold(kBlock);
+  std::vector<float> plain(2 * kBlock);
   std::vector<float> copy(2 * kBlock);
   std::vector<float> block;
   app.compresor(block);
   std::int64_t frames = 0;
   std::int64_t growths = 0;
-  double handlerSeconds = 0, holdSeconds = 0, copySeconds = 0;
+  std::int64_t differs = 0;
+  double handlerSeconds = 0, plainSeconds = 0, copySeconds = 0;
   for (auto _ : state) {
     const auto scratchCapacity = app.loadedSamples.capacity();
     const auto blockCapacity = block.capacity();
-    const auto from = static_cast<std::int64_t>(app.comienzo);
+    const double fromAt = app.comienzo;
+    const auto from = static_cast<std::int64_t>(fromAt);
     block.clear();
     auto started = Clock::now();
     app.compresor(block);
@@ -117,8 +106,10 @@ void Compresor(benchmark::State& state) {
     if (made == 0) continue;
 
     started = Clock::now();
-    benchmark::DoNotOptimize(hold.make(*loop, from, made, speed));
-    holdSeconds += secondsSince(started);
+    floorIndex(*loop, fromAt, made, speed, plain.data());
+    benchmark::DoNotOptimize(plain.data());
+    plainSeconds += secondsSince(started);
+    differs += std::memcmp(plain.data(), block.data(), static_cast<std::size_t>(made) * 2 * sizeof(float)) != 0;
     started = Clock::now();
     std::memcpy(copy.data(), loop->frames() + 2 * from, static_cast<std::size_t>(made) * 2 * sizeof(float));
     benchmark::DoNotOptimize(copy.data());
@@ -126,7 +117,8 @@ void Compresor(benchmark::State& state) {
   }
   state.counters["frames/s"] = static_cast<double>(frames) / handlerSeconds;
   state.counters["growths"] = static_cast<double>(growths);
-  state.counters["x_zero_order_hold"] = holdSeconds / handlerSeconds;
+  state.counters["x_floor_index"] = plainSeconds / handlerSeconds;
+  state.counters["differs"] = static_cast<double>(differs);
   state.counters["of_memcpy"] = copySeconds / handlerSeconds;
 }
 

@@ -159,6 +159,8 @@ void LoopPlayer::compresor(std::vector<float>& block) {
   // A ratio that never moves on would copy the same frame for ever.
   if (!_mp3 || !(s > 0)) return;
 
+  if (s == 1 && comienzo == std::floor(comienzo)) return copyAtRecordedSpeed(block);
+
   const double start = std::floor(comienzo);
   const auto extracted =
       static_cast<std::int64_t>(_mp3->extract(loadedSamples, frames * s, static_cast<std::int64_t>(start)));
@@ -250,6 +252,30 @@ void LoopPlayer::compresor(std::vector<float>& block) {
   }
   block.resize(before + static_cast<std::size_t>(held) * plat::kChannels);
   comienzo = at;
+}
+
+// At the recorded speed from a whole frame on, the block is the extraction
+// itself less its last frame, cut at the loop's end: extracted straight into
+// the block, and the position moves on as the frame-by-frame way moves it.
+void LoopPlayer::copyAtRecordedSpeed(std::vector<float>& block) {
+  const double n1 = _numSamples1;
+  const std::size_t before = block.size();
+  const auto extracted = static_cast<std::int64_t>(
+      _mp3->extract(block, BYTES_PER_CALLBACK * 1.0, static_cast<std::int64_t>(comienzo)));
+  if (extracted == 0) {
+    if (comienzo < n1) comienzo = 0;
+    return;
+  }
+  const std::int64_t toWrap = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(n1 - comienzo)));
+  const std::int64_t copied = std::min(extracted - 1, toWrap);
+  block.resize(before + static_cast<std::size_t>(copied) * plat::kChannels);
+  comienzo += static_cast<double>(copied);
+  if (copied > 0 && copied == toWrap) {
+    comienzo -= n1;
+    return;
+  }
+  comienzo += 1;  // the frame that stopped the copy
+  if (comienzo >= n1) comienzo -= n1;
 }
 
 }  // namespace velzora

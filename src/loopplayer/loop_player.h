@@ -96,6 +96,8 @@ struct LoopPlayer : LoopSelection {
   const plat::VolumeTransform* volume_ = nullptr;
   std::array<plat::Clip*, 4> clocks_{};
 
+  // compresor at speed 1 from a whole frame: the extraction is the block.
+  void copyAtRecordedSpeed(std::vector<float>& block);
   // The mixer drops the last `blocks` blocks unheard: start again where
   // the first of them began.
   void remakeBlocks(std::size_t blocks);

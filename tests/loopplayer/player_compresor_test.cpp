@@ -126,7 +126,8 @@ TEST(CompresorBulk, EveryBlockIsBitForBitTheOneFrameAtATimeResult) {
   };
   for (const Run& r : {Run{441000, 8192, 0.69, 0}, Run{441000, 8192, 1.5, 0}, Run{441000, 8192, 1, 0},
                        Run{441000, 8192, 1, 0.25}, Run{300007, 4096, 1.07, 12.5}, Run{100000, 2048, 0.8125, 3},
-                       Run{70001, 8192, 2, 0}, Run{50000, 1500, 0.1 + 0.2, 7.75}, Run{500, 64, 0.9, 0}}) {
+                       Run{70001, 8192, 2, 0}, Run{50000, 1500, 0.1 + 0.2, 7.75}, Run{500, 64, 0.9, 0},
+                       Run{1000, 100, 1, 0}, Run{101, 100, 1, 0}, Run{99, 100, 1, 5}, Run{2, 100, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << "loop " << r.loopFrames << " at " << r.speed << " from " << r.from);
     app._mp3 = std::make_shared<NumberedLoop>(r.loopFrames);
     app.BYTES_PER_CALLBACK = r.blockFrames;
