@@ -7,7 +7,9 @@
 // output is checked against the handler's, `differs` counts the blocks that
 // are not the same) and copied by memcpy: x_floor_index is how many times
 // faster the handler is than the loop, of_memcpy its speed as a share of a
-// copy of as many frames.
+// copy of as many frames. Each of the three starts with the source frames
+// it reads in the cache, read through just before, so that none runs on what
+// another has just brought in.
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +59,7 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 // The frames the handler makes, the plain way: `frames` frames from the
 // position `from`, moving on by `speed`, each the loop's frame under it.
-void floorIndex(const ToneLoop& loop, double from, int frames, double speed, float* out) {
+[[gnu::noinline]] void floorIndex(const ToneLoop& loop, double from, int frames, double speed, float* out) {
   const float* in = loop.frames();
   const double start = std::floor(from);
   double at = from;
@@ -67,6 +69,14 @@ void floorIndex(const ToneLoop& loop, double from, int frames, double speed, flo
     out[2 * j + 1] = in[2 * i + 1];
     at += speed;
   }
+}
+
+// Reads the source frames a block takes, so each timing starts from the same cache.
+[[gnu::noinline]] float touch(const ToneLoop& loop, std::int64_t from, double frames) {
+  const auto end = std::min<std::int64_t>(kLoopFrames, from + static_cast<std::int64_t>(frames) + 2);
+  float sum = 0;
+  for (std::int64_t i = from; i < end; i += 8) sum += loop.frames()[2 * i];
+  return sum;
 }
 
 void Compresor(benchmark::State& state) {
@@ -96,6 +106,8 @@ void Compresor(benchmark::State& state) {
     const double fromAt = app.comienzo;
     const auto from = static_cast<std::int64_t>(fromAt);
     block.clear();
+    const double reads = kBlock * speed;
+    benchmark::DoNotOptimize(touch(*loop, from, reads));
     auto started = Clock::now();
     app.compresor(block);
     benchmark::DoNotOptimize(block.data());
@@ -105,11 +117,13 @@ void Compresor(benchmark::State& state) {
     growths += app.loadedSamples.capacity() != scratchCapacity || block.capacity() != blockCapacity;
     if (made == 0) continue;
 
+    benchmark::DoNotOptimize(touch(*loop, from, reads));
     started = Clock::now();
     floorIndex(*loop, fromAt, made, speed, plain.data());
     benchmark::DoNotOptimize(plain.data());
     plainSeconds += secondsSince(started);
     differs += std::memcmp(plain.data(), block.data(), static_cast<std::size_t>(made) * 2 * sizeof(float)) != 0;
+    benchmark::DoNotOptimize(touch(*loop, from, made));
     started = Clock::now();
     std::memcpy(copy.data(), loop->frames() + 2 * from, static_cast<std::size_t>(made) * 2 * sizeof(float));
     benchmark::DoNotOptimize(copy.data());

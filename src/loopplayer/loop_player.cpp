@@ -36,35 +36,43 @@ plat::TextField* addTempoText(plat::Container& stage, const char* name, double x
   return &stage.addChild(std::move(field));
 }
 
-// Frames k, k + 1, ... (`count` of them) of the exact run: source frame
-// (run.at(j) - start) for each, the same sums and truncation as one at a
-// time, four frames at once where the processor has the instructions.
-void copyRun(float* to, const float* in, const ExactRun& run, double start, std::int64_t k, std::int64_t count) {
-  const auto frame = [&](std::int64_t index) {
-    std::memcpy(to, in + index * plat::kChannels, plat::kChannels * sizeof(float));
-    to += plat::kChannels;
-  };
-  std::int64_t j = k;
-  const std::int64_t end = k + count;
+// Frames k, k + 1, ... (`count` of them) of the exact run: the source frame
+// under each position, `in` holding source frames from `start` on; counted
+// in whole numbers. Every position of the run, and the step, is a whole
+// number of ulps of the run's binade (u = 2^(e - 53) for a base in
+// [2^(e-1), 2^e)), and its difference from a whole frame below it is exact
+// there, so truncating that difference takes the position's floor: the
+// position in ulps shifted down by 53 - e bits.
+void copyRun(float* to, const float* in, const ExactRun& run, std::int64_t start, std::int64_t k, std::int64_t count) {
+  int exponent = 0;
+  std::frexp(run.base, &exponent);
+  const int shift = 53 - exponent;
+  const auto ulps = [&](double v) { return static_cast<std::uint64_t>(std::ldexp(v, shift)); };
+  const std::uint64_t step = ulps(run.d);
+  // Counted from `start`, the frame at `in`.
+  std::uint64_t at = ulps(run.base) + static_cast<std::uint64_t>(k) * step - (static_cast<std::uint64_t>(start) << shift);
+  // A stereo frame is two floats, moved as one 8-byte word.
+  static_assert(plat::kChannels * sizeof(float) == sizeof(double));
+  const auto source = [&](std::uint64_t position) { return in + (position >> shift) * plat::kChannels; };
+  std::int64_t j = 0;
 #if defined(__SSE2__)
-  // Whole numbers below 2^53 count exactly in a double; indices here are
-  // frames of one extraction, far below 2^31.
-  const __m128d base = _mm_set1_pd(run.base), d = _mm_set1_pd(run.d), from = _mm_set1_pd(start);
-  const __m128d four = _mm_set1_pd(4);
-  __m128d low = _mm_setr_pd(static_cast<double>(j), static_cast<double>(j + 1));
-  __m128d high = _mm_setr_pd(static_cast<double>(j + 2), static_cast<double>(j + 3));
-  for (; j + 4 <= end; j += 4) {
-    const __m128i a = _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(base, _mm_mul_pd(low, d)), from));
-    const __m128i b = _mm_cvttpd_epi32(_mm_sub_pd(_mm_add_pd(base, _mm_mul_pd(high, d)), from));
-    frame(_mm_cvtsi128_si32(a));
-    frame(_mm_cvtsi128_si32(_mm_shuffle_epi32(a, 1)));
-    frame(_mm_cvtsi128_si32(b));
-    frame(_mm_cvtsi128_si32(_mm_shuffle_epi32(b, 1)));
-    low = _mm_add_pd(low, four);
-    high = _mm_add_pd(high, four);
+  // Four positions stepping on independently; two frames to a store.
+  std::uint64_t a1 = at + step, a2 = at + 2 * step, a3 = at + 3 * step;
+  const std::uint64_t step4 = 4 * step;
+  const auto frame = [&](std::uint64_t position) {
+    return _mm_load_sd(reinterpret_cast<const double*>(source(position)));
+  };
+  const auto pair = [&](std::uint64_t a, std::uint64_t b) {
+    return _mm_loadh_pd(frame(a), reinterpret_cast<const double*>(source(b)));
+  };
+  for (; j + 4 <= count; j += 4) {
+    _mm_storeu_pd(reinterpret_cast<double*>(to + j * plat::kChannels), pair(at, a1));
+    _mm_storeu_pd(reinterpret_cast<double*>(to + (j + 2) * plat::kChannels), pair(a2, a3));
+    at += step4, a1 += step4, a2 += step4, a3 += step4;
   }
 #endif
-  for (; j < end; ++j) frame(static_cast<std::int64_t>(run.at(j) - start));
+  for (; j < count; ++j, at += step)
+    std::memcpy(to + j * plat::kChannels, source(at), plat::kChannels * sizeof(float));
 }
 
 }  // namespace
@@ -162,8 +170,8 @@ void LoopPlayer::compresor(std::vector<float>& block) {
   if (s == 1 && comienzo == std::floor(comienzo)) return copyAtRecordedSpeed(block);
 
   const double start = std::floor(comienzo);
-  const auto extracted =
-      static_cast<std::int64_t>(_mp3->extract(loadedSamples, frames * s, static_cast<std::int64_t>(start)));
+  const auto first = static_cast<std::int64_t>(start);
+  const auto extracted = static_cast<std::int64_t>(_mp3->extract(loadedSamples, frames * s, first));
   if (extracted == 0) {
     // Only a shorter loop swapped in while playing leaves the position past
     // its end: start that loop over rather than fall silent for good.
@@ -180,7 +188,6 @@ void LoopPlayer::compresor(std::vector<float>& block) {
   const std::size_t before = block.size();
   block.resize(before + static_cast<std::size_t>(std::max<std::int64_t>(mostHeld, 0)) * plat::kChannels);
   float* out = block.data() + before;
-  const float* in = loadedSamples.data();
   double at = comienzo;
   ExactRun run = exactRunFrom(at, s);  // at += s, bit for bit, k steps on
   std::int64_t k = 0;
@@ -192,13 +199,13 @@ void LoopPlayer::compresor(std::vector<float>& block) {
       if (at >= n1) at -= n1;
       break;
     }
+    const float* in = loadedSamples.data() + i * plat::kChannels;
     // At the recorded speed from a whole frame on, the positions are exact
     // whole numbers: the run up to the next stop is one copy.
     if (s == 1 && at == std::floor(at)) {
       const std::int64_t toWrap = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(n1 - at)));
       const std::int64_t copied = std::min({lastCopied - i + 1, mostHeld - held, toWrap});
-      plat::copySamples(out + held * plat::kChannels, in + i * plat::kChannels,
-                        static_cast<std::size_t>(copied) * plat::kChannels);
+      plat::copySamples(out + held * plat::kChannels, in, static_cast<std::size_t>(copied) * plat::kChannels);
       held += copied;
       at += static_cast<double>(copied);
       if (copied == toWrap) {
@@ -219,24 +226,28 @@ void LoopPlayer::compresor(std::vector<float>& block) {
       };
       std::int64_t last = k;
       if (passes(k)) {
-        std::int64_t fails = run.steps;  // j = run.steps - 1 is the last one with a known next sum
-        if (passes(fails - 1)) {
-          last = fails - 1;
+        // The stretch ends near where the index or the count held runs out
+        // (j = run.steps - 1 is the last one with a known next sum): from
+        // that guess a step or two on, or halving back where a wrap comes first.
+        const auto byIndex = static_cast<std::int64_t>(static_cast<double>(lastCopied - i) / s);
+        std::int64_t fails = std::clamp(std::min(k + byIndex, k + (mostHeld - held - 1)), k, run.steps - 1);
+        if (passes(fails)) {
+          last = fails;
+          while (last + 1 < run.steps && passes(last + 1)) ++last;
         } else {
-          --fails;
           while (fails - last > 1) {
             const std::int64_t mid = last + (fails - last) / 2;
             (passes(mid) ? last : fails) = mid;
           }
         }
-        copyRun(out + held * plat::kChannels, in, run, start, k, last - k + 1);
+        copyRun(out + held * plat::kChannels, loadedSamples.data(), run, first, k, last - k + 1);
         held += last - k + 1;
         k = last + 1;
         at = run.at(k);
         continue;
       }
     }
-    std::memcpy(out + held * plat::kChannels, in + i * plat::kChannels, plat::kChannels * sizeof(float));
+    std::memcpy(out + held * plat::kChannels, in, plat::kChannels * sizeof(float));
     ++held;
     if (k < run.steps) {
       at = run.at(++k);
