@@ -1,29 +1,46 @@
 // Prints where the app's measuring script taps, in stage units, by walking
-// the same path on the headless backend: a second launch's home screen,
-// the compás player's Soleá, its play button, and the beat clock from the
-// side menu.
-//   tap_points  ->  "<name> <x> <y>" lines
+// the same path on the headless backend from a second launch's home screen:
+//   tap_points        the compás player's Soleá, its play button, and the
+//                     beat clock from the side menu;
+//   tap_points dance  the long ready-made Soleá dance in the dance builder,
+//                     its play control, and last "dance_ms <n>": how long it
+//                     plays from that tap to its end.
+// Output: "<name> <x> <y>" lines.
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/headless/test_driver.h"
 #include "root/app_root.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const bool dance = argc > 1 && std::strcmp(argv[1], "dance") == 0;
   plat::TestDriver driver([](plat::Platform& p) { return std::make_unique<velzora::AppRoot>(p); });
   driver.start();
   driver.runFrames(80);
   driver.restart();  // a second launch shows no launch message
   driver.runFrames(80);
-  const auto print = [&](const char* name) {
+  const auto tap = [&](const char* name, int frames) {
     const plat::Point p = driver.centreOf(name);
     std::printf("%s %.1f %.1f\n", name, p.x, p.y);
-  };
-  for (const char* name : {"homemovieclip/botonvelzora", "botonsolea", "movieplay/botonplay", "botonmenu", "BotonReloj"}) {
-    print(name);
     driver.tap(name);
-    driver.runFrames(12);  // past the side menu's slide
+    driver.runFrames(frames);
+  };
+  if (!dance) {
+    for (const char* name : {"homemovieclip/botonvelzora", "botonsolea", "movieplay/botonplay", "botonmenu", "BotonReloj"})
+      tap(name, 12);  // past the side menu's slide
+    return 0;
   }
+  tap("homemovieclip/botonsolea", 10);
+  tap("botonsavelistado", 20);
+  tap("MiBaile/botonbailelargo", 10);
+  auto& app = driver.appAs<velzora::AppRoot>();
+  const double start = driver.nowMs();
+  tap("botonplay", 0);
+  driver.runMs(1000);
+  while (!app.Iconoplaylistado->visible() && driver.nowMs() - start < 30 * 60000) driver.runMs(100);
+  if (!app.Iconoplaylistado->visible()) return 1;
+  std::printf("dance_ms %.0f\n", driver.nowMs() - start);
   return 0;
 }
