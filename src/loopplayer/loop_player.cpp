@@ -12,7 +12,6 @@
 #include "loopplayer/callback_size_table.h"
 #include "loopplayer/exact_steps.h"
 #include "platform/audio_format.h"
-#include "platform/sample_mix.h"
 
 namespace velzora {
 
@@ -171,7 +170,13 @@ void LoopPlayer::compresor(std::vector<float>& block) {
 
   const double start = std::floor(comienzo);
   const auto first = static_cast<std::int64_t>(start);
-  const auto extracted = static_cast<std::int64_t>(_mp3->extract(loadedSamples, frames * s, first));
+  // At speed 1 or more every frame copied lies at or past the place it is
+  // copied to (each step moves the whole frame on by at least one): the
+  // frames are extracted straight into the block and gathered in place.
+  const bool inPlace = s >= 1;
+  const std::size_t before = block.size();
+  const auto extracted =
+      static_cast<std::int64_t>(_mp3->extract(inPlace ? block : loadedSamples, frames * s, first));
   if (extracted == 0) {
     // Only a shorter loop swapped in while playing leaves the position past
     // its end: start that loop over rather than fall silent for good.
@@ -185,9 +190,10 @@ void LoopPlayer::compresor(std::vector<float>& block) {
   // copy included, and a pass over the loop's end wraps and ends the block.
   const std::int64_t lastCopied = extracted - 2;
   const std::int64_t mostHeld = static_cast<std::int64_t>(frames) + 1;
-  const std::size_t before = block.size();
-  block.resize(before + static_cast<std::size_t>(std::max<std::int64_t>(mostHeld, 0)) * plat::kChannels);
+  // In place the block holds `extracted` frames, more than are copied.
+  if (!inPlace) block.resize(before + static_cast<std::size_t>(std::max<std::int64_t>(mostHeld, 0)) * plat::kChannels);
   float* out = block.data() + before;
+  const float* source = inPlace ? out : loadedSamples.data();
   double at = comienzo;
   ExactRun run = exactRunFrom(at, s);  // at += s, bit for bit, k steps on
   std::int64_t k = 0;
@@ -199,13 +205,13 @@ void LoopPlayer::compresor(std::vector<float>& block) {
       if (at >= n1) at -= n1;
       break;
     }
-    const float* in = loadedSamples.data() + i * plat::kChannels;
+    const float* in = source + i * plat::kChannels;
     // At the recorded speed from a whole frame on, the positions are exact
     // whole numbers: the run up to the next stop is one copy.
     if (s == 1 && at == std::floor(at)) {
       const std::int64_t toWrap = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(n1 - at)));
       const std::int64_t copied = std::min({lastCopied - i + 1, mostHeld - held, toWrap});
-      plat::copySamples(out + held * plat::kChannels, in, static_cast<std::size_t>(copied) * plat::kChannels);
+      std::memmove(out + held * plat::kChannels, in, static_cast<std::size_t>(copied) * plat::kChannels * sizeof(float));
       held += copied;
       at += static_cast<double>(copied);
       if (copied == toWrap) {
@@ -240,14 +246,14 @@ void LoopPlayer::compresor(std::vector<float>& block) {
             (passes(mid) ? last : fails) = mid;
           }
         }
-        copyRun(out + held * plat::kChannels, loadedSamples.data(), run, first, k, last - k + 1);
+        copyRun(out + held * plat::kChannels, source, run, first, k, last - k + 1);
         held += last - k + 1;
         k = last + 1;
         at = run.at(k);
         continue;
       }
     }
-    std::memcpy(out + held * plat::kChannels, in, plat::kChannels * sizeof(float));
+    std::memmove(out + held * plat::kChannels, in, plat::kChannels * sizeof(float));  // in place: maybe itself
     ++held;
     if (k < run.steps) {
       at = run.at(++k);

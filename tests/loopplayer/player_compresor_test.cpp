@@ -190,22 +190,29 @@ TEST(CompresorSwap, AShorterSampleSwappedInStartsOverInsteadOfFallingSilent) {
   EXPECT_EQ(frames.back(), 48);
 }
 
-TEST(CompresorScratch, KeepsItsBufferAcrossRequests) {
-  auto driver = player_test::makeDriver();
-  driver->start();
-  AppRoot& app = driver->appAs<AppRoot>();
-  app._mp3 = std::make_shared<NumberedLoop>(100000);
-  app.BYTES_PER_CALLBACK = 8192;
-  app._playbackSpeed = 1.5;
-  app._numSamples1 = 100000;
-  app.comienzo = 0;
-  std::vector<float> block;
-  app.compresor(block);
-  const float* scratch = app.loadedSamples.data();
-  for (int request = 0; request < 5; ++request) {
-    block.clear();
+TEST(CompresorScratch, KeepsItsBuffersAcrossRequests) {
+  // Below speed 1 the frames go through the scratch; from speed 1 on they
+  // are gathered in the block itself.
+  for (const double speed : {0.69, 1.5}) {
+    SCOPED_TRACE(testing::Message() << "speed " << speed);
+    auto driver = player_test::makeDriver();
+    driver->start();
+    AppRoot& app = driver->appAs<AppRoot>();
+    app._mp3 = std::make_shared<NumberedLoop>(100000);
+    app.BYTES_PER_CALLBACK = 8192;
+    app._playbackSpeed = speed;
+    app._numSamples1 = 100000;
+    app.comienzo = 0;
+    std::vector<float> block;
     app.compresor(block);
-    EXPECT_EQ(app.loadedSamples.data(), scratch);
+    const float* scratch = app.loadedSamples.data();
+    const float* made = block.data();
+    for (int request = 0; request < 5; ++request) {
+      block.clear();
+      app.compresor(block);
+      EXPECT_EQ(app.loadedSamples.data(), scratch);
+      EXPECT_EQ(block.data(), made);
+    }
   }
 }
 
