@@ -20,7 +20,8 @@ ClipCatalogue::ClipCatalogue(plat::Platform& platform, AllSound& allSound)
 void ClipCatalogue::buildClipButtons(std::size_t depth) {
   plat::Container& stage = platform_.stage.root();
   botonspeed = &stage.addChildAt(std::make_unique<SpeedButon_31>(tempo, allSound_, kTempoButton), depth);
-  botonguitarra = &stage.addChildAt(std::make_unique<SilenciarGuitarra_32>(guitar, allSound_, kGuitarButton), depth + 1);
+  botonguitarra =
+      &stage.addChildAt(std::make_unique<SilenciarGuitarra_32>(guitar, allSound_, kGuitarButton), depth + 1);
 }
 
 void ClipCatalogue::buildClipCatalogueAlegrias() { addCatalogueRows(0, clips::kFirstStepRows); }

@@ -2,6 +2,7 @@
 
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
+#include "compas/compas_side_menu.h"
 #include "compas/loop_patterns.h"
 #include "compas/palo_table.h"
 
@@ -37,7 +38,7 @@ void CompasPlayer::nudillos() { elegirinstrumento(&LoopSelection::Nudillos); }
 void CompasPlayer::palmasycajon() { elegirinstrumento(&LoopSelection::PalmasyCajon); }
 
 void CompasPlayer::mostrarmetronomo() {
-  menusube = false;
+  menu_.menusube = false;
   ocultarreloj();
   ocultarpalos();
   ocultarbulerias();
@@ -52,7 +53,7 @@ void CompasPlayer::mostrarmetronomo() {
   player_.fader1->setVisible(true);
   // The other accents keep what an earlier visit left; the loop choice lets the last one win.
   player_.Acento[1] = true;
-  botonquitarmenu->setX(kCloserClosedX);
+  menu_.botonquitarmenu->setX(kCloserClosedX);
   for (int n = 1; n <= 4; ++n) {
     Imagen2Acento[std::size_t(n)]->setY(kAccentsShownY);
     BotonAcento[std::size_t(n)]->setY(kAccentsShownY);

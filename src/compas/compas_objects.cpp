@@ -6,6 +6,7 @@
 
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
+#include "compas/compas_side_menu.h"
 
 namespace velzora {
 namespace {
@@ -167,7 +168,10 @@ void CompasPlayer::buildPlayerControls(plat::Container& stage) {
   maspalos = &stage.addChild(std::make_unique<MasPalos_190>(*this, platform_.loop));
 }
 
-void CompasPlayer::buildCompasSideMenu() {
+CompasSideMenu::CompasSideMenu(plat::Platform& platform, CompasPlayer& compas, const CompasSurroundings& around)
+    : platform_(platform), compas_(compas), around_(around) {}
+
+void CompasSideMenu::buildCompasSideMenu() {
   plat::Container& stage = platform_.stage.root();
   // Below the top bar, whose right end holds the online indicator and switch.
   menu1 = addPicture(stage, "menu1", "", {525, 105, 100, 70}, 0x5A3A22FF);
@@ -177,13 +181,13 @@ void CompasPlayer::buildCompasSideMenu() {
   botonquitarmenu = addButton(stage, "botonquitarmenu", "", {kCloserStartX, 0, plat::kStageWidth, plat::kStageHeight},
                               0x00000055);
   botonquitarmenu->setArt("shade");
-  instanciamenu = &stage.addChild(std::make_unique<Menu>(*this, platform_.loop, around_.version));
+  instanciamenu = &stage.addChild(std::make_unique<Menu>(compas_, platform_.loop, around_.version));
   instanciamenu->setX(kMenuClosedX);
-  const std::array<std::pair<plat::Button* CompasPlayer::*, std::string_view>, 4> entries{{
-      {&CompasPlayer::BotonMetronomo, "Metrónomo"},
-      {&CompasPlayer::BotonReloj, "Reloj"},
-      {&CompasPlayer::Botonmaspalos, "Más palos"},
-      {&CompasPlayer::BotonHome1, "Inicio"},
+  const std::array<std::pair<plat::Button* CompasSideMenu::*, std::string_view>, 4> entries{{
+      {&CompasSideMenu::BotonMetronomo, "Metrónomo"},
+      {&CompasSideMenu::BotonReloj, "Reloj"},
+      {&CompasSideMenu::Botonmaspalos, "Más palos"},
+      {&CompasSideMenu::BotonHome1, "Inicio"},
   }};
   const std::array<std::string_view, 4> names{"BotonMetronomo", "BotonReloj", "Botonmaspalos", "BotonHome1"};
   for (std::size_t i = 0; i < entries.size(); ++i) {

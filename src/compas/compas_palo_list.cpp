@@ -4,6 +4,7 @@
 #include <array>
 
 #include "compas/compas_player.h"
+#include "compas/compas_side_menu.h"
 #include "compas/loop_patterns.h"
 #include "compas/compas_layout.h"
 #include "compas/palo_table.h"
@@ -76,7 +77,7 @@ void CompasPlayer::iramaspalos() {
   ocultarmetronomo();
   ocultarreloj();
   maspalos->setVisible(true);
-  menusube = false;
+  menu_.menusube = false;
   Titulo->setText("Palos");
 }
 

@@ -4,6 +4,7 @@
 
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
+#include "compas/compas_side_menu.h"
 
 namespace velzora {
 namespace {
@@ -49,8 +50,8 @@ void CompasPlayer::stopaction() {
 }
 
 void CompasPlayer::mostrarreloj() {
-  menusube = false;
-  botonquitarmenu->setX(kCloserClosedX);
+  menu_.menusube = false;
+  menu_.botonquitarmenu->setX(kCloserClosedX);
   if (reloj == 2) {
     ocultarreloj();
     return;

@@ -4,11 +4,12 @@
 namespace velzora {
 
 CompasPlayer::CompasPlayer(plat::Platform& platform, AllSound& allSound, LoopPlayer& player, LoopPatterns& patterns,
-                           const ColourStates& colours, const CompasSurroundings& around)
+                           CompasSideMenu& menu, const ColourStates& colours, const CompasSurroundings& around)
     : platform_(platform),
       allSound_(allSound),
       player_(player),
       patterns_(patterns),
+      menu_(menu),
       colours_(colours),
       around_(around) {}
 

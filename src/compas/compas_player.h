@@ -19,6 +19,7 @@
 
 namespace velzora {
 
+struct CompasSideMenu;
 struct LoopPatterns;
 struct PaloEntry;
 
@@ -26,19 +27,16 @@ struct CompasPlayer {
   // The player sets what `player` plays and starts and stops it; it opens
   // and closes the pattern panels of `patterns`.
   CompasPlayer(plat::Platform& platform, AllSound& allSound, LoopPlayer& player, LoopPatterns& patterns,
-               const ColourStates& colours, const CompasSurroundings& around);
+               CompasSideMenu& menu, const ColourStates& colours, const CompasSurroundings& around);
 
-  // Creates this part's objects on the main screen, in z-order; the side
-  // menu comes last, over the speed fader and the loop panels.
+  // Creates this part's objects on the main screen, in z-order.
   void buildCompasObjects();
-  void buildCompasSideMenu();
 
   // ---- Shared state (start values come from the start-up stages) ----------
   bool palosactivados = false;  // the palo list, Bulerías submenu or further-palos list shows
   bool metronomoactivado = false;
   int reloj = 0;        // 1 no beat clock called up, 2 called up
   int tiemporeloj = 0;  // start switch of the beat-clock clips
-  bool menusube = false;  // the side menu is open or opening
 
   // ---- Objects of the main screen ------------------------------------------
   // Title and palo list.
@@ -77,15 +75,6 @@ struct CompasPlayer {
   Reloj3* Relojitode3 = nullptr;
   Reloj4* Relojitode4 = nullptr;
   Reloj5* Relojitode5 = nullptr;
-  // Side menu; its entries stand on the root over its body.
-  plat::Button* botonmenu = nullptr;
-  plat::Button* botonquitarmenu = nullptr;
-  Menu* instanciamenu = nullptr;
-  plat::Clip* menu1 = nullptr;
-  plat::Button* BotonMetronomo = nullptr;
-  plat::Button* BotonReloj = nullptr;
-  plat::Button* Botonmaspalos = nullptr;
-  plat::Button* BotonHome1 = nullptr;
   // Further palos.
   MasPalos_190* maspalos = nullptr;
 
@@ -133,17 +122,13 @@ struct CompasPlayer {
   // knob's tempo; false while stopped, when the release changes nothing.
   bool restartOnKnobRelease();
 
-  // ---- Side menu and screen refresher -------------------------------------
-  void mostrarmenu();   // press on botonmenu
-  void quitarmenu();    // click on botonquitarmenu
-  void animatemenu();   // every display frame, first of the root's loops
+  // ---- Screen refresher ---------------------------------------------------
   void siemprehome();   // every display frame, second of the root's loops
 
   // ---- Wiring and the switches of mode ------------------------------------
   // Registers the listeners of the palo list, accompaniments, accents and
-  // clock button; of the side menu's opener and closer.
+  // the side menu's entries.
   void listenToControls();
-  void listenToSideMenu();
   // Shows or hides the palo button, title, accompaniments and menu opener.
   void showWidgets(bool shown);
   // Into the compás player: play and stop wait for a palo, the widgets show.
@@ -168,6 +153,7 @@ struct CompasPlayer {
   AllSound& allSound_;
   LoopPlayer& player_;
   LoopPatterns& patterns_;
+  CompasSideMenu& menu_;
   std::array<plat::Button*, kPaloListSize> listButtons_{};
   std::array<plat::Clip*, kPaloListSize> listLabels_{};
   std::array<plat::Button*, kBuleriasSize> buleriasButtons_{};

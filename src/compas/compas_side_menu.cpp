@@ -1,24 +1,26 @@
-// The side menu's slide and the screen refresher.
+// The side menu's slide.
+
+#include "compas/compas_side_menu.h"
 
 #include <array>
 
 #include "compas/compas_layout.h"
-#include "compas/compas_player.h"
+#include "services/listen.h"
 #include "services/side_menu_margin.h"
 
 namespace velzora {
 
-void CompasPlayer::mostrarmenu() {
+void CompasSideMenu::mostrarmenu() {
   menusube = true;
   botonquitarmenu->setX(kCloserOpenX);
 }
 
-void CompasPlayer::quitarmenu() {
+void CompasSideMenu::quitarmenu() {
   menusube = false;
   botonquitarmenu->setX(kCloserClosedX);
 }
 
-void CompasPlayer::animatemenu() {
+void CompasSideMenu::animatemenu() {
   const std::array<plat::Button*, 4> entries{BotonMetronomo, BotonReloj, Botonmaspalos, BotonHome1};
   showSideMenuMargin(*instanciamenu, menusube);
   if (menusube && instanciamenu->x() > kMenuOpenLimitX) {
@@ -33,22 +35,11 @@ void CompasPlayer::animatemenu() {
   }
 }
 
-void CompasPlayer::siemprehome() {
-  if ((menusube && instanciamenu->x() < kMenuOpenLimitX) ||
-      (around_.otherMenuOpening && around_.otherMenu()->x() < kMenuOpenLimitX))
-    around_.volumeFader()->setVisible(true);
+bool CompasSideMenu::openedOut() const { return menusube && instanciamenu->x() < kMenuOpenLimitX; }
 
-  if (player_.palo == 0) {
-    // Soleá's own set: no palmas y cajón, a second palmas icon in the cajón's place.
-    BotonPalmasyCajon->setVisible(false);
-    IconoPalmasyCajons->setColorTransform(colours_.quitarcolordeltodo);
-    IconoCajons->setVisible(false);
-    IconoPalmass2->setVisible(true);
-  } else {
-    IconoPalmass2->setVisible(false);
-    textocajon->setText("Cajón");
-  }
-  TextoAcento2->setVisible(metronomoactivado);
+void CompasSideMenu::listenToSideMenu() {
+  listen<&CompasSideMenu::mostrarmenu>(*this, botonmenu, plat::MouseEventType::Press);
+  listen<&CompasSideMenu::quitarmenu>(*this, botonquitarmenu, plat::MouseEventType::Click);
 }
 
 }  // namespace velzora

@@ -2,6 +2,7 @@
 // dance builder or comes back to it.
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
+#include "compas/compas_side_menu.h"
 #include "compas/loop_patterns.h"
 #include "loopplayer/loop_player.h"
 #include "services/listen.h"
@@ -20,13 +21,13 @@ void CompasPlayer::listenToControls() {
   constexpr auto Click = plat::MouseEventType::Click;
   listen<&CompasPlayer::mostrarpalos>(*this, BotonPalo, Press);
   listen<&CompasPlayer::palmasycajon>(*this, BotonPalo, Release);
-  listen<&CompasPlayer::iramaspalos>(*this, Botonmaspalos, Press);
-  listen<&CompasPlayer::mostrarmetronomo>(*this, BotonMetronomo, Press);
+  listen<&CompasPlayer::iramaspalos>(*this, menu_.Botonmaspalos, Press);
+  listen<&CompasPlayer::mostrarmetronomo>(*this, menu_.BotonMetronomo, Press);
   for (int n = 1; n <= 4; ++n) {
     listen(BotonAcento[std::size_t(n)], Press, [this, n] { acento(n); });
     listen<&CompasPlayer::playdesdeacento>(*this, BotonAcento[std::size_t(n)], Release);
   }
-  listen<&CompasPlayer::mostrarreloj>(*this, BotonReloj, Press);
+  listen<&CompasPlayer::mostrarreloj>(*this, menu_.BotonReloj, Press);
   for (std::size_t i = 0; i < kPaloListSize; ++i)
     listen(listButtons_[i], Press, [this, handler = kPaloListEntries[i].handler] { (this->*handler)(); });
   for (std::size_t i = 0; i < kBuleriasSize; ++i)
@@ -37,17 +38,12 @@ void CompasPlayer::listenToControls() {
   listen<&CompasPlayer::palmasycajon>(*this, BotonPalmasyCajon, Click);
 }
 
-void CompasPlayer::listenToSideMenu() {
-  listen<&CompasPlayer::mostrarmenu>(*this, botonmenu, plat::MouseEventType::Press);
-  listen<&CompasPlayer::quitarmenu>(*this, botonquitarmenu, plat::MouseEventType::Click);
-}
-
 void CompasPlayer::showWidgets(bool shown) {
   plat::DisplayObject* const widgets[] = {
       BotonPalo,         Titulo,         barramenupalo,  NubeNegra,   textovelzora[1],
       textovelzora[2],   textovelzora[3], textocajon,     BotonPalmas, BotonCajon,
       BotonPalmasyCajon, BotonNudillos,  IconoPalmass,   IconoPalmass2, IconoPalmasyCajons,
-      IconoNudilloss,    IconoCajons,    botonmenu,      menu1,
+      IconoNudilloss,    IconoCajons,    menu_.botonmenu,      menu_.menu1,
   };
   for (plat::DisplayObject* widget : widgets) widget->setVisible(shown);
 }

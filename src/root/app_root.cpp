@@ -38,8 +38,9 @@ void describeScreens(AppRoot& r) {
 AppRoot::AppRoot(plat::Platform& p)
     : LoopPlayer(p, *this),
       LoopChoice(p, *this),
-      CompasPlayer(p, *this, *this, *this, *this, compasSurroundings(*this)),
+      CompasPlayer(p, *this, *this, *this, *this, *this, compasSurroundings(*this)),
       LoopPatterns(p, *this, *this, *this, *this, compasSurroundings(*this)),
+      CompasSideMenu(p, *this, compasSurroundings(*this)),
       ClipCatalogue(p, *this),
       platform(p) {
   playInto(canal[1], volumeAdjust);

@@ -5,6 +5,7 @@
 
 #include "clips/clip_catalogue.h"
 #include "compas/compas_player.h"
+#include "compas/compas_side_menu.h"
 #include "compas/loop_patterns.h"
 #include "dancelist/dance_list.h"
 #include "karaoke/karaoke_player.h"
@@ -25,6 +26,7 @@ class AppRoot final : public plat::App,
                       public LoopChoice,
                       public CompasPlayer,
                       public LoopPatterns,
+                      public CompasSideMenu,
                       public ClipCatalogue,
                       public DanceList,
                       public StyleBrowser {

@@ -1,0 +1,26 @@
+// The compás player's screen refresher.
+
+#include "compas/compas_layout.h"
+#include "compas/compas_player.h"
+#include "compas/compas_side_menu.h"
+
+namespace velzora {
+
+void CompasPlayer::siemprehome() {
+  if (menu_.openedOut() || (around_.otherMenuOpening && around_.otherMenu()->x() < kMenuOpenLimitX))
+    around_.volumeFader()->setVisible(true);
+
+  if (player_.palo == 0) {
+    // Soleá's own set: no palmas y cajón, a second palmas icon in the cajón's place.
+    BotonPalmasyCajon->setVisible(false);
+    IconoPalmasyCajons->setColorTransform(colours_.quitarcolordeltodo);
+    IconoCajons->setVisible(false);
+    IconoPalmass2->setVisible(true);
+  } else {
+    IconoPalmass2->setVisible(false);
+    textocajon->setText("Cajón");
+  }
+  TextoAcento2->setVisible(metronomoactivado);
+}
+
+}  // namespace velzora
