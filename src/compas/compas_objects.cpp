@@ -87,20 +87,29 @@ void CompasPlayer::buildPaloList(plat::Container& stage) {
   }
 }
 
-plat::Button* CompasPlayer::paloListButton(std::string_view name) const {
-  for (std::size_t i = 0; i < kPaloListSize; ++i)
-    if (kPaloListEntries[i].buttonName == name) return listButtons_[i];
-  for (std::size_t i = 0; i < kBuleriasSize; ++i)
-    if (kBuleriasEntries[i].buttonName == name) return buleriasButtons_[i];
+namespace {
+
+// The object of the palo list or the Bulerías submenu whose entry has `name`
+// in `field`; the objects stand in the order of the entries.
+template <class Object>
+Object* entryObject(std::string_view name, std::string_view PaloListEntry::*field,
+                    const std::array<Object*, CompasPlayer::kPaloListSize>& list,
+                    const std::array<Object*, CompasPlayer::kBuleriasSize>& bulerias) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (kPaloListEntries[i].*field == name) return list[i];
+  for (std::size_t i = 0; i < bulerias.size(); ++i)
+    if (kBuleriasEntries[i].*field == name) return bulerias[i];
   return nullptr;
 }
 
+}  // namespace
+
+plat::Button* CompasPlayer::paloListButton(std::string_view name) const {
+  return entryObject(name, &PaloListEntry::buttonName, listButtons_, buleriasButtons_);
+}
+
 plat::Clip* CompasPlayer::paloListLabel(std::string_view name) const {
-  for (std::size_t i = 0; i < kPaloListSize; ++i)
-    if (kPaloListEntries[i].labelName == name) return listLabels_[i];
-  for (std::size_t i = 0; i < kBuleriasSize; ++i)
-    if (kBuleriasEntries[i].labelName == name) return buleriasLabels_[i];
-  return nullptr;
+  return entryObject(name, &PaloListEntry::labelName, listLabels_, buleriasLabels_);
 }
 
 void CompasPlayer::buildAccompaniment(plat::Container& stage) {
