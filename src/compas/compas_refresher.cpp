@@ -17,6 +17,8 @@ void CompasPlayer::siemprehome() {
     IconoCajons->setVisible(false);
     IconoPalmass2->setVisible(true);
   } else {
+    // The cajón drawing takes back the place the second palmas icon held.
+    if (IconoPalmass2->visible()) IconoCajons->setVisible(true);
     IconoPalmass2->setVisible(false);
     textocajon->setText("Cajón");
   }

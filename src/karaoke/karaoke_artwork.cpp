@@ -105,11 +105,12 @@ plat::Button* control(plat::Container& parent, const char* name, const char* lab
   return button;
 }
 
-// Laid over a control switched off: a grey slate with the state in words.
+// Laid over a control switched off: a grey slate with the state in words,
+// on two lines where one is too narrow for them.
 plat::Clip* shade(plat::Container& parent, const char* name, const char* label, double x) {
   plat::Clip* drawn = decoration(parent, name, {x, kControlsY, kControlSize, kControlSize}, kShade);
   drawn->setArt("karaoke_control_off");
-  text(*drawn, "rotulo", label, {6, 66, kControlSize - 12, 36}, 18)->setAlign(plat::TextAlign::Center);
+  text(*drawn, "rotulo", label, {6, 62, kControlSize - 12, 46}, 18)->setAlign(plat::TextAlign::Center);
   return drawn;
 }
 

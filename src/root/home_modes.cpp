@@ -3,11 +3,21 @@
 
 namespace velzora {
 
+// The loops hint stays through both modes, beneath the side menu of the mode
+// shown, whose shade and entries lie over it while it is open.
+void ShellScreens::laySideMenuOverHint(const plat::DisplayObject& shade) {
+  plat::Container& stage = *aviso01->parent();
+  std::size_t under = stage.getChildIndex(&shade);
+  if (stage.getChildIndex(aviso01) < under) --under;
+  stage.setChildIndex(aviso01, under);
+}
+
 // Everything after hiding the home screen, shared by both ways into the
 // compás player.
 void ShellScreens::showCompasPlayer() {
   AppRoot& r = root();
   tapatablao->setVisible(true);
+  laySideMenuOverHint(*r.botonquitarmenu);
   r.mostrarpalo();
   logo->setVisible(true);
   r.showForCompasPlayer();
@@ -22,6 +32,7 @@ void ShellScreens::preparartablao() {
   AppRoot& r = root();
   homemovieclip->setVisible(false);
   tapatablao->setVisible(false);
+  laySideMenuOverHint(*botonquitarmenu2);
   r.ocultarpalos();
   r.fader1->setVisible(false);
   r.mas->setVisible(false);

@@ -103,6 +103,7 @@ struct ShellScreens {
   void buildOnlineObjects(plat::Container& stage);
   void buildSideMenuObjects(plat::Container& stage);
   void showCompasPlayer();
+  void laySideMenuOverHint(const plat::DisplayObject& shade);
   void handleBackInCompasPlayer(plat::KeyEvent& event);
   int draggedList_ = 0;
 };

@@ -111,6 +111,23 @@ TEST(Accompaniment, SoleaHasItsOwnSet) {
   EXPECT_EQ(app.textocajon->text(), "Cajón");
 }
 
+// A loop pattern of Soleá leaves Soleá's own set: the cajón tile, labelled
+// "Cajón" again, shows its cajón drawing, not an empty tile.
+TEST(Accompaniment, ASoleaLoopPatternGivesTheCajonTileItsDrawingBack) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botonsolea");
+  t.driver.runFrames(1);
+  t.driver.tap("mas/botonmas");
+  t.driver.runFrames(10);
+  t.driver.tap("Loopssolea/patron2");
+  t.driver.runFrames(2);
+  ASSERT_EQ(app.palo, 102);
+  EXPECT_EQ(app.textocajon->text(), "Cajón");
+  EXPECT_FALSE(app.IconoPalmass2->visible());
+  EXPECT_TRUE(app.IconoCajons->visible());
+}
+
 TEST(Metronome, FirstEntryLoadsAccentOneStopped) {
   CompasApp t;
   AppRoot& app = t.app();

@@ -84,5 +84,35 @@ TEST(ScreensHint, WhileItShowsTheSpeedFaderTakesEveryTouch) {
   EXPECT_TRUE(app.aviso01->visible()) << "only its own cloud takes it away";
 }
 
+// An open side menu, of either mode, lies over the hint: across the hint's
+// place a tap reaches the menu or its shade, never the hint.
+TEST(ScreensHint, OpenSideMenusLieOverIt) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonvelzora");
+  s.driver.tap("botonalegrias");
+  ASSERT_TRUE(app.aviso01->visible());
+  const auto hintIsCovered = [&] {
+    const plat::Rect r = app.aviso01->globalContentRect();
+    for (double x = r.x + 1; x < r.x + r.width; x += 8)
+      for (double y = r.y + 1; y < r.y + r.height; y += 8)
+        for (const plat::DisplayObject* hit = s.driver.host().stage.hitTest(x, y); hit; hit = hit->parent())
+          if (hit == app.aviso01) return false;
+    return true;
+  };
+  s.driver.tap("botonmenu");
+  s.driver.runFrames(20);
+  EXPECT_TRUE(hintIsCovered()) << "the compás player's menu";
+  s.driver.tap("BotonHome1");
+  s.driver.runFrames(2);
+  s.tapHome("botonsolea");
+  s.driver.runFrames(2);
+  ASSERT_TRUE(app.aviso01->visible());
+  EXPECT_FALSE(hintIsCovered()) << "nothing lies over it while the menu is closed";
+  s.driver.tap("botonmenu2");
+  s.driver.runFrames(20);
+  EXPECT_TRUE(hintIsCovered()) << "the dance builder's menu";
+}
+
 }  // namespace
 }  // namespace velzora::screens_test

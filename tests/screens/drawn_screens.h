@@ -189,6 +189,7 @@ inline const std::vector<Screen>& screens() {
          s.driver.runMs(500);
        }},
       {"karaoke-song-menu-alegrias", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonalegrias", 0, 0); }},
+      {"karaoke-song-menu-solea", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonsolea", 0, 0); }},
       {"karaoke-mid-song", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonsolea", 1, 40); }},
       {"karaoke-mid-song-chords",
        [](screens_test::ScreensApp& s) {

@@ -19,7 +19,7 @@ TEST(TextSize, NoTextOnTheScreensIsSetTooSmallAtTheDefaultWindow) {
     SCOPED_TRACE(screen.name);
     screens_test::ScreensApp s;
     screen.reach(s);
-    plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight));
+    plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight), kDefaultWindowScale);
     ASSERT_TRUE(picture.ready());
     picture.draw(s.driver.platform().stage.root());
     for (const auto& line : picture.drawnLines()) {
@@ -28,7 +28,7 @@ TEST(TextSize, NoTextOnTheScreensIsSetTooSmallAtTheDefaultWindow) {
                            at.y + at.height > 0;
       if (!shown(*line.object) || !onStage) continue;
       const double pixels = line.size * kDefaultWindowScale;
-      EXPECT_GE(pixels, kSmallestPixels) << line.object->name() << " \"" << line.text << "\" is set at " << pixels
+      EXPECT_GE(pixels, kSmallestPixels - 1e-3) << line.object->name() << " \"" << line.text << "\" is set at " << pixels
                                          << " px";
     }
   }

@@ -290,17 +290,32 @@ int SceneRenderer::pixelSize(double size) const { return std::max(4, int(std::lr
 float SceneRenderer::drawLine(const DisplayObject& object, const std::string& line, double size, float x, float y,
                               float width, bool centred, const SDL_Color& colour) {
   // Set at the window's own pixel size, so it stays sharp at any window size.
-  const int pixels = pixelSize(size);
+  int pixels = pixelSize(size);
   const float lineHeight = float(text_.lineHeight(pixels)) / pixelsPerUnit_;
   int w = 0, h = 0;
-  if (SDL_Texture* texture = text_.line(line, pixels, w, h)) {
+  SDL_Texture* texture = text_.line(line, pixels, w, h);
+  // A line wider than its field is set at a smaller size that fits, never
+  // cut off; set, not scaled, so that it looks the same however much of it
+  // a repaint covers.
+  if (texture && w > width * pixelsPerUnit_) {
+    // The largest size that fits.
+    int low = 4, high = pixels - 1;
+    while (low < high) {
+      const int mid = (low + high + 1) / 2;
+      if (text_.width(line, mid) <= width * pixelsPerUnit_) low = mid;
+      else high = mid - 1;
+    }
+    pixels = low;
+    texture = text_.line(line, pixels, w, h);
+  }
+  if (texture) {
     const float shownWidth = float(w) / pixelsPerUnit_;
-    // A line wider than its field is set smaller to fit, never cut off.
     const float fit = shownWidth > width ? width / shownWidth : 1.0f;
     const float left = centred ? x + (width - shownWidth * fit) / 2 : x;
-    const float top = y + lineHeight * (1 - fit) / 2;
+    const float top = y + (lineHeight - float(text_.lineHeight(pixels)) / pixelsPerUnit_ * fit) / 2;
     const SDL_FRect at{left, top, shownWidth * fit, float(h) / pixelsPerUnit_ * fit};
-    if (measuring_ && seen(at)) drawnLines_.push_back({&object, line, size * fit, {at.x, at.y, at.w, at.h}});
+    const double setSize = pixels == pixelSize(size) ? size : pixels / pixelsPerUnit_;
+    if (measuring_ && seen(at)) drawnLines_.push_back({&object, line, setSize * fit, {at.x, at.y, at.w, at.h}});
     if (paints(at)) {
       tint(texture, colour);
       SDL_RenderCopyF(renderer_, texture, nullptr, &at);
