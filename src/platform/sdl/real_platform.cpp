@@ -206,7 +206,7 @@ std::optional<StageViewport> RealPlatform::placeStage() {
   SDL_RenderSetScale(renderer_, 1, 1);
   const SDL_Rect pixels{int(v.left), int(v.top), int(v.width), int(v.height)};
   SDL_RenderSetViewport(renderer_, &pixels);
-  SDL_RenderSetScale(renderer_, float(v.scale), float(v.scale));
+  SDL_RenderSetScale(renderer_, float(v.scaleX), float(v.scaleY));
   return v;
 }
 

@@ -106,9 +106,10 @@ SceneRenderer::Look SceneRenderer::lookOf(const DisplayObject& object, const Rec
 
 void SceneRenderer::draw(const Container& root, bool withText) {
   withText_ = withText;
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  pixelsPerUnit_ = std::max(0.05f, std::min(scaleX, scaleY));
+  SDL_RenderGetScale(renderer_, &scaleX_, &scaleY_);
+  scaleX_ = std::max(0.05f, scaleX_);
+  scaleY_ = std::max(0.05f, scaleY_);
+  pixelsPerUnit_ = std::min(scaleX_, scaleY_);
   SDL_SetRenderDrawColor(renderer_, 16, 16, 20, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -127,7 +128,7 @@ SDL_Rect SceneRenderer::drawChanges(const Container& root) {
   view.w += 1;
   view.h += 1;
   const SDL_Rect whole{0, 0, view.w, view.h};
-  if (!looksValid_ || std::max(0.05f, std::min(scaleX, scaleY)) != pixelsPerUnit_) {
+  if (!looksValid_ || std::max(0.05f, scaleX) != scaleX_ || std::max(0.05f, scaleY) != scaleY_) {
     draw(root, true);
     return whole;
   }
@@ -264,7 +265,7 @@ bool SceneRenderer::drawArt(const DisplayObject& object, const Rect& r, const Co
   const int height = int(std::lround(r.height * pixelsPerUnit_));
   SDL_Texture* texture = art_.frame(object.art(), clip ? clip->currentFrame() : 1, width, height);
   if (!texture) return false;
-  const SDL_FRect at{float(r.x), float(r.y), float(r.width), float(r.height)};
+  const SDL_FRect at = onPixels(r.x, r.y, r.width, r.height);
   if (paints(at)) {
     plat::tint(texture, tinted(0xFFFFFFFF, tint));
     SDL_RenderCopyF(renderer_, texture, nullptr, &at);
@@ -273,7 +274,7 @@ bool SceneRenderer::drawArt(const DisplayObject& object, const Rect& r, const Co
 }
 
 void SceneRenderer::fillRect(const Rect& r, std::uint32_t rgba, const ColorTransform& tint) {
-  const SDL_FRect f{float(r.x), float(r.y), float(r.width), float(r.height)};
+  const SDL_FRect f = onPixels(r.x, r.y, r.width, r.height);
   if (!paints(f)) return;
   const SDL_Color c = tinted(rgba, tint);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -286,6 +287,24 @@ bool SceneRenderer::seen(const SDL_FRect& at) const {
 }
 
 int SceneRenderer::pixelSize(double size) const { return std::max(4, int(std::lround(size * pixelsPerUnit_))); }
+
+// The renderer puts a rectangle on whole pixels by dropping the fractions of
+// its corner and size; given a hair more than the pixels meant, it keeps
+// them, and a drawing over the whole stage covers its last row and column.
+constexpr double kHair = 0.01;
+
+SDL_FRect SceneRenderer::onPixels(double x, double y, double w, double h) const {
+  const double left = std::round(x * scaleX_), top = std::round(y * scaleY_);
+  const double right = std::round((x + w) * scaleX_), bottom = std::round((y + h) * scaleY_);
+  return {float((left + kHair) / scaleX_), float((top + kHair) / scaleY_), float((right - left + kHair) / scaleX_),
+          float((bottom - top + kHair) / scaleY_)};
+}
+
+SDL_FRect SceneRenderer::onPixelsAtSize(double x, double y, int width, int height) const {
+  const double left = std::round(x * scaleX_), top = std::round(y * scaleY_);
+  return {float((left + kHair) / scaleX_), float((top + kHair) / scaleY_), float((width + kHair) / scaleX_),
+          float((height + kHair) / scaleY_)};
+}
 
 float SceneRenderer::drawLine(const DisplayObject& object, const std::string& line, double size, float x, float y,
                               float width, bool centred, const SDL_Color& colour) {
@@ -313,7 +332,9 @@ float SceneRenderer::drawLine(const DisplayObject& object, const std::string& li
     const float fit = shownWidth > width ? width / shownWidth : 1.0f;
     const float left = centred ? x + (width - shownWidth * fit) / 2 : x;
     const float top = y + (lineHeight - float(text_.lineHeight(pixels)) / pixelsPerUnit_ * fit) / 2;
-    const SDL_FRect at{left, top, shownWidth * fit, float(h) / pixelsPerUnit_ * fit};
+    // At its own size where it fits, so its letters are copied, not scaled.
+    const SDL_FRect at = fit == 1.0f ? onPixelsAtSize(left, top, w, h)
+                                     : onPixels(left, top, shownWidth * fit, float(h) / pixelsPerUnit_ * fit);
     const double setSize = pixels == pixelSize(size) ? size : pixels / pixelsPerUnit_;
     if (measuring_ && seen(at)) drawnLines_.push_back({&object, line, setSize * fit, {at.x, at.y, at.w, at.h}});
     if (paints(at)) {

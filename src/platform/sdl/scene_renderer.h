@@ -81,6 +81,10 @@ class SceneRenderer {
   float drawLine(const DisplayObject& object, const std::string& line, double size, float x, float y, float width,
                  bool centred, const SDL_Color& colour);
   int pixelSize(double size) const;
+  // A rectangle of stage units on the whole pixels its edges round to; one of
+  // `width` by `height` pixels from the pixel its corner rounds to.
+  SDL_FRect onPixels(double x, double y, double w, double h) const;
+  SDL_FRect onPixelsAtSize(double x, double y, int width, int height) const;
   // Measuring: whether any of `at` lies inside the masks of the object now
   // drawn.
   bool seen(const SDL_FRect& at) const;
@@ -89,6 +93,7 @@ class SceneRenderer {
   TextRenderer text_;
   Artwork art_;
   float pixelsPerUnit_ = 1;  // the window's pixels per stage unit
+  float scaleX_ = 1, scaleY_ = 1;  // the same, along each axis
   bool withText_ = true;
   std::vector<DrawnLine> drawnLines_;
 

@@ -13,6 +13,9 @@ struct StageViewport {
   double scale = 1;
   double left = 0, top = 0;  // the stage's corner in the window
   double width = 0, height = 0;  // the stage's size in the window
+  // What each axis is drawn at: the stage's edges on the viewport's, so no
+  // column or row of the viewport is left out.
+  double scaleX = 1, scaleY = 1;
 
   static StageViewport fit(double windowWidth, double windowHeight, double stageWidth, double stageHeight);
   Point toStage(Point window) const;

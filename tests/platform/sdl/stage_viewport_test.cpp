@@ -21,7 +21,8 @@ TEST(StageViewport, FitsTheStageInAnyWindowKeepingItsShapeBetweenBars) {
       {640, 1136, {1, 0, 0, 640, 1136}},           // the stage's own size
       {1280, 1136, {1, 320, 0, 640, 1136}},        // wider: bars left and right
       {640, 1500, {1, 0, 182, 640, 1136}},         // taller: bars above and below
-      {448, 796, {0.7, 0, 0, 448, 795}},           // the window as it opens
+      {448, 796, {0.7, 0, 0, 448, 795}},           // the window at 0.7 of the stage
+      {448, 795, {0.6998, 0, 0, 448, 795}},        // the window as it opens: every pixel of it
       {1000, 568, {0.5, 340, 0, 320, 568}},        // a wide, low window
   };
   for (const Case& c : cases) {
@@ -43,6 +44,11 @@ TEST(StageViewport, WindowPointsMapToStagePointsAndTheBarsLieOffTheStage) {
   // A click in the right-hand bar lands where the screens park objects.
   EXPECT_EQ(wide.toStage({890, 116}), (Point{1100, 232}));
   EXPECT_LT(wide.toStage({339.6, 100}).x, 0);  // just left of the stage: not its first column
+
+  // The window as it opens: its last pixels show the stage's last row and column.
+  const StageViewport opening = StageViewport::fit(448, 795, kW, kH);
+  const Point corner = opening.toStage({447.5, 794.5});
+  EXPECT_TRUE(corner.x > 639 && corner.x < kW && corner.y > 1135 && corner.y < kH) << corner.x << "," << corner.y;
 
   const StageViewport tall = StageViewport::fit(640, 1500, kW, kH);  // bars of 182 above and below
   EXPECT_LT(tall.toStage({320, 100}).y, 0);
