@@ -164,7 +164,7 @@ inline const std::vector<Screen>& screens() {
        }},
       {"info-verse",
        [](screens_test::ScreensApp& s) {
-         openClipInfo(s, "botonalegrias", "BotonCante", "AlegriasCante/boton2estilo10");
+         openClipInfo(s, "botonalegrias", "BotonCante", "AlegriasCante/boton2estilo2");
        }},
       {"dance-list", [](screens_test::ScreensApp& s) { soleaDance(s); }},
       {"dance-playing", [](screens_test::ScreensApp& s) { playSoleaDance(s); }},
