@@ -11,7 +11,6 @@
 #include "karaoke/beat_grid.h"
 #include "karaoke/karaoke_player.h"
 #include "karaoke/karaoke_song_menu.h"
-#include "root/app_root.h"
 
 namespace velzora {
 
@@ -138,7 +137,7 @@ void KaraokePlayer::buildSongView() {
   sombraguitarra = shade(*this, "sombraguitarra", "sin guitarra", left + 2 * step);
   sombraacordes = shade(*this, "sombraacordes", "ocultos", left + 3 * step);
 
-  menu = place(*this, std::make_unique<KaraokeSongMenu>(root_, *this), kBackground, config.colour);
+  menu = place(*this, std::make_unique<KaraokeSongMenu>(*this), kBackground, config.colour);
   menu->setArt("karaoke_backdrop");
 }
 

@@ -6,7 +6,7 @@
 
 #include "karaoke/karaoke_songs.h"
 #include "platform/sound.h"
-#include "root/shell.h"
+#include "karaoke/karaoke.h"
 
 namespace velzora {
 
@@ -14,20 +14,20 @@ struct KaraokeConfig {
   const char* instance;  // its name on the main screen
   int palo;              // the TablaoPalo that opens it
   const karaoke::Songbook* book;
-  std::shared_ptr<plat::Channel> Shell::*canteChannel;  // the channel whose position drives the lyrics
+  std::shared_ptr<plat::Channel> Karaoke::*canteChannel;  // the channel whose position drives the lyrics
   const char* menu;
   const char* chart;
   const char* heading;   // over the song menu
   std::uint32_t colour;  // of its background
   bool listensToKeys;    // the key-down handler serves both players; one registers it
-  StyleList* Shell::*listOnClose;  // the style list the back key returns to, if any
+  const char* listOnClose;  // the style list the back key returns to, if any
 };
 
 inline constexpr KaraokeConfig kKaraokeAlegrias01_47{
-    "karaokealegrias", 1, &karaoke::kAlegriasBook, &Shell::canalcante, "menukaraoke", "karaokealegriasacordes01",
+    "karaokealegrias", 1, &karaoke::kAlegriasBook, &Karaoke::canalcante, "menukaraoke", "karaokealegriasacordes01",
     "Karaoke · Alegrías", 0x1F3A56FF, true, nullptr};
 inline constexpr KaraokeConfig kKaraokeSolea_62{
-    "karaokesolea", 0, &karaoke::kSoleaBook, &Shell::canalcantekaraokesolea, "menukaraokesolea",
-    "karaokesoleaacordes01", "Karaoke · Soleá", 0x4A1F1FFF, false, &Shell::SoleaCompas};
+    "karaokesolea", 0, &karaoke::kSoleaBook, &Karaoke::canalcantekaraokesolea, "menukaraokesolea",
+    "karaokesoleaacordes01", "Karaoke · Soleá", 0x4A1F1FFF, false, "SoleaCompas"};
 
 }  // namespace velzora

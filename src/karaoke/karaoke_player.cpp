@@ -3,9 +3,9 @@
 #include <string>
 
 #include "clips/clip_sources.h"
+#include "dancelist/dance_list_state.h"
 #include "karaoke/beat_grid.h"
 #include "karaoke/karaoke_song_menu.h"
-#include "root/app_root.h"
 
 namespace velzora {
 
@@ -18,15 +18,15 @@ constexpr double kChartAbove = 26;
 
 }  // namespace
 
-KaraokePlayer::KaraokePlayer(AppRoot& root, const KaraokeConfig& row)
-    : plat::Clip(row.instance, 1), config(row), root_(root) {
+KaraokePlayer::KaraokePlayer(Karaoke& karaoke, const KaraokeUses& uses, const KaraokeConfig& row)
+    : plat::Clip(row.instance, 1), config(row), karaoke_(karaoke), uses_(uses) {
   buildSongView();
 }
 
-std::shared_ptr<plat::Channel>& KaraokePlayer::canteChannel() { return root_.*config.canteChannel; }
+std::shared_ptr<plat::Channel>& KaraokePlayer::canteChannel() { return karaoke_.*config.canteChannel; }
 
 void KaraokePlayer::setUp() {
-  if (config.listensToKeys) root_.platform.keys.onKeyDown([this](plat::KeyEvent& event) { volver(event); });
+  if (config.listensToKeys) uses_.platform.keys.onKeyDown([this](plat::KeyEvent& event) { volver(event); });
   menu->setVisible(true);
   sombracante->setVisible(false);
   sombraguitarra->setVisible(false);
@@ -44,7 +44,7 @@ void KaraokePlayer::setUp() {
   acordes->setMask(MascaraLetraKaraoke4);
 
   // The Soleá player's fields bear the Alegrías names and hold its own files.
-  const std::string& base = root_.platform.settings.audioBaseUrl;
+  const std::string& base = uses_.platform.settings.audioBaseUrl;
   for (int n = 1; n <= songs(); ++n)
     for (karaoke::Stem stem : {karaoke::Stem::Cante, karaoke::Stem::Guitarra, karaoke::Stem::Palmas}) {
       const std::string field = "url" + karaoke::stemName("alka", n, stem);
@@ -57,7 +57,7 @@ void KaraokePlayer::setUp() {
   botonkaraokeacordes->on(Press, [this](plat::MouseEvent&) { karaokeacordes(); });
   botonplay->on(Press, [this](plat::MouseEvent&) { escucharkaraokealegrias01(); });
   yagregado = karaoke::kRestY;
-  root_.platform.loop.onFrame([this] { siempreaquikaraoke01(); });
+  uses_.platform.loop.onFrame([this] { siempreaquikaraoke01(); });
 }
 
 // A mute lowers the volume and never stops the channel: the lyrics go on.
@@ -69,7 +69,7 @@ void KaraokePlayer::karaokecante() {
 
 void KaraokePlayer::karaokeguitarra() {
   const bool muting = !sombraguitarra->visible();
-  root_.canalguitarra->setVolumeTransform(muting ? silencio : sonar);
+  karaoke_.canalguitarra->setVolumeTransform(muting ? silencio : sonar);
   sombraguitarra->setVisible(muting);
 }
 
@@ -84,33 +84,33 @@ void KaraokePlayer::karaokeacordes() {
 // plays silent, so no reset clicks; the full volume the reset gives the
 // channel comes once it is stopped.
 void KaraokePlayer::prime(const std::shared_ptr<plat::Sound>& sound) {
-  std::shared_ptr<plat::Channel> channel = sound ? sound->play(0, 0, silencio) : root_.platform.audio.idleChannel();
+  std::shared_ptr<plat::Channel> channel = sound ? sound->play(0, 0, silencio) : uses_.platform.audio.idleChannel();
   canteChannel() = channel;
-  root_.platform.loop.after(kPrimeStopMs, [channel, full = sonar] {
+  uses_.platform.loop.after(kPrimeStopMs, [channel, full = sonar] {
     channel->stop();
     channel->setVolumeTransform(full);
   });
 }
 
 void KaraokePlayer::acomodarkaraoke() {
-  root_.stopAllSound();
+  uses_.stopAllSound();
   playkaraoke->setVisible(true);
   karaokecompasrojo->setVisible(false);
-  prime(root_._mp3_[1]);
+  prime(uses_.list._mp3_[1]);
   yagregado = karaoke::kRestY;
   for (int n = 1; n <= songs(); ++n) MascaraLetraKaraoke[std::size_t(n)]->setY(kParkedY);
-  root_.canalguitarra->setVolumeTransform(sonar);
+  karaoke_.canalguitarra->setVolumeTransform(sonar);
 }
 
 void KaraokePlayer::siempreaquikaraoke01() {
   const karaoke::GridStep step =
       karaoke::placeOnGrid(canteChannel()->positionMs(), config.book->beatMs, config.book->endBeat, yagregado,
-                           root_.platform.loop.frameIntervalMs());
+                           uses_.platform.loop.frameIntervalMs());
   yagregado = step.yagregado;
   if (step.firstMaskY) MascaraLetraKaraoke[1]->setY(*step.firstMaskY);
   if (step.ends) {
     acomodarkaraoke();
-    prime(root_._mp3_[2]);
+    prime(uses_.list._mp3_[2]);
   }
 
   const double beatFromOne = double(step.beat - 1);

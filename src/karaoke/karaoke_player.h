@@ -22,12 +22,11 @@
 
 namespace velzora {
 
-class AppRoot;
 class KaraokeSongMenu;
 
 class KaraokePlayer final : public plat::Clip {
  public:
-  KaraokePlayer(AppRoot& root, const KaraokeConfig& config);
+  KaraokePlayer(Karaoke& karaoke, const KaraokeUses& uses, const KaraokeConfig& config);
 
   const KaraokeConfig& config;
 
@@ -61,8 +60,11 @@ class KaraokePlayer final : public plat::Clip {
   // The stem requests, by field name (urlalka01pa ...), set up once.
   std::map<std::string, std::string> urlalka;
 
+  Karaoke& karaoke() { return karaoke_; }
+  const KaraokeUses& uses() const { return uses_; }
+
   int songs() const { return int(config.book->songs.size()); }
-  // The player's cante channel field on the root.
+  // The player's cante channel field on the karaoke.
   std::shared_ptr<plat::Channel>& canteChannel();
 
   // ---- Operations ----------------------------------------------------------
@@ -103,7 +105,8 @@ class KaraokePlayer final : public plat::Clip {
   void prime(const std::shared_ptr<plat::Sound>& sound);
   void showMessage(const std::string& text);
 
-  AppRoot& root_;
+  Karaoke& karaoke_;
+  KaraokeUses uses_;
   std::optional<StreamedStart> start_;
   std::uint64_t nextStartId_ = 1;
   plat::TimerId messageTimer_ = 0;

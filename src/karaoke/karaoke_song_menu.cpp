@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "dancelist/dance_list_state.h"
 #include "karaoke/karaoke_player.h"
 #include "karaoke/karaoke_sheet.h"
-#include "root/app_root.h"
 
 namespace velzora {
 
@@ -27,8 +27,7 @@ plat::TextField* text(plat::Container& parent, const char* name, std::string_vie
 }  // namespace
 
 // The menu covers the whole song view, so no control under it takes a touch.
-KaraokeSongMenu::KaraokeSongMenu(AppRoot& root, KaraokePlayer& player)
-    : plat::Clip(player.config.menu, 1), root_(root), player_(player) {
+KaraokeSongMenu::KaraokeSongMenu(KaraokePlayer& player) : plat::Clip(player.config.menu, 1), player_(player) {
   setFill(player.config.colour);
   titulocante01 = text(*this, "titulocante01", player.config.heading, {40, 30, 560, 50}, 34);
   subtitulocante01 = text(*this, "subtitulocante01", "Elige un cante y canta a compás", {40, 90, 560, 40}, 22);
@@ -48,9 +47,9 @@ KaraokeSongMenu::KaraokeSongMenu(AppRoot& root, KaraokePlayer& player)
 }
 
 void KaraokeSongMenu::ira2estilo(int n) {
-  root_.infokaraoke = numberedName("al", n);
+  player_.karaoke().infokaraoke = numberedName("al", n);
   // The reset primes the cante channel from this embedded placeholder.
-  root_._mp3_[1] = root_.platform.audio.asset("LDsoka01pa");
+  player_.uses().list._mp3_[1] = player_.uses().platform.audio.asset("LDsoka01pa");
   acomodarletras();
   player_.acomodarkaraoke();
   setVisible(false);

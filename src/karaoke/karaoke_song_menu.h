@@ -9,12 +9,11 @@
 
 namespace velzora {
 
-class AppRoot;
 class KaraokePlayer;
 
 class KaraokeSongMenu final : public plat::Clip {
  public:
-  KaraokeSongMenu(AppRoot& root, KaraokePlayer& player);
+  explicit KaraokeSongMenu(KaraokePlayer& player);
 
   plat::TextField* titulocante01 = nullptr;
   plat::TextField* subtitulocante01 = nullptr;
@@ -27,7 +26,6 @@ class KaraokeSongMenu final : public plat::Clip {
   void acomodarletras();
 
  private:
-  AppRoot& root_;
   KaraokePlayer& player_;
 };
 

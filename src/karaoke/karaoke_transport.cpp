@@ -1,13 +1,15 @@
 // The karaoke's play and stop: the three stems of the chosen song, streamed
-// with the root's loading display when online, embedded when offline. A
+// with the shared loading display when online, embedded when offline. A
 // streamed song starts when its guitarra stem has loaded; a stop before that
 // withdraws the start, and a stem that fails ends it with a message.
 
 #include <string>
 
+#include "dancelist/dance_list_state.h"
 #include "karaoke/karaoke_player.h"
-#include "root/app_root.h"
+#include "services/loading_display.h"
 #include "services/numbered_name.h"
+#include "services/online_state.h"
 
 namespace velzora {
 
@@ -20,7 +22,7 @@ constexpr const char* kNotAvailable = "Audio temporary not available. \nTry usin
 
 std::optional<int> KaraokePlayer::chosenSong() const {
   for (int n = 1; n <= songs(); ++n)
-    if (root_.infokaraoke == numberedName("al", n)) return n;
+    if (karaoke_.infokaraoke == numberedName("al", n)) return n;
   return std::nullopt;
 }
 
@@ -36,7 +38,7 @@ void KaraokePlayer::escucharkaraokealegrias01() {
   acomodarkaraoke();
   karaokecompasrojo->setVisible(true);
   playkaraoke->setVisible(false);
-  if (root_.isOnline)
+  if (uses_.online.isOnline)
     streamedStart(*song);
   else
     embeddedStart(*song);
@@ -47,9 +49,9 @@ void KaraokePlayer::streamedStart(int song) {
   start.id = nextStartId_++;
   for (karaoke::Stem stem : karaoke::kStems) {
     const std::string field = "url" + karaoke::stemName("alka", song, stem);
-    auto sound = root_.platform.audio.stream(urlalka.at(field), plat::StreamKind::Stem);
+    auto sound = uses_.platform.audio.stream(urlalka.at(field), plat::StreamKind::Stem);
     start.stems[std::size_t(stem)] = sound;
-    root_._mp3_[1 + std::size_t(stem)] = sound;
+    uses_.list._mp3_[1 + std::size_t(stem)] = sound;
   }
   const std::uint64_t id = start.id;
   const auto& guitarra = start.stems[std::size_t(karaoke::Stem::Guitarra)];
@@ -69,9 +71,9 @@ void KaraokePlayer::streamedStart(int song) {
 void KaraokePlayer::embeddedStart(int song) {
   std::array<std::shared_ptr<plat::Sound>, 3> stems;
   for (karaoke::Stem stem : karaoke::kStems) {
-    auto sound = root_.platform.audio.asset("LD" + karaoke::stemName(config.book->stemPrefix, song, stem));
+    auto sound = uses_.platform.audio.asset("LD" + karaoke::stemName(config.book->stemPrefix, song, stem));
     stems[std::size_t(stem)] = sound;
-    root_._mp3_[1 + std::size_t(stem)] = sound;
+    uses_.list._mp3_[1 + std::size_t(stem)] = sound;
   }
   playStems(stems);
 }
@@ -79,27 +81,27 @@ void KaraokePlayer::embeddedStart(int song) {
 // Each from its start, on new channels: palmas, guitarra, then the cante
 // that drives the lyrics; the shades carry the mutes from start to start.
 void KaraokePlayer::playStems(const std::array<std::shared_ptr<plat::Sound>, 3>& stems) {
-  root_.canalpalmas = stems[std::size_t(karaoke::Stem::Palmas)]->play(0, 0, sonar);
-  root_.canalguitarra = stems[std::size_t(karaoke::Stem::Guitarra)]->play(0, 0, sonar);
+  karaoke_.canalpalmas = stems[std::size_t(karaoke::Stem::Palmas)]->play(0, 0, sonar);
+  karaoke_.canalguitarra = stems[std::size_t(karaoke::Stem::Guitarra)]->play(0, 0, sonar);
   canteChannel() = stems[std::size_t(karaoke::Stem::Cante)]->play(0, 0, sonar);
   if (sombracante->visible()) canteChannel()->setVolumeTransform(silencio);
-  if (sombraguitarra->visible()) root_.canalguitarra->setVolumeTransform(silencio);
+  if (sombraguitarra->visible()) karaoke_.canalguitarra->setVolumeTransform(silencio);
 }
 
 // The start's own stems play, whatever the slot fields have come to hold
 // while they loaded.
 void KaraokePlayer::playreal() {
-  root_.loadingDisplay.hide(LoadingOwner::Karaoke);
+  uses_.loading.hide(LoadingOwner::Karaoke);
   start_->sounding = true;
   const auto& own = start_->stems;
   playStems({own[0], own[1], own[2]});
 }
 
-void KaraokePlayer::onOpen() { root_.loadingDisplay.opened(LoadingOwner::Karaoke); }
+void KaraokePlayer::onOpen() { uses_.loading.opened(LoadingOwner::Karaoke); }
 
 void KaraokePlayer::onProgress(std::uint64_t loaded, std::uint64_t total) {
-  root_.platform.loop.cancel(messageTimer_);
-  root_.loadingDisplay.showProgress(LoadingOwner::Karaoke, loaded, total);
+  uses_.platform.loop.cancel(messageTimer_);
+  uses_.loading.showProgress(LoadingOwner::Karaoke, loaded, total);
   start_->showedLoading = true;
 }
 
@@ -109,7 +111,7 @@ void KaraokePlayer::cancelPendingStart() {
     for (const auto& stem : start_->stems) stem->close();
     // Nothing will finish this load, so its display goes with it.
     if (start_->showedLoading) {
-      root_.loadingDisplay.hide(LoadingOwner::Karaoke);
+      uses_.loading.hide(LoadingOwner::Karaoke);
     }
   }
   start_.reset();
@@ -124,9 +126,9 @@ void KaraokePlayer::stemFailed(std::uint64_t id) {
 }
 
 void KaraokePlayer::showMessage(const std::string& message) {
-  root_.loadingDisplay.showMessage(LoadingOwner::Karaoke, message, LoadingDisplay::Bar::Goes);
-  root_.platform.loop.cancel(messageTimer_);
-  messageTimer_ = root_.platform.loop.after(kMessageMs, [this] { root_.loadingDisplay.hide(LoadingOwner::Karaoke); });
+  uses_.loading.showMessage(LoadingOwner::Karaoke, message, LoadingDisplay::Bar::Goes);
+  uses_.platform.loop.cancel(messageTimer_);
+  messageTimer_ = uses_.platform.loop.after(kMessageMs, [this] { uses_.loading.hide(LoadingOwner::Karaoke); });
 }
 
 }  // namespace velzora

@@ -8,6 +8,7 @@
 #include "compas/compas_side_menu.h"
 #include "compas/loop_patterns.h"
 #include "dancelist/dance_list.h"
+#include "karaoke/karaoke.h"
 #include "karaoke/karaoke_player.h"
 #include "loopplayer/loop_choice.h"
 #include "loopplayer/loop_player.h"
@@ -29,7 +30,8 @@ class AppRoot final : public plat::App,
                       public CompasSideMenu,
                       public ClipCatalogue,
                       public DanceList,
-                      public StyleBrowser {
+                      public StyleBrowser,
+                      public Karaoke {
  public:
   explicit AppRoot(plat::Platform& platform);
 

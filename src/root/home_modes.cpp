@@ -74,8 +74,7 @@ void ShellScreens::irahome() {
   r.InfoCantes->setVisible(false);
   tapatablao->setVisible(true);
   r.Iconoplaylistado->setVisible(true);
-  r.karaokealegrias->setVisible(false);
-  r.karaokesolea->setVisible(false);
+  r.hideKaraoke();
   tutoriales->setVisible(false);
   homemovieclip->setVisible(true);
   r.maspalos->setVisible(false);

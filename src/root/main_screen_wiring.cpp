@@ -108,7 +108,7 @@ void Shell::setUpMainScreen() {
 
   loadingDisplay.hide();
   hide({app.sombraarribacuandotoca, app.marcomovil, InfoCantes, app.fader, MiBaile, AlegriasCante,
-        AlegriasGuitarra, AlegriasCompas, AlegriasBaile, SoleaCante, SoleaGuitarra, karaokealegrias, karaokesolea,
+        AlegriasGuitarra, AlegriasCompas, AlegriasBaile, SoleaCante, SoleaGuitarra, app.karaokealegrias, app.karaokesolea,
         app.tutoriales});
   show({app.movieplay, app.Iconoplaylistado, cante});
 
@@ -132,7 +132,7 @@ void Shell::setUpMainScreen() {
   show({app.movieplay});
 
   app._mp3_[1] = platform.audio.asset("LDalgu00");
-  infokaraoke = "vacio";
+  app.infokaraoke = "vacio";
   app.velocidadmaximasolocompas = 240;
   app.velocidadminimasolocompas = 120;
   app.velocidadactualsolocompas = 140;
@@ -144,8 +144,7 @@ void Shell::setUpMainScreen() {
   listen<&AppRoot::savelistado>(app, app.botonsavelistado, Click);
 
   // After the back key, which must hear a key-down before the karaoke does.
-  karaokealegrias->setUp();
-  karaokesolea->setUp();
+  app.setUpKaraoke();
 }
 
 }  // namespace velzora

@@ -39,8 +39,7 @@ void ShellScreens::irasolocompas() {
   root().stopAllSound();
   r.fader->setVisible(true);
   r.InfoCantes->setVisible(false);
-  r.karaokealegrias->setVisible(false);
-  r.karaokesolea->setVisible(false);
+  r.hideKaraoke();
   tutoriales->setVisible(false);
 }
 
@@ -51,27 +50,9 @@ void ShellScreens::reproduccion() {
   r.fader->setVisible(false);
   r.InfoCantes->setVisible(false);
   r.Iconoplaylistado->setVisible(true);
-  r.karaokealegrias->setVisible(false);
-  r.karaokesolea->setVisible(false);
+  r.hideKaraoke();
   tutoriales->setVisible(false);
 }
-
-namespace {
-
-// The karaoke players' lyric layers and song menus come with the players;
-// a layer a player does not have is left alone.
-void setChildVisible(plat::Container& player, const std::string& name, bool shown) {
-  if (plat::DisplayObject* layer = player.getChildByName(name)) layer->setVisible(shown);
-}
-
-void hideLyrics(plat::Container& player, int layers) {
-  for (int n = 1; n <= layers; ++n) {
-    setChildVisible(player, "letraenrojokaraoke0" + std::to_string(n), false);
-    setChildVisible(player, "letraenblancokaraoke0" + std::to_string(n), false);
-  }
-}
-
-}  // namespace
 
 void ShellScreens::irakaraoke() {
   AppRoot& r = root();
@@ -80,15 +61,7 @@ void ShellScreens::irakaraoke() {
   r.fader->setVisible(false);
   tutoriales->setVisible(false);
   r.InfoCantes->setVisible(false);
-  hideLyrics(*r.karaokealegrias, 4);
-  hideLyrics(*r.karaokesolea, 2);
-  if (r.palocantes == 0) {
-    r.karaokesolea->setVisible(true);
-    setChildVisible(*r.karaokesolea, "menukaraokesolea", true);
-  } else if (r.palocantes == 1) {
-    r.karaokealegrias->setVisible(true);
-    setChildVisible(*r.karaokealegrias, "menukaraoke", true);
-  }
+  r.openKaraoke(r.palocantes);
 }
 
 void ShellScreens::iratutorial() {
@@ -98,8 +71,7 @@ void ShellScreens::iratutorial() {
   tutoriales->setVisible(true);
   r.fader->setVisible(false);
   r.InfoCantes->setVisible(false);
-  r.karaokealegrias->setVisible(false);
-  r.karaokesolea->setVisible(false);
+  r.hideKaraoke();
 }
 
 void ShellScreens::iravelzora0() {

@@ -11,8 +11,7 @@ void Shell::stopAllSound() {
   r.platform.audio.stopAll();
   r.cancelPendingStart();
   r.cancelSoloCompasStart();
-  for (KaraokePlayer* player : {r.karaokealegrias, r.karaokesolea})
-    if (player) player->cancelPendingStart();
+  r.cancelKaraokeStarts();
 }
 
 namespace {

@@ -13,43 +13,26 @@
 #include "platform/sound.h"
 #include "root/launch_messages.h"
 #include "services/all_sound.h"
+#include "services/app_stores.h"
 #include "services/colour_states.h"
+#include "services/dance_builder_palo.h"
 #include "services/loading_display.h"
+#include "services/online_state.h"
 #include "services/screen_state.h"
+#include "services/startup_progress.h"
 
 namespace velzora {
 
 class AppRoot;
 class FaderVolumen_208;
 class InfoCantesPanel;
-class KaraokePlayer;
 class MisBailes;
 class StyleList;
 
-struct Shell : AllSound, ColourStates {
+struct Shell : AllSound, ColourStates, OnlineState, AppStores, DanceBuilderPalo, StartupProgress {
   // ---- Shared state -------------------------------------------------------
   std::string version;
-  std::shared_ptr<plat::LocalStore> so;  // main store: `abierto`, `aviso01mostrado`
-  int palocantes = 0;                    // TablaoPalo: 0 Soleá, 1 Alegrías, 1000 none
-  bool isOnline = false;
-  std::string connectivityProbeUrl;
-  std::unique_ptr<plat::ConnectivityMonitor> monitor;
   bool menusubeVantal = false;
-
-  // Saved dances of Alegrías and of Soleá.
-  std::shared_ptr<plat::LocalStore> mibailealegrias;
-  std::shared_ptr<plat::LocalStore> mibailesolea;
-  // Karaoke stems' channels and the chosen song.
-  std::shared_ptr<plat::Channel> canalpalmas;
-  std::shared_ptr<plat::Channel> canalcante;
-  std::shared_ptr<plat::Channel> canalguitarra;
-  std::shared_ptr<plat::Channel> canalcantekaraokesolea;
-  std::string infokaraoke;
-
-  // ---- Start-up sequence --------------------------------------------------
-  static constexpr int kLastStartupStep = 73;
-  int startupStep = 0;        // 0 before the first frame, then 1..73
-  bool startupHeld = false;   // held on a launch message at step 72
 
   // ---- Objects of the dance builder and the shared displays ---------------
   // Style lists and their windows (Mascara[1..8], index 0 unused).
@@ -64,8 +47,6 @@ struct Shell : AllSound, ColourStates {
   std::array<plat::Clip*, 9> Mascara{};
   InfoCantesPanel* InfoCantes = nullptr;
   MisBailes* MiBaile = nullptr;
-  KaraokePlayer* karaokealegrias = nullptr;
-  KaraokePlayer* karaokesolea = nullptr;
   // Placed clips named after three of the tracks.
   plat::Clip* cante = nullptr;
   plat::Clip* Guitarra = nullptr;

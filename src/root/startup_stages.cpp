@@ -13,10 +13,10 @@ void Shell::openStores() {
   mibailealegrias = platform.stores.open("AlegriasData-03");
   mibailesolea = platform.stores.open("SoleaData-03");
   // Valid before the first song, so a stop or a mute never meets nothing.
-  canalpalmas = platform.audio.idleChannel();
-  canalcante = platform.audio.idleChannel();
-  canalguitarra = platform.audio.idleChannel();
-  canalcantekaraokesolea = platform.audio.idleChannel();
+  app.canalpalmas = platform.audio.idleChannel();
+  app.canalcante = platform.audio.idleChannel();
+  app.canalguitarra = platform.audio.idleChannel();
+  app.canalcantekaraokesolea = platform.audio.idleChannel();
 }
 
 void Shell::initListState() {

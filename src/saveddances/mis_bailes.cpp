@@ -5,9 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "root/app_root.h"
+#include "dancelist/dance_list_state.h"
+#include "platform/platform.h"
 #include "saveddances/saved_dance_keys.h"
 #include "saveddances/saved_dance_store.h"
+#include "services/app_stores.h"
+#include "services/dance_builder_palo.h"
+#include "services/startup_progress.h"
 
 namespace velzora {
 namespace {
@@ -57,7 +61,7 @@ AnimacionSave_71::AnimacionSave_71() : plat::Clip("saveanimacion", kFrames) {
   addFrameScript(kHidingFrame, [this] { setVisible(false); });
 }
 
-MisBailes::MisBailes(AppRoot& root) : plat::Clip("MiBaile", 1), root_(root) {
+MisBailes::MisBailes(const MisBailesUses& uses) : plat::Clip("MiBaile", 1), uses_(uses) {
   setX(kBounds.x);
   setY(kBounds.y);
   setWidth(kBounds.width);
@@ -109,15 +113,15 @@ MisBailes::MisBailes(AppRoot& root) : plat::Clip("MiBaile", 1), root_(root) {
   botonsalir->setArt("tab_button");
 
   saveanimacion->setVisible(false);
-  root_.platform.loop.onFrame([this] { siempreaqui(); });
+  uses_.loop.onFrame([this] { siempreaqui(); });
 }
 
 void MisBailes::siempreaqui() {
   // Start-up gives the palo its first value only on its way.
-  if (root_.startupStep < Shell::kLastStartupStep) return;
-  const plat::LocalStore* store = savedDanceStore(root_);
-  if (!store) return;
-  for (int n = 1; n <= kSavedDances; ++n) open[std::size_t(n)]->setVisible(savedDanceShows(*store, n));
+  if (!uses_.startup.mainScreenSetUp()) return;
+  const plat::LocalStore* shown = store();
+  if (!shown) return;
+  for (int n = 1; n <= kSavedDances; ++n) open[std::size_t(n)]->setVisible(savedDanceShows(*shown, n));
 }
 
 void MisBailes::aalir() { setVisible(false); }
@@ -126,18 +130,20 @@ void MisBailes::savebaile(int dance) {
   saveanimacion->setY(kSaveFlashY[std::size_t(dance)]);
   saveanimacion->setVisible(true);
   saveanimacion->play();
-  if (plat::LocalStore* store = savedDanceStore(root_)) saveDance(*store, dance, root_);
+  if (plat::LocalStore* palos = store()) saveDance(*palos, dance, uses_.list);
 }
 
 void MisBailes::leerbaile(int dance) {
-  root_.cambiadodelistado = 1;
+  uses_.list.cambiadodelistado = 1;
   setVisible(false);
-  if (const plat::LocalStore* store = savedDanceStore(root_)) openDance(*store, dance, root_);
+  if (const plat::LocalStore* palos = store()) openDance(*palos, dance, uses_.list);
 }
 
 void MisBailes::crearbaile(ReadyMadeLength length) {
   setVisible(false);
-  writeReadyMadeDance(readyMadeDance(length, root_.palocantes), root_);
+  writeReadyMadeDance(readyMadeDance(length, uses_.palo.palocantes), uses_.list);
 }
+
+plat::LocalStore* MisBailes::store() const { return savedDanceStore(uses_.stores, uses_.palo.palocantes); }
 
 }  // namespace velzora

@@ -9,11 +9,25 @@
 #include <array>
 
 #include "platform/display.h"
+#include "platform/event_loop.h"
+#include "platform/local_store.h"
 #include "saveddances/ready_made_dances.h"
 
 namespace velzora {
 
-class AppRoot;
+struct AppStores;
+struct DanceBuilderPalo;
+struct DanceListState;
+struct StartupProgress;
+
+// What the panel uses of the other parts.
+struct MisBailesUses {
+  plat::EventLoop& loop;
+  const StartupProgress& startup;
+  const AppStores& stores;
+  const DanceBuilderPalo& palo;
+  DanceListState& list;
+};
 
 // The save flash: stops on entering frame 1, hides itself on entering frame
 // 7, so frames 1 to 6 are seen.
@@ -26,7 +40,7 @@ class AnimacionSave_71 final : public plat::Clip {
 
 class MisBailes final : public plat::Clip {
  public:
-  explicit MisBailes(AppRoot& root);
+  explicit MisBailes(const MisBailesUses& uses);
 
   // Where the panel stands on the stage.
   static constexpr plat::Rect kBounds{40, 150, 560, 670};
@@ -56,8 +70,9 @@ class MisBailes final : public plat::Clip {
 
  private:
   void crearbaile(ReadyMadeLength length);
+  plat::LocalStore* store() const;
 
-  AppRoot& root_;
+  MisBailesUses uses_;
 };
 
 }  // namespace velzora

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dancelist/dance_list_state.h"
-#include "root/shell.h"
+#include "services/app_stores.h"
 #include "saveddances/saved_dance_keys.h"
 
 namespace velzora {
@@ -25,9 +25,9 @@ std::optional<int> wholeCount(const plat::StoreValue& value) {
 
 }  // namespace
 
-plat::LocalStore* savedDanceStore(const Shell& shell) {
-  if (shell.palocantes == 1) return shell.mibailealegrias.get();
-  if (shell.palocantes == 0) return shell.mibailesolea.get();
+plat::LocalStore* savedDanceStore(const AppStores& stores, int palocantes) {
+  if (palocantes == 1) return stores.mibailealegrias.get();
+  if (palocantes == 0) return stores.mibailesolea.get();
   return nullptr;
 }
 

@@ -8,12 +8,12 @@
 
 namespace velzora {
 
+struct AppStores;
 struct DanceListState;
-struct Shell;
 
 // The store of the dance builder's palo: Alegrías (palocantes 1) or Soleá
 // (0); null for any other palo, or before the stores are open.
-plat::LocalStore* savedDanceStore(const Shell& shell);
+plat::LocalStore* savedDanceStore(const AppStores& stores, int palocantes);
 
 // Slots 1..20 into dance 1..5: every clip, then every play count, then
 // every label, stored as they stand.

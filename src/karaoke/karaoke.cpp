@@ -1,0 +1,38 @@
+#include "karaoke/karaoke.h"
+
+#include "karaoke/karaoke_player.h"
+#include "karaoke/karaoke_song_menu.h"
+#include "services/placer.h"
+
+namespace velzora {
+
+void Karaoke::buildKaraokeObjects(Placer& place, const KaraokeUses& uses) {
+  karaokealegrias = place.add(std::make_unique<KaraokePlayer>(*this, uses, kKaraokeAlegrias01_47), {104, 0, 0, 0}, 0);
+  karaokesolea = place.add(std::make_unique<KaraokePlayer>(*this, uses, kKaraokeSolea_62), {104, 0, 0, 0}, 0);
+}
+
+void Karaoke::setUpKaraoke() {
+  karaokealegrias->setUp();
+  karaokesolea->setUp();
+}
+
+void Karaoke::openKaraoke(int palocantes) {
+  for (KaraokePlayer* player : {karaokealegrias, karaokesolea}) player->menu->acomodarletras();
+  for (KaraokePlayer* player : {karaokealegrias, karaokesolea})
+    if (player->config.palo == palocantes) {
+      player->setVisible(true);
+      player->menu->setVisible(true);
+    }
+}
+
+void Karaoke::hideKaraoke() {
+  karaokealegrias->setVisible(false);
+  karaokesolea->setVisible(false);
+}
+
+void Karaoke::cancelKaraokeStarts() {
+  for (KaraokePlayer* player : {karaokealegrias, karaokesolea})
+    if (player) player->cancelPendingStart();
+}
+
+}  // namespace velzora

@@ -1,0 +1,56 @@
+#pragma once
+// The karaoke: its two players, the stems' channels they share and the
+// chosen song. It is handed what it uses of the rest of the app.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sound.h"
+
+namespace velzora {
+
+class KaraokePlayer;
+class LoadingDisplay;
+class Placer;
+struct DanceListState;
+struct OnlineState;
+
+// What the karaoke uses of the other parts.
+struct KaraokeUses {
+  plat::Platform& platform;
+  LoadingDisplay& loading;
+  const OnlineState& online;
+  // Its first three sounds hold the stems of the song playing.
+  DanceListState& list;
+  // Every stop of all sound, the karaoke's own starts withdrawn with it.
+  std::function<void()> stopAllSound;
+};
+
+struct Karaoke {
+  // Stems' channels: palmas and guitarra shared, a cante of each player's.
+  std::shared_ptr<plat::Channel> canalpalmas;
+  std::shared_ptr<plat::Channel> canalcante;
+  std::shared_ptr<plat::Channel> canalguitarra;
+  std::shared_ptr<plat::Channel> canalcantekaraokesolea;
+  // The chosen song, "al01".., or "vacio".
+  std::string infokaraoke;
+
+  KaraokePlayer* karaokealegrias = nullptr;
+  KaraokePlayer* karaokesolea = nullptr;
+
+  // Places both players from the place's depth on, in z-order.
+  void buildKaraokeObjects(Placer& place, const KaraokeUses& uses);
+  // Runs once at start-up, after the app's back key, so the key reaches it first.
+  void setUpKaraoke();
+  // The player of the dance builder's palo (palocantes 0 Soleá, 1 Alegrías)
+  // shows its song menu, no lyric sheet of either player showing.
+  void openKaraoke(int palocantes);
+  // Both players hidden.
+  void hideKaraoke();
+  // Withdraws both players' streamed starts still waiting for their stems.
+  void cancelKaraokeStarts();
+};
+
+}  // namespace velzora
