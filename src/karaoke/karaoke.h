@@ -2,7 +2,6 @@
 // The karaoke: its two players, the stems' channels they share and the
 // chosen song. It is handed what it uses of the rest of the app.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 
 namespace velzora {
 
+class AllSound;
 class KaraokePlayer;
 class LoadingDisplay;
 class Placer;
@@ -25,7 +25,7 @@ struct KaraokeUses {
   // Its first three sounds hold the stems of the song playing.
   DanceListState& list;
   // Every stop of all sound, the karaoke's own starts withdrawn with it.
-  std::function<void()> stopAllSound;
+  AllSound& allSound;
 };
 
 struct Karaoke {

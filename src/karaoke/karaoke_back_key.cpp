@@ -3,6 +3,7 @@
 
 #include "karaoke/karaoke_player.h"
 #include "karaoke/karaoke_song_menu.h"
+#include "services/all_sound.h"
 
 namespace velzora {
 
@@ -17,7 +18,7 @@ void KaraokePlayer::volver(plat::KeyEvent& event) {
       player->setVisible(false);
     } else {
       player->menu->setVisible(true);
-      uses_.stopAllSound();
+      uses_.allSound.stopAllSound();
     }
   }
 }

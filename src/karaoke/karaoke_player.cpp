@@ -6,6 +6,7 @@
 #include "dancelist/dance_list_state.h"
 #include "karaoke/beat_grid.h"
 #include "karaoke/karaoke_song_menu.h"
+#include "services/all_sound.h"
 
 namespace velzora {
 
@@ -93,7 +94,7 @@ void KaraokePlayer::prime(const std::shared_ptr<plat::Sound>& sound) {
 }
 
 void KaraokePlayer::acomodarkaraoke() {
-  uses_.stopAllSound();
+  uses_.allSound.stopAllSound();
   playkaraoke->setVisible(true);
   karaokecompasrojo->setVisible(false);
   prime(uses_.list._mp3_[1]);

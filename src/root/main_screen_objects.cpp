@@ -65,7 +65,7 @@ void Shell::buildDanceBuilderObjects() {
 
   InfoCantes = place.add(std::make_unique<InfoCantesPanel>(root()), {40, 200, 560, 700}, 0x1d2430FF);
   MiBaile = place.add(std::make_unique<MisBailes>(MisBailesUses{root().platform.loop, *this, *this, *this, root()}), MisBailes::kBounds, 0);
-  root().buildKaraokeObjects(place, KaraokeUses{root().platform, loadingDisplay, *this, root(), [this] { stopAllSound(); }});
+  root().buildKaraokeObjects(place, KaraokeUses{root().platform, loadingDisplay, *this, root(), *this});
   // The menu opener stays in reach over the my-dances panel's cover, whose
   // side menu slides over it; the karaoke pages lie over the opener.
   stage.setChildIndex(root().botonmenu2, stage.getChildIndex(MiBaile));
