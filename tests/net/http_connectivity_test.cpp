@@ -24,7 +24,8 @@ constexpr std::chrono::hours forever{1};
 struct HttpMonitoring : ::testing::Test {
   EventLoop loop;
   FaultHost host;
-  HttpConnectivity service{loop, {.interval = 30ms, .timeout = 500ms}};
+  // A check ends by its answer here: a machine kept busy may hold the host back.
+  HttpConnectivity service{loop, {.interval = 30ms, .timeout = nettest::patience}};
   std::vector<bool> reports;  // what available() said in each report
   std::unique_ptr<ConnectivityMonitor> monitor;
 

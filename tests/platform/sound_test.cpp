@@ -15,6 +15,7 @@
 #include "platform/headless/headless_audio_device.h"
 #include "platform/pcm_sound.h"
 #include "platform/wav_codec.h"
+#include "../net/patience.h"
 #include "temp_dir.h"
 
 namespace plat {
@@ -400,9 +401,21 @@ TEST_F(StreamRig, DroppingAStreamCancelsItsDownload) {
 namespace plat {
 namespace {
 
+// Reads `channel`'s position until `done` holds of it, as the device's clock
+// moves on by itself; false if it never does.
+template <class Done>
+bool positionReaches(const Channel& channel, Done done) {
+  const auto until = std::chrono::steady_clock::now() + nettest::patience;
+  while (!done(channel.positionMs())) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
 // With a real sound card the device renders a period at a time; reads in
-// between move on with the clock, never past what the period played, and a
-// stop freezes what was shown.
+// between move on with the clock, up to what the period played and never
+// past it, and a stop freezes what was shown.
 TEST(MixerSmoothing, PositionsMoveBetweenCallbacksAndFreezeAtStop) {
   Mixer mixer;
   mixer.setPositionSmoothing(true);
@@ -413,13 +426,12 @@ TEST(MixerSmoothing, PositionsMoveBetweenCallbacksAndFreezeAtStop) {
   const double rendered = framesToMs(1024);
   const double first = channel->positionMs();
   EXPECT_GE(first, rendered);
-  std::this_thread::sleep_for(std::chrono::milliseconds(8));
-  const double later = channel->positionMs();
-  EXPECT_GT(later, first);
-  EXPECT_LE(later, 2 * rendered);
+  ASSERT_TRUE(positionReaches(*channel, [&](double ms) { return ms > first; }));
+  const double played = 2 * rendered;  // by the end of the period the last callback played
+  ASSERT_TRUE(positionReaches(*channel, [&](double ms) { return ms >= played; }));
+  EXPECT_EQ(channel->positionMs(), played);
   channel->stop();
   const double frozen = channel->positionMs();
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
   mixer.render(out.data(), 1024);
   EXPECT_EQ(channel->positionMs(), frozen);
 }

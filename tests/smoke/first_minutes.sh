@@ -43,9 +43,10 @@ grep -q "SDL_VIDEODRIVER=dummy" "$work/err" || fail "no display: says not how to
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" \
   "$app" --dataDir="$work/data" --language=it 2>"$work/err" &
 pid=$!
-for _ in $(seq 50); do
-  grep -q "window open" "$work/err" && break
-  sleep 0.1
+# The language is told before the window opens.
+until grep -q "window open" "$work/err"; do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.05
 done
 kill -TERM $pid
 wait $pid

@@ -24,11 +24,12 @@ fi
 run() {
   "$app" --dataDir="$work/data" 2>"$work/err" &
   pid=$!
-  for _ in $(seq 50); do
-    grep -q "window open" "$work/err" && break
-    sleep 0.1
+  # Asked to quit once its window is open and the sound card has begun to
+  # drain; if it ends by itself before, what it said tells why.
+  until grep -q "window open" "$work/err" && [ -s "$work/audio.raw" ]; do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
   done
-  sleep 0.5
   kill -TERM "$pid"
   wait "$pid"
   echo "exit code $?" >>"$work/err"
