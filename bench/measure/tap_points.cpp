@@ -1,7 +1,8 @@
 // Prints where the app's measuring script taps, in stage units, by walking
 // the same path on the headless backend from a second launch's home screen:
 //   tap_points        the compás player's Soleá, its play button, and the
-//                     beat clock from the side menu;
+//                     beat clock from the side menu, then where that clock
+//                     stands (Relojitode12, not tapped);
 //   tap_points dance  the long ready-made Soleá dance in the dance builder,
 //                     its play control, and last "dance_ms <n>": how long it
 //                     plays from that tap to its end.
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
   if (!dance) {
     for (const char* name : {"homemovieclip/botonvelzora", "botonsolea", "movieplay/botonplay", "botonmenu", "BotonReloj"})
       tap(name, 12);  // past the side menu's slide
+    const plat::Point clock = driver.centreOf("Relojitode12");
+    std::printf("Relojitode12 %.1f %.1f\n", clock.x, clock.y);
     return 0;
   }
   tap("homemovieclip/botonsolea", 10);

@@ -328,6 +328,8 @@ void Mixer::renderChunk(float* out, std::size_t frames) {
       if (v.startAt > std::int64_t(chunkStart)) {
         if (v.startAt >= std::int64_t(chunkStart + frames)) continue;
         offset = std::size_t(v.startAt - std::int64_t(chunkStart));
+      } else if (v.startAt >= 0 && v.startAt < std::int64_t(chunkStart)) {
+        c.underruns.fetch_add(1, std::memory_order_relaxed);  // it came after its frame had been played
       }
       v.begun = true;
       v.origin.store(std::int64_t(chunkStart + offset) - std::int64_t(v.startFrame), std::memory_order_relaxed);

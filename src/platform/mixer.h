@@ -70,7 +70,8 @@ class Mixer {
   std::uint64_t outputLatencyFrames() const;
   // Frames rendered so far: the clock that scheduled starts are given in.
   std::uint64_t clockFrames() const;
-  // Device periods in which a generated sound had too few frames queued.
+  // Device periods in which a generated sound had too few frames queued,
+  // and voices that reached the device after the frame they were to start on.
   std::uint64_t underruns() const;
   // Asks every playing generated voice for blocks until it has `framesAhead`
   // frames queued; gives up on a voice after two empty blocks in a row, to

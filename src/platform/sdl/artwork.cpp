@@ -9,8 +9,8 @@
 namespace plat {
 namespace {
 
-// Kept for about two seconds of unchanged display at 60 frames a second, so
-// a clock's faces stay ready from one turn of its hand to the next.
+// A drawing's textures at a size outlive its last use there by about two
+// seconds of drawing at 60 frames a second.
 constexpr int kIdleDrawsKept = 120;
 
 std::string frameId(int frame) { return "#frame" + std::to_string(frame); }
@@ -29,7 +29,7 @@ Artwork::Artwork(SDL_Renderer* renderer, std::filesystem::path directory)
     : renderer_(renderer), directory_(std::move(directory)) {}
 
 Artwork::~Artwork() {
-  for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
   for (auto& [name, handle] : drawings_)
     if (handle) g_object_unref(handle);
 }
@@ -101,22 +101,58 @@ SDL_Texture* Artwork::frame(const std::string& name, int frame, int width, int h
   if (width <= 0 || height <= 0) return nullptr;
   RsvgHandle* handle = drawing(name);
   if (!handle) return nullptr;
-  const Key key{name, frame, width, height};
-  auto it = textures_.find(key);
-  if (it == textures_.end()) it = textures_.emplace(key, Texture{rasterize(handle, frame, width, height)}).first;
-  it->second.idleDraws = 0;
-  return it->second.texture;
+  auto [size, firstAtSize] = sizes_.try_emplace(SizeKey{name, width, height});
+  size->second.idleDraws = 0;
+  auto [it, made] = textures_.try_emplace(Key{name, frame, width, height}, nullptr);
+  if (made) {
+    it->second = rasterize(handle, frame, width, height);
+    if (!firstAtSize) size->second.stepping = true;
+  }
+  return it->second;
 }
 
 void Artwork::endFrame() {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (++it->second.idleDraws > kIdleDrawsKept) {
-      SDL_DestroyTexture(it->second.texture);
-      it = textures_.erase(it);
-    } else {
-      ++it;
+  for (auto size = sizes_.begin(); size != sizes_.end();) {
+    if (++size->second.idleDraws <= kIdleDrawsKept) {
+      ++size;
+      continue;
     }
+    const auto& [name, width, height] = size->first;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      const auto& [n, frame, w, h] = it->first;
+      if (n == name && w == width && h == height) {
+        SDL_DestroyTexture(it->second);
+        it = textures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    size = sizes_.erase(size);
   }
+}
+
+int Artwork::frameCount(RsvgHandle* handle, const std::string& name) {
+  auto [it, counted] = frameCounts_.try_emplace(name, 0);
+  if (counted)
+    while (rsvg_handle_has_sub(handle, frameId(it->second + 1).c_str())) ++it->second;
+  return it->second;
+}
+
+bool Artwork::prepareAhead() {
+  for (auto& [key, size] : sizes_) {
+    if (!size.stepping || size.allMade) continue;
+    const auto& [name, width, height] = key;
+    RsvgHandle* handle = drawing(name);
+    const int frames = handle ? frameCount(handle, name) : 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+      auto [it, made] = textures_.try_emplace(Key{name, frame, width, height}, nullptr);
+      if (!made) continue;
+      it->second = rasterize(handle, frame, width, height);
+      return true;
+    }
+    size.allMade = true;
+  }
+  return false;
 }
 
 }  // namespace plat

@@ -118,6 +118,7 @@ int RealPlatform::run(const AppFactory& factory) {
     mixer_.pump(kGeneratedAheadFrames);
     loop_.advanceTo(nowMs());
     drawIfChanged();
+    if (scene_) scene_->prepareAhead();
   }
   app.reset();
   stores_.flush();

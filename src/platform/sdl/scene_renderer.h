@@ -32,6 +32,9 @@ class SceneRenderer {
   // and returns the part of the stage repainted, in stage units; empty when
   // nothing changed. The scale and viewport must be those of the last one.
   SDL_Rect drawChanges(const Container& root);
+  // Between draws: makes one frame of a stepping clip ready (Artwork);
+  // false when there is nothing to make.
+  bool prepareAhead() { return art_.prepareAhead(); }
 
   // One line of a text or label as the last draw set it, where its masks
   // let any of it be seen: the size its letters were shown at and where,
