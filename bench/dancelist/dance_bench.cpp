@@ -2,9 +2,9 @@
 //  - hand-over timing through the mixer: for a 20-slot dance, how long after
 //    its predecessor's channel passed its hand-over time minus 25 ms each
 //    slot's take is heard, at 24, 30, 60 and 240 display frames per second;
-//  - the beat grid through the hand-overs of a 20-slot dance of the build's
-//    own palmas takes: how far each take's first stroke lands from the
-//    outgoing take's grid, measured in what the mixer produced;
+//  - the beat grid through the 19 hand-overs of a 20-slot dance of the
+//    build's own palmas takes: how far each take's grid, fitted to its
+//    strokes in what the mixer produced, lies off the outgoing one's;
 //  - the peak resident memory of the whole app while the heaviest 20-slot
 //    dance (the 20 longest clips) plays, offline and online;
 //  - resident memory on the home screen, and at its peak during and after
@@ -14,9 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <malloc.h>
 #include <string>
 #include <vector>
@@ -162,14 +164,44 @@ std::vector<double> strokeOnsets(const std::vector<float>& x) {
   return onsets;
 }
 
-// Alegrías palmas takes at tempo level 3, one after another.
-const std::vector<std::string> kGridDance{"alco04", "alco05", "alco01", "alco02", "alco03", "alco05", "alco04",
-                                          "alco02", "alco01", "alco03", "alco04", "alco05", "alco01", "alco02",
-                                          "alco03", "alco05", "alco04", "alco02", "alco01", "alco03"};
+// A take's beat grid: from its first stroke (its first count), the longest
+// step (100 to 400 ms) on whose lines at least a third of its strokes (frames
+// on the mixer's clock) lie within 2 ms, fitted to those strokes by least
+// squares as first + k * step. Strokes off the lines are the other hand's,
+// played between the counts or early by the take's feel.
+struct Grid {
+  double first = 0, step = 0;
+};
+std::optional<Grid> fitGrid(const std::vector<double>& strokes) {
+  if (strokes.size() < 4) return std::nullopt;
+  constexpr double kNear = 2 * 44.1;
+  const double from = strokes[0];
+  for (double step = 400 * 44.1; step >= 100 * 44.1; step -= 0.05 * 44.1) {
+    double sk = 0, st = 0, skk = 0, skt = 0, n = 0;
+    for (double t : strokes) {
+      const double k = std::round((t - from) / step);
+      if (std::abs(t - from - k * step) > kNear) continue;
+      sk += k, st += t, skk += k * k, skt += k * t, ++n;
+    }
+    if (3 * n < double(strokes.size()) || n < 4) continue;
+    const double fitted = (n * skt - sk * st) / (n * skk - sk * sk);
+    return Grid{(st - fitted * sk) / n, fitted};
+  }
+  return std::nullopt;
+}
 
+// Soleá palmas takes at tempo level 3, one after another.
+const std::vector<std::string> kGridDance{"soco04", "soco05", "soco02", "soco03", "soco05", "soco04", "soco03",
+                                          "soco02", "soco04", "soco05", "soco02", "soco03", "soco05", "soco04",
+                                          "soco03", "soco02", "soco04", "soco05", "soco02", "soco03"};
+
+// How far each hand-over lies off the grids of the takes on either side of
+// it, both fitted to the strokes of their take as the mixer played them: a
+// take started a frame late, or one whose compases do not fill its
+// hand-over time, shows there.
 void BeatGridAcrossHandOvers(benchmark::State& state) {
   std::vector<double> errors;
-  std::size_t handOvers = 0;
+  double beatMs = 0;
   for (auto _ : state) {
     velzora::dance_testing::DanceApp t;  // the build's own takes
     AppRoot& app = t.app();
@@ -183,54 +215,49 @@ void BeatGridAcrossHandOvers(benchmark::State& state) {
     const std::uint64_t origin = mixer.clockFrames();
     const double startMs = t.driver.nowMs();
     t.driver.tap("botonplay");
-    // Each take's first frame on the mixer's clock, as the channels report it.
+    // Each take's first frame on the mixer's clock, as its channel reports it.
     std::vector<std::uint64_t> starts;
-    int sounding = 0;
     while (t.driver.nowMs() < startMs + danceMs + 1000) {
       t.driver.runFrames(1);
       for (int k = 1; k <= 20; ++k) {
-        if (!app.sonando[std::size_t(k)] || k == sounding) continue;
-        if (const auto at = app.canal[std::size_t(k)]->startedAtFrame()) {
-          starts.push_back(*at - origin);
-          sounding = k;
-        }
+        if (!app.sonando[std::size_t(k)]) continue;
+        const auto at = app.canal[std::size_t(k)]->startedAtFrame();
+        if (at && std::find(starts.begin(), starts.end(), *at - origin) == starts.end()) starts.push_back(*at - origin);
       }
     }
+    std::sort(starts.begin(), starts.end());
     const auto stereo = t.driver.heard(startMs, t.driver.nowMs());
     std::vector<float> mono(stereo.size() / 2);
     for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = stereo[2 * i] + stereo[2 * i + 1];
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-      const auto from = std::size_t(starts[i] - std::min<std::uint64_t>(starts[i], 110250));  // 2.5 s before
-      std::vector<float> outgoing(mono.begin() + std::ptrdiff_t(from), mono.begin() + std::ptrdiff_t(starts[i]));
-      std::vector<double> a = strokeOnsets(outgoing);
-      const auto firstTo = std::min(mono.size(), std::size_t(starts[i] + 1500));
-      std::vector<float> incoming(mono.begin() + std::ptrdiff_t(starts[i] - 500), mono.begin() + std::ptrdiff_t(firstTo));
-      const std::vector<double> b = strokeOnsets(incoming);
-      if (a.size() < 3 || b.empty()) continue;
-      // The outgoing grid: its smallest stroke spacing, fitted to all its strokes.
-      double step = 1e9;
-      for (std::size_t j = 1; j < a.size(); ++j) step = std::min(step, a[j] - a[j - 1]);
-      double sk = 0, st = 0, skk = 0, skt = 0;
-      for (double onset : a) {
-        const double k = std::round((onset - a[0]) / step);
-        sk += k, st += onset, skk += k * k, skt += k * onset;
-      }
-      const double n = double(a.size());
-      step = (n * skt - sk * st) / (n * skk - sk * sk);
-      const double base = (st - step * sk) / n;
-      const double firstStroke = double(starts[i]) - 500 + b.front() - double(from);
-      const double k = std::round((firstStroke - base) / step);
-      errors.push_back(std::abs(firstStroke - (base + k * step)) / 44.1);
-      ++handOvers;
+    std::vector<std::optional<Grid>> grids;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      const std::size_t from = std::min<std::size_t>(starts[i], mono.size());
+      const std::size_t to = i + 1 < starts.size() ? std::min<std::size_t>(starts[i + 1], mono.size()) : mono.size();
+      std::vector<double> strokes = strokeOnsets(std::vector<float>(mono.begin() + std::ptrdiff_t(from),
+                                                                    mono.begin() + std::ptrdiff_t(to)));
+      for (double& s : strokes) s += double(from);
+      grids.push_back(fitGrid(strokes));
+    }
+    for (std::size_t i = 0; i + 1 < grids.size(); ++i) {
+      if (!grids[i] || !grids[i + 1]) continue;
+      const Grid& out = *grids[i];
+      // A take starts half a step before its first count, so the hand-over
+      // is on the half-step lines of both grids where they run on.
+      const auto offLines = [at = double(starts[i + 1])](const Grid& g) {
+        const double half = g.step / 2;
+        return std::abs(at - g.first - half * std::round((at - g.first) / half));
+      };
+      errors.push_back(std::max(offLines(out), offLines(*grids[i + 1])) / 44.1);
+      beatMs = out.step / 44.1;
     }
   }
   if (errors.empty()) return state.SkipWithError("no hand-over measured");
   std::sort(errors.begin(), errors.end());
   state.counters["grid_error_median_ms"] = errors[errors.size() / 2];
   state.counters["grid_error_max_ms"] = errors.back();
-  std::printf("beat grid through %zu hand-overs of palmas takes: first stroke off the outgoing grid by median "
-              "%.3f ms, max %.3f ms\n",
-              handOvers, errors[errors.size() / 2], errors.back());
+  std::printf("beat grid through %zu hand-overs of a 20-slot dance of palmas takes (last grid step %.1f ms): "
+              "the hand-over off the grids of the takes either side by median %.3f ms, max %.3f ms\n",
+              errors.size(), beatMs, errors[errors.size() / 2], errors.back());
 }
 BENCHMARK(BeatGridAcrossHandOvers)->Iterations(1)->Unit(benchmark::kMillisecond);
 

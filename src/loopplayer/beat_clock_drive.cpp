@@ -9,7 +9,10 @@ void LoopPlayer::driveBeatClock() {
   const auto& canal1 = *channel_;
   // Before start-up has put a channel and a loop in place there is nothing to follow.
   if (!canal1 || !_mp3) return;
-  const double loops = canal1->positionMs() / _mp3->lengthMs() * _playbackSpeed;
+  // The face is seen when this frame reaches the display: it shows what is
+  // heard by then.
+  const double heardMs = canal1->positionMs() + (canal1->playing() ? platform_.stage.displayLagMs() : 0);
+  const double loops = heardMs / _mp3->lengthMs() * _playbackSpeed;
   const BeatClockGroup* group = beatClockGroup(palo);
   if (!group || !std::isfinite(loops) || loops < 0) return;
   plat::Clip* clock = clocks_[static_cast<std::size_t>(group->clock)];

@@ -52,6 +52,12 @@ class Stage {
   ListenerId onStage(MouseEventType type, std::function<void(MouseEvent&)> listener);
   void offStage(ListenerId id);
 
+  // How long a frame's picture lately took from the frame's handlers to the
+  // display, as the backend measured it (0 headless): a drawing that follows
+  // the sound, such as a beat clock, shows what will be heard by then.
+  double displayLagMs() const { return displayLagMs_; }
+  void setDisplayLagMs(double ms) { displayLagMs_ = ms; }
+
   // Event thread: where the backend and the test driver hand in the pointer.
   void pointerDown(double x, double y);
   void pointerMove(double x, double y);
@@ -72,6 +78,7 @@ class Stage {
   bool movedSincePress_ = false;
   ObjectRef firstClick_;  // the first click of a possible double click
   double firstClickMs_ = 0;
+  double displayLagMs_ = 0;
   // The loop keeps its frame tickers for good; this lets ours outlive us.
   std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -116,8 +116,9 @@ int RealPlatform::run(const AppFactory& factory) {
     if (mixer_.playingVoices() > 0) wait = std::min(wait, kPumpIntervalMs);
     handleSdlEvents(int(std::ceil(wait)));
     mixer_.pump(kGeneratedAheadFrames);
-    loop_.advanceTo(nowMs());
-    drawIfChanged();
+    const double frameMs = nowMs();
+    loop_.advanceTo(frameMs);
+    if (drawIfChanged()) stage_.setDisplayLagMs(displayLag_.add(nowMs() - frameMs));
     if (scene_) scene_->prepareAhead();
   }
   app.reset();
@@ -211,29 +212,29 @@ std::optional<StageViewport> RealPlatform::placeStage() {
   return v;
 }
 
-void RealPlatform::drawIfChanged() {
-  if (loop_.frameCount() == drawnFrame_) return;
+bool RealPlatform::drawIfChanged() {
+  if (loop_.frameCount() == drawnFrame_) return false;
   drawnFrame_ = loop_.frameCount();
   const std::uint64_t revision = displayRevision();
-  if (revision == drawnRevision_ && !windowNeedsDrawing_) return;
-  if (surfaceStale_ && !makeRenderer()) return;
+  if (revision == drawnRevision_ && !windowNeedsDrawing_) return false;
+  if (surfaceStale_ && !makeRenderer()) return false;
   drawnRevision_ = revision;
   const auto v = placeStage();
   if (!onWindowSurface_ || !v) {
     windowNeedsDrawing_ = false;
     scene_->draw(stage_.root());
     SDL_RenderPresent(renderer_);
-    return;
+    return true;
   }
   if (windowNeedsDrawing_) {
     windowNeedsDrawing_ = false;
     scene_->draw(stage_.root());
     SDL_RenderFlush(renderer_);
     SDL_UpdateWindowSurface(window_);
-    return;
+    return true;
   }
   const SDL_Rect area = scene_->drawChanges(stage_.root());
-  if (area.w <= 0 || area.h <= 0) return;
+  if (area.w <= 0 || area.h <= 0) return false;
   SDL_RenderFlush(renderer_);
   // The repainted stage units in the window's pixels, a pixel wider each way.
   int width = 0, height = 0;
@@ -242,9 +243,10 @@ void RealPlatform::drawIfChanged() {
   const int top = std::max(0, int(std::floor(v->top + area.y * v->scale)) - 1);
   const int right = std::min(width, int(std::ceil(v->left + (area.x + area.w) * v->scale)) + 1);
   const int bottom = std::min(height, int(std::ceil(v->top + (area.y + area.h) * v->scale)) + 1);
-  if (right <= left || bottom <= top) return;
+  if (right <= left || bottom <= top) return false;
   const SDL_Rect pixels{left, top, right - left, bottom - top};
   SDL_UpdateWindowSurfaceRects(window_, &pixels, 1);
+  return true;
 }
 
 }  // namespace plat

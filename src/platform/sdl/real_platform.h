@@ -9,6 +9,7 @@
 #include "platform/net/curl_stream_loader.h"
 #include "platform/net/http_connectivity.h"
 #include "platform/platform.h"
+#include "platform/sdl/display_lag.h"
 #include "platform/sdl/stage_viewport.h"
 
 struct SDL_Window;
@@ -37,8 +38,8 @@ class RealPlatform {
   std::optional<StageViewport> placeStage();
   // Draws on a new display frame when the tree changed since the last
   // drawing (only where it changed), or all of it when the window needs it
-  // again; otherwise presents nothing.
-  void drawIfChanged();
+  // again; otherwise presents nothing. True when it handed a picture over.
+  bool drawIfChanged();
 
   Settings settings_;
   EventLoop loop_;
@@ -57,6 +58,7 @@ class RealPlatform {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<SdlAudioDevice> soundCard_;
+  DisplayLag displayLag_;
   std::uint64_t drawnFrame_ = 0;
   std::uint64_t drawnRevision_ = 0;
   bool windowNeedsDrawing_ = true;
