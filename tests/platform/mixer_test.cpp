@@ -80,9 +80,12 @@ TEST(MixerScheduled, AVoiceStartsOnItsFrameOrAtOnceWhenThatIsPast) {
   EXPECT_EQ(*onTime->startedAtFrame(), 1000u);
   EXPECT_DOUBLE_EQ(onTime->positionMs(), framesToMs(536));
 
+  EXPECT_EQ(mixer.underruns(), 0u);
+
   auto late = mixer.playPcm(pcm, 0, 0, {}, 100);
   renderFrames(mixer, 512);
   EXPECT_EQ(*late->startedAtFrame(), 1536u);
+  EXPECT_EQ(mixer.underruns(), 1u) << "a start that missed its frame is a break in the sound";
 }
 
 TEST(MixerLatency, PositionsAreWhatTheListenerHeardAndReachTheEnd) {
