@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "platform/allocator_thresholds.h"
 #include "platform/command_line.h"
 #include "platform/device.h"
 #include "platform/sdl/real_platform.h"
@@ -10,6 +11,7 @@
 #include "root/languages.h"
 
 int main(int argc, char** argv) {
+  plat::fixAllocatorThresholds();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const plat::Environment environment = plat::processEnvironment();
   if (const auto exitCode = plat::answerCommandLine(args, environment, std::cout, std::cerr)) return *exitCode;

@@ -1,7 +1,10 @@
 #include "platform/pcm_buffer.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/audio_format.h"
 #include "platform/sample_mix.h"
@@ -13,18 +16,35 @@ PcmBuffer::PcmBuffer(const std::vector<float>& interleaved, bool complete) {
   if (complete) markComplete();
 }
 
+namespace {
+std::atomic<std::size_t> allBuffersBytes{0};
+}
+
+PcmBuffer::~PcmBuffer() { allBuffersBytes.fetch_sub(bytes(), std::memory_order_relaxed); }
+
+std::size_t PcmBuffer::bytesHeld() { return allBuffersBytes.load(std::memory_order_relaxed); }
+
 int PcmBuffer::channels() const {
   const int n = channels_.load(std::memory_order_acquire);
   return n == 0 ? kChannels : n;
 }
+
+// Fresh pages take no memory until decoding writes them.
+PcmBuffer::Chunk PcmBuffer::mapChunk(std::size_t samples) {
+  const std::size_t bytes = samples * sizeof(std::int16_t);
+  void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) throw std::bad_alloc();
+  return Chunk(static_cast<std::int16_t*>(pages), Unmap{bytes});
+}
+
+void PcmBuffer::Unmap::operator()(std::int16_t* samples) const noexcept { ::munmap(samples, bytes); }
 
 std::int16_t* PcmBuffer::reserve(std::size_t& room) {
   const std::size_t ch = std::size_t(channels_.load(std::memory_order_relaxed));
   const std::size_t at = written_ % kChunkFrames;
   const std::size_t chunk = written_ / kChunkFrames;
   if (at == 0 && chunk == chunks_.size()) {
-    // Uninitialised: decoding writes every sample before it is published.
-    chunks_.push_back(std::make_unique_for_overwrite<std::int16_t[]>(kChunkFrames * ch));
+    chunks_.push_back(mapChunk(kChunkFrames * ch));
     const Table* current = table_.load(std::memory_order_relaxed);
     if (!current || current->capacity < chunks_.size()) {
       auto grown = std::make_unique<Table>(std::max<std::size_t>(16, 2 * chunks_.size()));
@@ -44,6 +64,7 @@ std::int16_t* PcmBuffer::reserve(std::size_t& room) {
 void PcmBuffer::publish(std::size_t frames) {
   written_ += frames;
   frames_.store(written_, std::memory_order_release);
+  allBuffersBytes.fetch_add(frames * std::size_t(channels()) * sizeof(std::int16_t), std::memory_order_relaxed);
 }
 
 void PcmBuffer::append(const std::int16_t* interleaved, std::size_t frames, int channels) {

@@ -25,6 +25,7 @@ class PcmBuffer {
   PcmBuffer() = default;
   // Stereo float frames, stored as 16-bit stereo.
   explicit PcmBuffer(const std::vector<float>& interleaved, bool complete = true);
+  ~PcmBuffer();
   PcmBuffer(const PcmBuffer&) = delete;
   PcmBuffer& operator=(const PcmBuffer&) = delete;
 
@@ -38,6 +39,8 @@ class PcmBuffer {
   std::size_t frames() const { return frames_.load(std::memory_order_acquire); }
   int channels() const;  // 2 until the first frames fix it
   std::size_t bytes() const { return frames() * std::size_t(channels()) * sizeof(std::int16_t); }
+  // The decoded bytes all buffers of the process hold, for memory figures.
+  static std::size_t bytesHeld();
   bool complete() const { return complete_.load(std::memory_order_acquire); }  // no more frames will come
   bool failed() const { return failed_.load(std::memory_order_acquire); }
   // For the event thread when it needs what a decoder thread is making:
@@ -76,8 +79,19 @@ class PcmBuffer {
   std::atomic<const Table*> table_{nullptr};
   std::atomic<bool> complete_{false};
   std::atomic<bool> failed_{false};
+  // Each chunk is pages of its own, mapped for it: let go, they return to
+  // the system at once. From the heap, a released sound's chunks would leave
+  // holes the allocator keeps, and the process would stay at the highest
+  // mark of decoded sound it ever held.
+  struct Unmap {
+    std::size_t bytes;
+    void operator()(std::int16_t* samples) const noexcept;
+  };
+  using Chunk = std::unique_ptr<std::int16_t[], Unmap>;
+  static Chunk mapChunk(std::size_t samples);
+
   // The writer's own: every chunk and table made, freed with the buffer.
-  std::vector<std::unique_ptr<std::int16_t[]>> chunks_;
+  std::vector<Chunk> chunks_;
   std::vector<std::unique_ptr<Table>> tables_;
   std::size_t written_ = 0;
 

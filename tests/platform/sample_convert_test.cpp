@@ -91,5 +91,23 @@ TEST(SampleConversion, FloatFramesOfTheOtherChannelCountAreDoubledOrMixedDown) {
   EXPECT_EQ(back, (std::vector<float>{100 * s, 300 * s, 2 * s, 2 * s}));
 }
 
+// A buffer's frames read back as written across its chunks' edges, and the
+// bytes it holds are counted while it lives and given back with it.
+TEST(PcmBufferChunks, FramesReadBackAcrossChunksAndAreCountedWhileHeld) {
+  const std::size_t before = PcmBuffer::bytesHeld();
+  constexpr std::size_t kFrames = 100000;  // into a fourth chunk
+  std::vector<std::int16_t> ramp(kFrames);
+  for (std::size_t i = 0; i < kFrames; ++i) ramp[i] = std::int16_t(i % 30011 - 15000);
+  {
+    PcmBuffer mono;
+    mono.append(ramp.data(), kFrames, 1);
+    EXPECT_EQ(PcmBuffer::bytesHeld() - before, kFrames * sizeof(std::int16_t));
+    std::vector<float> back;
+    ASSERT_EQ(mono.appendTo(back, 0, kFrames), kFrames);
+    for (std::size_t i = 0; i < kFrames; ++i) ASSERT_EQ(back[2 * i], fromSample16(ramp[i])) << "frame " << i;
+  }
+  EXPECT_EQ(PcmBuffer::bytesHeld(), before);
+}
+
 }  // namespace
 }  // namespace plat

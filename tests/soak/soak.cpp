@@ -5,13 +5,17 @@
 //
 //   soak [--minutes=N] [--seed=S] [--check]
 //
-// It prints how much memory grew after the first five minutes. With --check
-// (and at least 40 minutes) it fails unless memory levels off: the usual
-// (median) level of the last twenty minutes is less than 5 % over that of the
-// twenty before, and nothing reaches 150 MiB. A median, since whatever
-// plays at the minute's end (a long clip decoded) weighs in for a moment. The first twenty minutes are
-// the user reaching screens and sounds for the first time, which fills the
-// decoded-sound cache; a leak goes on growing after that.
+// It prints how much memory grew after the first five minutes. Memory is two
+// figures: the decoded sound the app holds (the decoded-sound cache and what
+// its sounds keep), which comes and goes with what the user reaches and is
+// let go of when a restart empties the cache, and the rest of the resident
+// memory, which should stay where it settled. With --check (and at least 40
+// minutes) it fails unless the rest levels off: its usual (median) level of
+// the last twenty minutes is less than 5 % over that of the twenty before. A
+// leak of decoded sound shows as its figure passing its limit instead: never
+// 64 MiB (what the app holds by design at its most, the cache's 8 MiB, a
+// karaoke song's three stems and a dance's clips, stays under half of it),
+// and the whole never 150 MiB.
 
 #include <unistd.h>
 
@@ -25,7 +29,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/allocator_thresholds.h"
 #include "platform/headless/test_driver.h"
+#include "platform/pcm_buffer.h"
 #include "root/app_root.h"
 
 namespace {
@@ -35,6 +41,7 @@ constexpr int kSettledMinute = 5;
 constexpr int kWindowMinutes = 20;
 constexpr double kMaxGrowth = 0.05;
 constexpr double kMaxResidentMiB = 150;
+constexpr double kMaxDecodedSoundMiB = 64;
 
 double residentMiB() {
   std::ifstream statm("/proc/self/statm");
@@ -42,6 +49,8 @@ double residentMiB() {
   statm >> pages >> resident;
   return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+double decodedSoundMiB() { return double(plat::PcmBuffer::bytesHeld()) / (1024.0 * 1024.0); }
 
 bool shown(const plat::DisplayObject& object) {
   for (const plat::DisplayObject* o = &object; o; o = o->parent())
@@ -156,6 +165,7 @@ class RandomUser {
 }  // namespace
 
 int main(int argc, char** argv) {
+  plat::fixAllocatorThresholds();  // as the app's own main does
   int minutes = 60;
   unsigned seed = 1;
   bool check = false;
@@ -185,7 +195,7 @@ int main(int argc, char** argv) {
   driver.start();
   RandomUser user(driver, seed);
 
-  std::vector<double> residents;
+  std::vector<double> residents, decoded;
   std::printf("soak: seed %u, %d simulated minutes\n", seed, minutes);
   // A restart starts the app's clock again, so time is summed act by act.
   double elapsedMs = 0;
@@ -199,35 +209,42 @@ int main(int argc, char** argv) {
       elapsedMs += driver.nowMs() - from;
       soundingTenths += soundingTenthsIn(driver, from, driver.nowMs());
     }
-    const double resident = residentMiB();
-    std::printf("minute %3d: resident %.1f MiB (%d actions, %d restarts, sound %d %% of the minute)\n", minute,
-                resident, user.actions, user.restarts, std::min(100, soundingTenths * 100 / 600));
+    residents.push_back(residentMiB());
+    decoded.push_back(decodedSoundMiB());
+    std::printf("minute %3d: resident %.1f MiB, decoded sound %.1f MiB (%d actions, %d restarts, sound %d %% of the minute)\n",
+                minute, residents.back(), decoded.back(), user.actions, user.restarts,
+                std::min(100, soundingTenths * 100 / 600));
     std::fflush(stdout);
-    residents.push_back(resident);
   }
   std::cerr.rdbuf(terminal);
 
-  const auto highestOf = [&](std::size_t from, std::size_t to) {
-    return *std::max_element(residents.begin() + std::ptrdiff_t(from), residents.begin() + std::ptrdiff_t(to));
-  };
-  if (residents.size() <= std::size_t(kSettledMinute)) return 0;
-  const double settled = residents[kSettledMinute - 1];
-  const double highest = highestOf(kSettledMinute, residents.size());
-  std::printf("after minute %d: grew %.1f %%, highest %.1f MiB (at most %.0f MiB)\n", kSettledMinute,
-              (highest / settled - 1) * 100, highest, kMaxResidentMiB);
-  if (residents.size() < std::size_t(2 * kWindowMinutes)) return 0;
   const std::size_t end = residents.size();
+  const auto highestOf = [](const std::vector<double>& figures, std::size_t from, std::size_t to) {
+    return *std::max_element(figures.begin() + std::ptrdiff_t(from), figures.begin() + std::ptrdiff_t(to));
+  };
+  if (end <= std::size_t(kSettledMinute)) return 0;
+  const double settled = residents[kSettledMinute - 1];
+  const double highest = highestOf(residents, kSettledMinute, end);
+  const double highestDecoded = highestOf(decoded, 0, end);
+  std::printf("after minute %d: grew %.1f %%, highest %.1f MiB (at most %.0f MiB), decoded sound at most %.1f MiB "
+              "(at most %.0f MiB)\n",
+              kSettledMinute, (highest / settled - 1) * 100, highest, kMaxResidentMiB, highestDecoded,
+              kMaxDecodedSoundMiB);
+  if (end < std::size_t(2 * kWindowMinutes)) return 0;
+  std::vector<double> rest(end);
+  for (std::size_t i = 0; i < end; ++i) rest[i] = residents[i] - decoded[i];
   const auto medianOf = [&](std::size_t from, std::size_t to) {
-    std::vector<double> window(residents.begin() + std::ptrdiff_t(from), residents.begin() + std::ptrdiff_t(to));
+    std::vector<double> window(rest.begin() + std::ptrdiff_t(from), rest.begin() + std::ptrdiff_t(to));
     std::nth_element(window.begin(), window.begin() + std::ptrdiff_t(window.size() / 2), window.end());
     return window[window.size() / 2];
   };
   const double earlier = medianOf(end - 2 * kWindowMinutes, end - kWindowMinutes);
   const double later = medianOf(end - kWindowMinutes, end);
   const double growth = later / earlier - 1;
-  std::printf("last %d minutes against the %d before: grew %.1f %% (at most %.0f %%)\n", kWindowMinutes,
-              kWindowMinutes, growth * 100, kMaxGrowth * 100);
-  const bool levelled = growth < kMaxGrowth && highestOf(0, end) < kMaxResidentMiB;
+  std::printf("the rest, last %d minutes against the %d before: %.1f MiB against %.1f MiB, grew %.1f %% (at most %.0f %%)\n",
+              kWindowMinutes, kWindowMinutes, later, earlier, growth * 100, kMaxGrowth * 100);
+  const bool levelled = growth < kMaxGrowth && highestOf(residents, 0, end) < kMaxResidentMiB &&
+                        highestDecoded < kMaxDecodedSoundMiB;
   if (check && !levelled) {
     std::printf("FAIL: memory did not level off\n");
     return 1;
