@@ -92,9 +92,9 @@ class Player {
   void expectInStep(const std::vector<Face>& faces, const Palo& palo) {
     const std::string& what = palo.entry;
     ASSERT_GT(faces.size(), 2u);
-    // One display frame, and the few ms the hands are off the grid and the
-    // level windows take.
-    const double frameMs = faces[1].ms - faces[0].ms + 5;
+    // One display frame, the up to 10 ms the hands land off the grid and the
+    // few ms the level windows take.
+    const double frameMs = faces[1].ms - faces[0].ms + 12;
     const std::vector<float> heard = driver.heard(faces.front().ms, faces.back().ms);
     const double beatMs = 60000.0 / app().velocidadactualhome;
     const auto strokes = testing::heardOnsets(heard, faces.front().ms, 2, 0.06f, beatMs / 4);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "biquad.h"
+#include "heard_onsets.h"
 #include "loop_styles.h"
 #include "loudness.h"
 #include "sample_rate.h"
@@ -65,26 +66,51 @@ double energyIn(const std::vector<float>& x, std::int64_t from, std::int64_t to)
   return e;
 }
 
-// Where the stroke expected at `at` begins: the first half-ms step where the
-// level of the signal's steps (a ringing bass hardly moves them, a strike
-// does) climbs halfway from where it was to its peak, within 25 ms.
-double onsetNear(const std::vector<float>& signal, std::int64_t at) {
-  std::vector<float> x(signal.size());
-  for (std::size_t i = 1; i < x.size(); ++i) x[i] = signal[i] - signal[i - 1];
-  const auto n = std::int64_t(x.size());
-  const std::int64_t hop = std::int64_t(kFramesPerMs / 2), reach = std::int64_t(25 * kFramesPerMs);
+// Where the stroke expected at `at` begins: the first quarter-ms step where
+// the level of the signal's steps (a ringing bass hardly moves them, a strike
+// does) climbs a fifth of the way from where it was to its peak, within 25 ms.
+std::int64_t onsetNear(const std::vector<float>& signal, std::int64_t at) {
+  const auto n = std::int64_t(signal.size());
+  const auto sample = [&](std::int64_t k) { return signal[std::size_t(((k % n) + n) % n)]; };
+  const std::int64_t hop = std::int64_t(kFramesPerMs / 4), reach = std::int64_t(25 * kFramesPerMs);
   std::vector<float> level;
   for (std::int64_t f = at - reach; f < at + reach; f += hop) {
     float peak = 0;
-    for (std::int64_t k = f; k < f + hop; ++k) peak = std::max(peak, std::fabs(x[std::size_t(((k % n) + n) % n)]));
+    for (std::int64_t k = f; k < f + hop; ++k) peak = std::max(peak, std::fabs(sample(k) - sample(k - 1)));
     level.push_back(peak);
   }
-  const float before = level.front();
+  // What rang before: the first 5 ms of the search.
+  float before = 0;
+  for (std::size_t k = 0; k < 20; ++k) before = std::max(before, level[k]);
   const float peak = *std::max_element(level.begin(), level.end());
-  const float half = before + 0.5f * (peak - before);
-  for (std::size_t k = 0; k < level.size(); ++k)
-    if (level[k] >= half) return double(at - reach + std::int64_t(k) * hop);
-  return double(at);
+  const float fifth = before + 0.2f * (peak - before);
+  for (std::size_t k = 20; k < level.size(); ++k)
+    if (level[k] >= fifth) return at - reach + std::int64_t(k) * hop;
+  return at;
+}
+
+// Where pulse `p` of the loop's count `i` falls: the counts' second pulse
+// where the loop's lilt puts it, the others evenly.
+std::int64_t pulseFrame(const assetgen::RhythmLoop& loop, long i, int p) {
+  const int pulses = std::max(1, loop.rhythm.subdivision);
+  const std::int64_t at = assetgen::countFrame(loop, i), next = assetgen::countFrame(loop, i + 1);
+  const double share = pulses == 2 && p == 1 ? loop.feel.lilt : double(p) / pulses;
+  return at + std::llround(double(next - at) * share);
+}
+
+struct Scatter {
+  double mean = 0, spread = 0;
+};
+
+Scatter scatterOf(const std::vector<double>& offs) {
+  Scatter s;
+  if (offs.empty()) return s;
+  double sum = 0, squares = 0;
+  for (double o : offs) sum += o;
+  s.mean = sum / double(offs.size());
+  for (double o : offs) squares += (o - s.mean) * (o - s.mean);
+  s.spread = std::sqrt(squares / double(offs.size()));
+  return s;
 }
 
 // How hard the stroke at `at` lands: what its first 40 ms add to the 40 ms
@@ -136,19 +162,23 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
     m.key = measureKey(pcm, resting);
   }
 
-  // Each count from its written count 1, its stroke and its level.
+  // Each count from its written count 1: where its stroke starts, how hard
+  // it lands from there, and the onset heard nearest its tick.
+  const std::vector<std::int64_t> heard = heardOnsets(pcm);
+  const auto frames = std::int64_t(pcm.size()), reach = std::int64_t(25 * kFramesPerMs);
   double quietAccent = 1e9, quietAccentA = 1e9, loudPlain = -1e9, loudPlainA = -1e9;
-  std::vector<double> offs;
+  std::vector<double> offs, heardOffs;
   for (long i = 0; i < counts; ++i) {
     const long written = (loop.openingCount - 1 + i) % counts;
     const char stroke = strokes[std::size_t(written * pulses)];
     if (stroke == '.') continue;
     const std::int64_t at = assetgen::countFrame(loop, i);
-    const double onset = onsetNear(pcm, at);
-    const double off = (onset - double(at)) / kFramesPerMs;
+    const std::int64_t onset = onsetNear(pcm, at);
+    const double off = double(onset - at) / kFramesPerMs;
     m.worstOffTickMs = std::max(m.worstOffTickMs, std::fabs(off));
     offs.push_back(off);
-    const double level = strokeLevel(pcm, at), levelA = strokeLevel(weighted, at);
+    if (const auto near = nearestOnset(heard, at, reach, frames)) heardOffs.push_back(double(*near - at) / kFramesPerMs);
+    const double level = strokeLevel(pcm, onset), levelA = strokeLevel(weighted, onset);
     if (assetgen::struckAsAccent(stroke)) {
       m.hasAccents = true;
       quietAccent = std::min(quietAccent, level);
@@ -158,27 +188,34 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
       loudPlainA = std::max(loudPlainA, levelA);
     }
   }
-  // Successive strokes laid over each other, their first 25 ms, within a ms either way.
-  std::vector<double> levels(std::size_t(counts), -200.0);
+  const Scatter onTicks = scatterOf(offs), heardOnTicks = scatterOf(heardOffs);
+  m.meanOffTickMs = onTicks.mean, m.spreadMs = onTicks.spread;
+  m.heardMeanMs = heardOnTicks.mean, m.heardSpreadMs = heardOnTicks.spread;
+  m.heardShare = offs.empty() ? 1.0 : double(heardOffs.size()) / double(offs.size());
+  // Every pulse's stroke, struck or not, from how hard the sound lands
+  // there (a light slap over a ringing bass lands in the highs alone); and
+  // each stroke played laid over the one before, from where each starts.
+  const auto low = band(pcm, assetgen::Biquad::lowPass(500.0, 0.7));
+  const auto high = band(pcm, assetgen::Biquad::highPass(1500.0, 0.7));
+  std::vector<double> levels(std::size_t(counts * pulses)), highs(levels.size());
+  std::int64_t lastOnset = -1;
   for (long i = 0; i < counts; ++i) {
     const long written = (loop.openingCount - 1 + i) % counts;
-    if (strokes[std::size_t(written * pulses)] != '.') levels[std::size_t(written)] = strokeLevel(pcm, assetgen::countFrame(loop, i));
+    for (int p = 0; p < pulses; ++p) {
+      const std::int64_t onset = onsetNear(pcm, pulseFrame(loop, i, p));
+      levels[std::size_t(written * pulses + p)] = strokeLevel(pcm, onset);
+      highs[std::size_t(written * pulses + p)] = strokeLevel(high, onset);
+      if (strokes[std::size_t(written * pulses + p)] == '.') continue;
+      if (lastOnset >= 0) m.strokeLikeness = std::max(m.strokeLikeness, likeness(pcm, lastOnset, onset));
+      lastOnset = onset;
+    }
   }
-  const double loudestCount = *std::max_element(levels.begin(), levels.end());
-  for (double l : levels) m.countPattern += l > loudestCount - 3 ? 'A' : l > loudestCount - 25 ? 'x' : '.';
-  long last = -1;
-  for (long i = 0; i < counts; ++i) {
-    const long written = (loop.openingCount - 1 + i) % counts;
-    if (strokes[std::size_t(written * pulses)] == '.') continue;
-    if (last >= 0) m.strokeLikeness = std::max(m.strokeLikeness, likeness(pcm, assetgen::countFrame(loop, last), assetgen::countFrame(loop, i)));
-    last = i;
-  }
-  if (!offs.empty()) {
-    double sum = 0, squares = 0;
-    for (double o : offs) sum += o;
-    m.meanOffTickMs = sum / double(offs.size());
-    for (double o : offs) squares += (o - m.meanOffTickMs) * (o - m.meanOffTickMs);
-    m.spreadMs = std::sqrt(squares / double(offs.size()));
+  const double loudestPulse = *std::max_element(levels.begin(), levels.end());
+  const double loudestHigh = *std::max_element(highs.begin(), highs.end());
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    if (k > 0 && k % std::size_t(pulses) == 0) m.strokePattern += ' ';
+    const bool struck = levels[k] > loudestPulse - 25 || highs[k] > loudestHigh - 25;
+    m.strokePattern += levels[k] > loudestPulse - 3 ? 'A' : struck ? 'x' : '.';
   }
   if (m.hasAccents && loudPlain > -1e9) {
     m.accentMarginDb = quietAccent - loudPlain;
@@ -207,17 +244,16 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
   }
   if (power > 0) m.centreHz = kSampleRate / (2.0 * M_PI) * 2.0 * std::asin(std::min(1.0, 0.5 * std::sqrt(stepPower / power)));
 
-  // The rhythm's profile, from written count 1, in a low and a high band.
-  const auto low = band(pcm, assetgen::Biquad::lowPass(500.0, 0.7));
-  const auto high = band(pcm, assetgen::Biquad::highPass(1500.0, 0.7));
+  // The rhythm's profile, from written count 1, in the low and the high band.
   for (const auto* signal : {&low, &high}) {
     std::vector<float> slots(std::size_t(counts * kSlotsPerCount));
     for (long i = 0; i < counts; ++i) {
       const long written = (loop.openingCount - 1 + i) % counts;
       const std::int64_t at = assetgen::countFrame(loop, i), next = assetgen::countFrame(loop, i + 1);
       for (int k = 0; k < kSlotsPerCount; ++k) {
-        const std::int64_t from = at + (next - at) * k / kSlotsPerCount - std::int64_t(3 * kFramesPerMs);
-        const std::int64_t to = at + (next - at) * (k + 1) / kSlotsPerCount - std::int64_t(3 * kFramesPerMs);
+        // Opening 10 ms early, so hands a little ahead of the tick count in its slot.
+        const std::int64_t from = at + (next - at) * k / kSlotsPerCount - std::int64_t(10 * kFramesPerMs);
+        const std::int64_t to = at + (next - at) * (k + 1) / kSlotsPerCount - std::int64_t(10 * kFramesPerMs);
         const double rise = energyIn(*signal, from, to) - energyIn(*signal, 2 * from - to, from);
         slots[std::size_t(written * kSlotsPerCount + k)] = float(db(rise / double(to - from)));
       }
@@ -226,6 +262,13 @@ LoopMeasure measureLoop(const std::string& name, const assetgen::RhythmLoop& loo
     for (float s : slots) m.profile.push_back(std::max(kFloorDb, s - loudest));
   }
   return m;
+}
+
+int strokesApart(const LoopMeasure& a, const LoopMeasure& b) {
+  if (a.strokePattern.size() != b.strokePattern.size() || a.strokePattern.empty()) return -1;
+  int apart = 0;
+  for (std::size_t k = 0; k < a.strokePattern.size(); ++k) apart += a.strokePattern[k] != b.strokePattern[k];
+  return apart;
 }
 
 double rhythmDistanceDb(const LoopMeasure& a, const LoopMeasure& b) {

@@ -34,33 +34,36 @@ class Judge {
       if (m.loop.feel.loopCode >= 0) byCode_[m.loop.feel.loopCode].try_emplace(m.loop.instrument, &m);
   }
 
-  // The distance of two codes' rhythms on one instrument both are played on;
-  // with none in common, the nearest pair of instruments.
-  double distance(int a, int b) const {
+  // How many pulses two codes strike otherwise on one instrument both are
+  // played on; with none in common, on the nearest pair of instruments.
+  int strokesApartOf(int a, int b) const {
     const auto ia = byCode_.find(a), ib = byCode_.find(b);
-    if (ia == byCode_.end() || ib == byCode_.end()) return 1e9;
-    double common = 1e9, any = 1e9;
+    if (ia == byCode_.end() || ib == byCode_.end()) return kFar;
+    int common = kFar, any = kFar;
     for (const auto& [instrument, ma] : ia->second)
       for (const auto& [other, mb] : ib->second) {
-        const double d = rhythmDistanceDb(*ma, *mb);
-        if (d < 0) continue;
-        any = std::min(any, d);
-        if (instrument == other) common = std::min(common, d);
+        const int apart = strokesApart(*ma, *mb);
+        if (apart < 0) continue;
+        any = std::min(any, apart);
+        if (instrument == other) common = std::min(common, apart);
       }
-    return common < 1e9 ? common : any;
+    return common < kFar ? common : any;
   }
 
-  // A pattern's nearest rhythm: its panel's base palo and its siblings.
-  double patternDistance(int code) const {
-    double nearest = 1e9;
+  // A pattern's fewest pulses struck otherwise than its panel's base palo
+  // and its siblings.
+  int patternApart(int code) const {
+    int nearest = kFar;
     for (const auto& family : velzora::kPatternFamilies) {
       const auto codes = std::span(family.codes).first(std::size_t(family.codeCount));
       if (std::find(codes.begin() + 1, codes.end(), code) == codes.end()) continue;
       for (int other : codes)
-        if (other != code) nearest = std::min(nearest, distance(code, other));
+        if (other != code) nearest = std::min(nearest, strokesApartOf(code, other));
     }
     return nearest;
   }
+
+  static constexpr int kFar = 1 << 20;
 
   // A palo's nearest other palo of its meter, on the same instrument.
   double meterDistance(int code) const {
@@ -154,13 +157,14 @@ std::string peakDb(double linear) { return shown(20 * std::log10(std::max(linear
 
 void printEach(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>& clips) {
   auto key = [](const KeyMeasure& k) { return k.heard ? keyName(k.tonic, k.mode) + " " + shown(k.fit, "%.2f") : std::string("-"); };
-  std::printf("%-16s %-20s %7s %7s %6s %6s %6s  %-24s %s\n", "loop", "instrument", "LUFS", "TP dB", "mean", "spread",
-              "alike", "counts from 1", "key fit");
+  std::printf("%-16s %-20s %7s %7s %6s %6s %6s %6s %6s  %-16s %s\n", "loop", "instrument", "LUFS", "TP dB", "mean",
+              "spread", "heard", "spread", "alike", "key fit", "pulses from count 1");
   for (const auto& m : loops)
-    std::printf("%-16s %-20s %7s %7s %6s %6s %6s  %-24s %s\n", m.name.c_str(), instrumentName(m.loop.instrument),
+    std::printf("%-16s %-20s %7s %7s %6s %6s %6s %6s %6s  %-16s %s\n", m.name.c_str(), instrumentName(m.loop.instrument),
                 shown(m.lufs, "%.1f").c_str(), peakDb(m.truePeak).c_str(), shown(m.meanOffTickMs, "%+.1f").c_str(),
-                shown(m.spreadMs, "%.1f").c_str(), shown(m.strokeLikeness, "%.2f").c_str(), m.countPattern.c_str(),
-                key(m.key).c_str());
+                shown(m.spreadMs, "%.1f").c_str(), shown(m.heardMeanMs, "%+.1f").c_str(),
+                shown(m.heardSpreadMs, "%.1f").c_str(), shown(m.strokeLikeness, "%.2f").c_str(), key(m.key).c_str(),
+                m.strokePattern.c_str());
   std::printf("\n%-16s %-20s %7s %7s %7s  %s\n", "clip", "kind", "bpm", "LUFS", "TP dB", "key fit");
   for (const auto& c : clips)
     std::printf("%-16s %-20s %7s %7s %7s  %s\n", c.name.c_str(), kindName(c.clip.track), shown(c.bpm, "%.1f").c_str(),
@@ -174,7 +178,7 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
            const std::vector<KaraokeMeasure>& stems, bool each) {
   if (each) printEach(loops, clips);
   const Judge judge(loops);
-  double leastSpread = 1e9, mostSpread = 0, worstMean = 0;
+  double leastSpread = 1e9, mostSpread = 0, worstMean = 0, worstAgreement = 0, mostAlike = 0;
   double worstDrift = 0, worstHalfSecond = 0;
   std::map<std::string, Row> rows;
   std::vector<std::string> faults;
@@ -190,11 +194,21 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
     if (m.hasAccents && (m.accentMarginDb < kAccentDb || m.accentMarginADb < kAccentDb))
       why += " accents " + shown(m.accentMarginDb, "%.1f") + "/" + shown(m.accentMarginADb, "%.1f") + " dB";
     if (m.worstOffTickMs > kOffTickMs) why += " off its tick by " + shown(m.worstOffTickMs, "%.1f") + " ms";
+    if (std::fabs(m.meanOffTickMs) > kMeanOffTickMs) why += " strokes " + shown(m.meanOffTickMs, "%+.1f") + " ms off their ticks";
+    if (std::fabs(m.meanOffTickMs - m.heardMeanMs) > kOnsetAgreementMs || m.heardShare < kHeardShare)
+      why += " heard onsets at " + shown(m.heardMeanMs, "%+.1f") + " ms, " + shown(100 * m.heardShare, "%.0f") +
+             "% of the strokes heard";
+    worstAgreement = std::max(worstAgreement, std::fabs(m.meanOffTickMs - m.heardMeanMs));
     if (m.wrapJump > kWrapSteps) why += " click at the wrap";
+    worstMean = std::max(worstMean, std::fabs(m.meanOffTickMs));
+    // The metronome keeps one click on the grid; hands vary both.
     if (m.loop.instrument != Instrument::Metronome) {
       leastSpread = std::min(leastSpread, m.spreadMs);
       mostSpread = std::max(mostSpread, m.spreadMs);
-      worstMean = std::max(worstMean, std::fabs(m.meanOffTickMs));
+      mostAlike = std::max(mostAlike, m.strokeLikeness);
+      if (m.spreadMs < kLeastSpreadMs || m.spreadMs > kMostSpreadMs)
+        why += " hands scatter " + shown(m.spreadMs, "%.1f") + " ms round their ticks";
+      if (m.strokeLikeness > kStrokeLikeness) why += " successive strokes alike, " + shown(m.strokeLikeness, "%.2f");
     }
     if (m.truePeak >= 1.0) why += " true peak " + shown(m.truePeak, "%.3f");
     worstDrift = std::max(worstDrift, std::fabs(m.drift.mean));
@@ -208,9 +222,13 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
     if (m.loop.instrument == Instrument::Nudillos && m.centreHz > kKnockCentreHz)
       why += " knocks centred at " + shown(m.centreHz, "%.0f") + " Hz";
     if (code >= 0) {
-      if (!patternOf.contains(code)) patternOf[code] = judge.patternDistance(code);
+      if (!patternOf.contains(code)) {
+        const int apart = judge.patternApart(code);
+        patternOf[code] = apart == Judge::kFar ? 1e9 : apart;
+      }
       if (!meterOf.contains(code)) meterOf[code] = judge.meterDistance(code);
-      if (patternOf[code] < kDistinctDb) why += " pattern within " + shown(patternOf[code], "%.1f") + " dB";
+      if (patternOf[code] < kDistinctPulses)
+        why += " strikes only " + shown(patternOf[code], "%.0f") + " pulses otherwise than a pattern of its panel";
       if (meterOf[code] < kDistinctDb) why += " like another palo, " + shown(meterOf[code], "%.1f") + " dB";
       row.pattern = std::min(row.pattern, patternOf[code]);
       row.meter = std::min(row.meter, meterOf[code]);
@@ -234,15 +252,20 @@ int report(const std::vector<LoopMeasure>& loops, const std::vector<ClipMeasure>
     std::printf("%-24s %5d %8s %8s %8s %8s %6s %8s %8s  %s\n", palo.c_str(), row.loops,
                 shown(100 * row.tempo, "%.4f").c_str(), shown(row.accent, "%.1f").c_str(),
                 shown(row.accentA, "%.1f").c_str(), shown(row.offTick, "%.1f").c_str(), shown(row.wrap, "%.2f").c_str(),
-                shown(row.pattern, "%.1f").c_str(), shown(row.meter, "%.1f").c_str(),
+                shown(row.pattern, "%.0f").c_str(), shown(row.meter, "%.1f").c_str(),
                 row.failing == 0 ? "right" : (std::to_string(row.failing) + " wrong").c_str());
-  std::printf("(accent: quietest accent over loudest plain count, dB; pattern and palos: nearest rhythm, dB;"
-              " needs accent >= %.0f, tick <= %.0f ms, tempo <= %.1f%%, distinct >= %.0f dB)\n",
-              kAccentDb, kOffTickMs, 100 * kTempoShare, kDistinctDb);
+  std::printf("(accent: quietest accent over loudest plain count, dB; pattern: fewest pulses struck otherwise than its"
+              " panel's; palos: nearest rhythm, dB;"
+              " needs accent >= %.0f, tick <= %.0f ms, tempo <= %.1f%%, patterns >= %d pulses struck otherwise,"
+              " palos >= %.0f dB apart)\n",
+              kAccentDb, kOffTickMs, 100 * kTempoShare, kDistinctPulses, kDistinctDb);
 
-  std::printf("(hands: the count strokes scatter round their ticks by %.1f to %.1f ms; on average at worst %.1f ms"
-              " off them)\n",
-              leastSpread, mostSpread, worstMean);
+  std::printf("(hands: the count strokes scatter round their ticks by %.1f to %.1f ms, needs %.0f to %.0f; on average"
+              " at worst %.1f ms off them, needs <= %.0f; the onsets heard without the clock agree to %.1f ms, needs"
+              " <= %.0f; successive strokes alike at most %.2f, needs <= %.2f; the metronome keeps one click on the"
+              " grid)\n",
+              leastSpread, mostSpread, kLeastSpreadMs, kMostSpreadMs, worstMean, kMeanOffTickMs, worstAgreement,
+              kOnsetAgreementMs, mostAlike, kStrokeLikeness);
 
   struct Sound {
     int loops = 0;

@@ -10,10 +10,23 @@
 
 namespace assetcheck {
 
-// Two ways of playing closer than this sound like one pattern.
+// Two palos' rhythms closer than this sound like one; a pattern strikes at
+// least kDistinctPulses pulses otherwise than each of its panel's.
 inline constexpr double kDistinctDb = 3.0;
+inline constexpr int kDistinctPulses = 2;
 inline constexpr double kAccentDb = 3.0;
+// Hands: no stroke further than kOffTickMs from its tick, their mean within
+// kMeanOffTickMs of the ticks and their scatter round it a player's; the
+// onsets heard without the clock agree with those found at the ticks and
+// find nearly all the strokes; no
+// two successive strokes alike past kStrokeLikeness.
 inline constexpr double kOffTickMs = 15.0;
+inline constexpr double kMeanOffTickMs = 2.0;
+inline constexpr double kLeastSpreadMs = 2.0;
+inline constexpr double kMostSpreadMs = 8.0;
+inline constexpr double kOnsetAgreementMs = 1.0;
+inline constexpr double kHeardShare = 0.9;
+inline constexpr double kStrokeLikeness = 0.9;
 inline constexpr double kTempoShare = 0.001;
 inline constexpr double kWrapSteps = 3.0;  // the wrap's step against the largest step beside it
 inline constexpr double kCompasSlack = 0.1;

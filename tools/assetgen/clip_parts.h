@@ -4,6 +4,7 @@
 // pattern.
 
 #include <cstdint>
+#include <span>
 
 #include "recipe.h"
 #include "rng.h"
@@ -12,8 +13,9 @@
 namespace assetgen {
 
 void addGuitarPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
-// A loop's accompaniment, on its counts; its ringing wraps into the start.
-void addLoopGuitarPart(Track& track, const RhythmLoop& loop, Rng& rng);
+// A loop's accompaniment, on its counts as `leadMs` moves each (ms per
+// count); its ringing wraps into the start.
+void addLoopGuitarPart(Track& track, const RhythmLoop& loop, std::span<const double> leadMs, Rng& rng);
 void addCantePart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
 void addPalmasPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);
 void addFootworkPart(Track& track, const DanceClip& clip, std::int64_t musicFrames, Rng& rng);

@@ -1,9 +1,11 @@
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "clip_parts.h"
 #include "clip_tempo.h"
 #include "guitar.h"
+#include "sample_rate.h"
 
 namespace assetgen {
 namespace {
@@ -97,12 +99,12 @@ void addGuitarPart(Track& track, const DanceClip& clip, std::int64_t musicFrames
   }
 }
 
-void addLoopGuitarPart(Track& track, const RhythmLoop& loop, Rng& rng) {
+void addLoopGuitarPart(Track& track, const RhythmLoop& loop, std::span<const double> leadMs, Rng& rng) {
   // Counted as the loop's palmas are, from its opening count; a quick strum
   // keeps the chord together on its beat, the first string on it.
   const long counts = long(loop.rhythm.beats) * loop.compases;
   for (long i = 0; i < counts; ++i) {
-    const std::int64_t at = countFrame(loop, i);
+    const std::int64_t at = countFrame(loop, i) + std::llround(leadMs[std::size_t(i)] * kSampleRate / 1000.0);
     const int count = loop.rhythm.countAt(loop.openingCount, i);
     const long compas = (loop.openingCount - 1 + i) / loop.rhythm.beats;
     playGuitarBeat(track, loop.rhythm, {count, compas, at, (at + countFrame(loop, i + 1)) / 2}, loop.key, true, 5.0,

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -6,28 +7,53 @@
 #include "percussion.h"
 
 namespace assetgen {
+namespace {
 
-std::vector<float> nudillo(Rng& rng) {
+// How loud a knock's first 40 ms are to the ear, whichever spot it lands on.
+constexpr double kKnockRms = 0.025;
+
+}  // namespace
+
+std::vector<float> nudillo(Rng& rng, int take) {
   // Knuckles on a wooden table: the board's low hollow body under a short
   // knock, most of it below 1 kHz, dying in a few tens of ms. No two knocks
-  // sound alike: each finds the board in another spot (its resonances move),
-  // lands with another knuckle (a blow of another length and firmness) and
-  // brings its own grain of the wood.
+  // in a row sound alike: each take finds the board in another spot (its
+  // resonances move) and lands with another knuckle (a blow of another
+  // length and firmness), and every knock brings its own grain of the wood.
+  struct Spot {
+    double bodyHz, hollowHz, knockHz, blowMs;
+  };
+  static constexpr std::array<Spot, kTakes> kSpots{{
+      {230.0, 560.0, 1250.0, 0.6},
+      {290.0, 700.0, 1600.0, 1.0},
+      {330.0, 620.0, 1150.0, 1.2},
+      {260.0, 800.0, 1450.0, 0.8},
+  }};
+  const Spot& spot = kSpots[std::size_t(take % kTakes)];
   std::vector<float> out(msToFrames(160));
-  Biquad body = Biquad::bandPass(rng.around(265.0, 45.0), rng.around(6.0, 1.5));
-  Biquad hollow = Biquad::bandPass(rng.around(620.0, 90.0), rng.around(5.5, 1.5));
-  Biquad knock = Biquad::bandPass(rng.around(1400.0, 250.0), 2.0);
-  const std::size_t blow = msToFrames(rng.around(0.8, 0.3));
+  Biquad body = Biquad::bandPass(rng.around(spot.bodyHz, 6.0), rng.around(10.0, 1.5));
+  Biquad hollow = Biquad::bandPass(rng.around(spot.hollowHz, 20.0), rng.around(9.0, 1.5));
+  Biquad knock = Biquad::bandPass(rng.around(spot.knockHz, 80.0), 2.0);
+  const std::size_t blow = msToFrames(rng.around(spot.blowMs, 0.1));
   const double firm = rng.around(0.7, 0.15), grain = rng.around(0.45, 0.15);
-  const double ringMs = rng.around(40.0, 8.0), hollowShare = rng.around(0.9, 0.3);
+  const double ringMs = rng.around(40.0, 8.0);
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double push = i < blow ? firm * std::sin(std::numbers::pi * double(i) / double(blow)) : 0.0;
     const float strike = float(push + grain * rng.bipolar() * strikeEnvelope(i, 0.3, 2.0));
     const double ring = strikeEnvelope(i, 0.8, ringMs);
-    out[i] = float(ring * (1.6 * body(strike) + hollowShare * hollow(strike)) + 0.3 * knock(strike));
+    out[i] = float(ring * (1.3 * body(strike) + hollow(strike)) + 0.35 * knock(strike));
   }
   fadeOutTail(out, 20);
-  scaleToPeak(out, 1.0f);
+  // Every spot lands with the same weight to the ear, which hears a low
+  // body less than a hollow knock: the energy of the first 40 ms, the lows
+  // under a few hundred Hz weighed less.
+  double energy = 0;
+  for (std::size_t i = 1; i < msToFrames(40); ++i) {
+    const double heard = double(out[i]) - 0.9 * out[i - 1];
+    energy += heard * heard;
+  }
+  const float scale = float(kKnockRms / std::sqrt(energy / double(msToFrames(40))));
+  for (float& s : out) s *= scale;
   return out;
 }
 

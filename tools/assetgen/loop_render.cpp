@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,12 +17,31 @@ constexpr double kFramesPerMs = kSampleRate / 1000.0;
 
 float fromDb(double db) { return float(std::pow(10.0, db / 20.0)); }
 
-// The lead hands land within a couple of ms of the grid and never quite
-// as hard twice; the second palmero comes 5 to 15 ms after them.
+// Where the lead hands land against the ticks they play: about
+// kLeadSpreadMs either side, never more than kLeadReachMs, their mean on the
+// grid so the hands never drift from the clock.
+constexpr double kLeadSpreadMs = 4.0, kLeadReachMs = 10.0;
+
+std::vector<double> leadTiming(Rng& rng, std::size_t strokes) {
+  std::vector<double> ms(strokes);
+  double sum = 0, squares = 0;
+  for (double& m : ms) sum += m = rng.around(0.0, 1.0) + rng.around(0.0, 1.0);
+  const double mean = strokes ? sum / double(strokes) : 0;
+  for (double& m : ms) squares += (m - mean) * (m - mean);
+  const double spread = strokes ? std::sqrt(squares / double(strokes)) : 0;
+  for (double& m : ms) m = std::clamp(spread > 0 ? (m - mean) * kLeadSpreadMs / spread : 0.0, -kLeadReachMs, kLeadReachMs);
+  return ms;
+}
+
+// The lead hands land where their timing puts this stroke and never quite
+// as hard twice; the second palmero comes 5 to 15 ms after them. The cajón
+// and each player's knuckles take turns round their takes.
 struct Hands {
   Rng& rng;
-  std::int64_t lead(std::int64_t at) const { return at + std::llround(rng.around(0.0, 1.5) * kFramesPerMs); }
-  std::int64_t second(std::int64_t at) const { return at + std::llround(rng.around(10.0, 5.0) * kFramesPerMs); }
+  double leadMs = 0;
+  RoundRobin bass = {}, tone = {}, knock = {}, secondKnock = {};
+  std::int64_t lead(std::int64_t at) const { return at + std::llround(leadMs * kFramesPerMs); }
+  std::int64_t second(std::int64_t at) const { return lead(at) + std::llround(rng.around(10.0, 5.0) * kFramesPerMs); }
   float varied(float gain) const { return gain * fromDb(rng.around(0.0, 1.0)); }
 };
 
@@ -46,7 +66,7 @@ bool muted(char stroke) { return stroke == 's' || stroke == 'S'; }
 
 // Two palmeros: the lead one claps every stroke but the off-beats, which are
 // the second one's; the second doubles the accents and golpes a little late.
-void playPalmas(Track& track, char stroke, std::int64_t at, float scale, bool allSordas, const Hands& hands) {
+void playPalmas(Track& track, char stroke, std::int64_t at, float scale, bool allSordas, Hands& hands) {
   const bool sorda = allSordas || muted(stroke);
   // Cupped hands carry more of their sound below the clap's peak: muted
   // strokes among claras sit lower to weigh the same.
@@ -62,24 +82,23 @@ void playPalmas(Track& track, char stroke, std::int64_t at, float scale, bool al
 
 // The palm's bass carries the weight, the fingers' slap the brightness an
 // accent needs to be heard; plain counts are a light slap, muted ones a soft bass.
-void playCajon(Track& track, char stroke, std::int64_t at, float scale, const Hands& hands) {
+void playCajon(Track& track, char stroke, std::int64_t at, float scale, Hands& hands) {
   Rng& rng = hands.rng;
   const std::int64_t when = hands.lead(at);
   if (struckAsAccent(stroke)) {
     const float weight = stroke == 'R' ? 1.0f : 0.8f;
-    track.add(cajonBass(rng), when, hands.varied(weight * scale));
-    track.add(cajonTone(rng), when, hands.varied(0.75f * weight * scale));
+    track.add(cajonBass(rng, hands.bass.next(rng)), when, hands.varied(weight * scale));
+    track.add(cajonTone(rng, hands.tone.next(rng)), when, hands.varied(0.75f * weight * scale));
   } else if (stroke == 'x') {
-    track.add(cajonTone(rng), when, hands.varied(0.3f * scale));
+    track.add(cajonTone(rng, hands.tone.next(rng)), when, hands.varied(0.3f * scale));
   } else if (stroke == 's') {
-    track.add(cajonBass(rng), when, hands.varied(0.25f * scale));
+    track.add(cajonBass(rng, hands.bass.next(rng)), when, hands.varied(0.25f * scale));
   } else if (stroke == 'o') {
-    track.add(cajonTone(rng), when, hands.varied(0.14f * scale));
+    track.add(cajonTone(rng, hands.tone.next(rng)), when, hands.varied(0.14f * scale));
   }
 }
 
-void playStroke(Track& track, Instrument instrument, char stroke, std::int64_t at, const Hands& hands) {
-  if (weightOf(stroke) == 0.0f) return;
+void playStroke(Track& track, Instrument instrument, char stroke, std::int64_t at, Hands& hands) {
   switch (instrument) {
     case Instrument::Metronome:
       track.add(metronomeClick(struckAsAccent(stroke)), at);
@@ -100,8 +119,8 @@ void playStroke(Track& track, Instrument instrument, char stroke, std::int64_t a
       playCajon(track, stroke, at, stroke == 'x' || stroke == 's' ? 0.6f : 0.9f, hands);
       break;
     case Instrument::Nudillos:
-      track.add(nudillo(hands.rng), hands.lead(at), hands.varied(weightOf(stroke)));
-      if (stroke == 'R') track.add(nudillo(hands.rng), hands.second(at), hands.varied(0.5f));
+      track.add(nudillo(hands.rng, hands.knock.next(hands.rng)), hands.lead(at), hands.varied(weightOf(stroke)));
+      if (stroke == 'R') track.add(nudillo(hands.rng, hands.secondKnock.next(hands.rng)), hands.second(at), hands.varied(0.5f));
       break;
   }
 }
@@ -110,11 +129,19 @@ void playStroke(Track& track, Instrument instrument, char stroke, std::int64_t a
 
 std::vector<float> renderLoop(const RhythmLoop& loop, std::uint64_t seed) {
   Rng rng(seed);
-  const Hands hands{rng};
+  Hands hands{rng};
   Track track(frameCount(loop), true);
   const long counts = long(loop.rhythm.beats) * loop.compases;
   const int pulses = std::max(1, loop.rhythm.subdivision);
   const std::string strokes = strokesOfLoop(loop);
+  // The strokes the hands play on the counts, and those between, each find
+  // their own place round the grid; the metronome keeps it exactly, as it must.
+  std::size_t struckOn = 0, struckBetween = 0;
+  for (std::size_t k = 0; k < strokes.size(); ++k)
+    if (weightOf(strokes[k]) > 0) ++(k % std::size_t(pulses) == 0 ? struckOn : struckBetween);
+  const std::vector<double> onBeat = leadTiming(rng, struckOn), between = leadTiming(rng, struckBetween);
+  std::size_t nextOn = 0, nextBetween = 0;
+  std::vector<double> leadOfCount(std::size_t(counts), 0.0);
   for (long i = 0; i < counts; ++i) {
     // The loop's first count is its opening count; the strokes start on 1.
     const long written = (loop.openingCount - 1 + i) % counts;
@@ -124,12 +151,15 @@ std::vector<float> renderLoop(const RhythmLoop& loop, std::uint64_t seed) {
       const double share = pulses == 2 && p == 1 ? loop.feel.lilt : double(p) / pulses;
       const std::int64_t when = at + std::llround(double(next - at) * share);
       const char stroke = strokes[std::size_t(written * pulses + p)];
+      if (weightOf(stroke) == 0.0f) continue;
+      hands.leadMs = p == 0 ? leadOfCount[std::size_t(i)] = onBeat[nextOn++] : between[nextBetween++];
       playStroke(track, loop.instrument, stroke, when, hands);
     }
   }
   if (loop.instrument == Instrument::GuitarYPalmas) {
     Track strings(track.frames(), true);
-    addLoopGuitarPart(strings, loop, rng);
+    // The palmas follow the guitarist's time: the strums land with their counts.
+    addLoopGuitarPart(strings, loop, leadOfCount, rng);
     // The guitar accompanies: the palmas' accents stay on top of it.
     strings.normalize(0.25f * peakOf(track.samples()));
     for (std::size_t k = 0; k < strings.samples().size(); ++k) track.samples()[k] += strings.samples()[k];

@@ -122,8 +122,8 @@ constexpr WayOfPlaying kWays[] = {
     // Seguiriya and its panel.
     {5, "Seguiriya", Meter::Seguiriya, {"a compás", "A. x. A. x. A. x. x. A. x. x. A. x."},
      "five uneven counts of twelve quick pulses, 2+2+3+3+2, each struck where it starts: the long 3 and 4 limp"},
-    {51, "Seguiriya", Meter::Seguiriya, {"sordas", "S. s. S. s. S. s. s. S. s. s. S. s."},
-     "muted hands, the five counts only louder"},
+    {51, "Seguiriya", Meter::Seguiriya, {"sordas", "Ss s. Ss s. Ss s. s. Ss s. s. Ss s."},
+     "muted hands, each of the five counts answered by a muted clap off its first pulse"},
     {52, "Seguiriya", Meter::Seguiriya, {"golpes", "R. .. A. .. A. .. .. A. .. .. R. .."},
      "only the five counts, heavy at the start and at the close"},
     {53, "Seguiriya", Meter::Seguiriya, {"a doble", "Ao xo Ao xo Ao xo xo Ao xo xo Ao xo"},
@@ -131,8 +131,8 @@ constexpr WayOfPlaying kWays[] = {
     // Tientos and its panel: slow, heavy, the off-beat dragged late.
     {6, "Tientos", Meter::Binary, {"a compás", "R. xo x. x. R. xo x. x.", 0.67},
      "slow and heavy: golpes on the bars' first counts, the clap after 2 dragged towards 3"},
-    {61, "Tientos", Meter::Binary, {"sordas", "S. so s. so S. so s. so", 0.67},
-     "muted, every off-beat dragged"},
+    {61, "Tientos", Meter::Binary, {"sordas", "S. s. so so S. s. so so", 0.67},
+     "muted, the dragged off-beats moved on to 3 and 4, leaning into the next bar"},
     {62, "Tientos", Meter::Binary, {"arrastre", "R. .. .o A. R. .. .o A.", 0.67},
      "the drag: 2 left out, a late clap into a struck 4"},
     {63, "Tientos", Meter::Binary, {"a doble", "Ro xo xo xo Ro xo xo xo", 0.67},
@@ -142,8 +142,8 @@ constexpr WayOfPlaying kWays[] = {
      "the strum's push: soft counts, a hard clap after 2 and 4 as the guitar's up-stroke lands"},
     {81, "Rumba", Meter::Binary, {"ventilador", "Ao xo Ao xo Ao xo Ao xo"},
      "the ventilador: down on every count, up between, 1 and 3 heavy"},
-    {82, "Rumba", Meter::Binary, {"sordas", "S. sS s. sS S. sS s. sS"},
-     "muted hands with the push"},
+    {82, "Rumba", Meter::Binary, {"sordas", "Ss sS ss sS Ss sS ss sS"},
+     "muted hands on every half count, the push after 2 and 4 still the loudest"},
     {83, "Rumba", Meter::Binary, {"contratiempo", "A. .R .o .R A. .R .o .R"},
      "only the push and the bars' first counts"},
     // Tangos and its panel.
@@ -153,8 +153,8 @@ constexpr WayOfPlaying kWays[] = {
      "the silent first beat: the hands rest on 1 and land on 4, as the tango is danced"},
     {92, "Tangos", Meter::Binary, {"contratiempo", ".o .o .o A. .o .o .o A."},
      "only off the beat, then 4"},
-    {93, "Tangos", Meter::Binary, {"sordas", "S. so s. so S. so s. so"},
-     "muted hands"},
+    {93, "Tangos", Meter::Binary, {"sordas", "S. s. ss s. S. s. ss s."},
+     "muted hands, one muted clap off the beat after 3 leaning into 4"},
     {94, "Tangos", Meter::Binary, {"a doble", "Ao xo xo xo Ao xo xo xo"},
      "every half count"},
     {95, "Tangos", Meter::Binary, {"remate", "A. xo x. xo A. R. R. .."},
@@ -167,8 +167,8 @@ constexpr WayOfPlaying kWays[] = {
     // Sevillanas and its panel.
     {7, "Sevillanas", Meter::Sevillanas, {"a compás", "A. x. xo A. xo x."},
      "bars of three struck on 1, the second bar answering the first"},
-    {71, "Sevillanas", Meter::Sevillanas, {"sordas", "S. s. so S. so s."},
-     "muted hands, for singing the copla"},
+    {71, "Sevillanas", Meter::Sevillanas, {"sordas", "Ss s. s. Ss s. s."},
+     "muted hands for singing the copla, a muted answer off each bar's first count"},
 };
 
 const WayOfPlaying& wayOf(int loopCode) {
