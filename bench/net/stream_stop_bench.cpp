@@ -65,7 +65,7 @@ BENCHMARK_CAPTURE(StopWhileLoading, waiting_anchor, encodeWav(std::vector<float>
     ->UseManualTime()
     ->Iterations(40)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StopWhileLoading, hostile_mp3, testmp3::xingClaimingFrames(testmp3::Rate::Hz48000),
+BENCHMARK_CAPTURE(StopWhileLoading, hostile_mp3, testmp3::xingClaimingFrames(testmp3::Rate::Hz44100),
                   nettest::Fault::trickle(200, 5ms))
     ->UseManualTime()
     ->Iterations(40)
