@@ -17,6 +17,11 @@ constexpr plat::Rect kGuitarButton{504, 1066, 122, 60};
 ClipCatalogue::ClipCatalogue(plat::Platform& platform, AllSound& allSound)
     : platform_(platform), allSound_(allSound) {}
 
+void ClipCatalogue::setSettingStartValues() {
+  tempo = 1;
+  guitar = 1;
+}
+
 void ClipCatalogue::buildClipButtons(std::size_t depth) {
   plat::Container& stage = platform_.stage.root();
   botonspeed = &stage.addChildAt(std::make_unique<SpeedButon_31>(tempo, allSound_, kTempoButton), depth);

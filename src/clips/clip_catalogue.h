@@ -33,6 +33,9 @@ struct ClipCatalogue {
   plat::Clip* botonspeed = nullptr;
   plat::Clip* botonguitarra = nullptr;
 
+  // What start-up gives: tempo level 1, cante with guitar.
+  void setSettingStartValues();
+
   // Creates the tempo and guitar buttons at `depth` of the stage, under the
   // compás player's cover.
   void buildClipButtons(std::size_t depth);

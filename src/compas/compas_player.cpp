@@ -13,6 +13,14 @@ CompasPlayer::CompasPlayer(plat::Platform& platform, AllSound& allSound, LoopPla
       colours_(colours),
       around_(around) {}
 
+void CompasPlayer::setListStartValues() {
+  metronomoactivado = false;
+  palosactivados = true;
+  reloj = 1;
+}
+
+void CompasPlayer::setClockStartValues() { tiemporeloj = 1; }
+
 void CompasPlayer::buildCompasObjects() {
   plat::Container& stage = platform_.stage.root();
   buildPaloList(stage);

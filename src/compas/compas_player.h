@@ -78,6 +78,11 @@ struct CompasPlayer {
   // Further palos.
   MasPalos_190* maspalos = nullptr;
 
+  // What start-up gives: the palo list shows, no clock called up; the
+  // clocks' start switch on.
+  void setListStartValues();
+  void setClockStartValues();
+
   // ---- Palo list (handlers of a press unless said otherwise) --------------
   void mostrarpalo();   // shows the palo list
   void mostrarpalos();  // press on BotonPalo

@@ -83,6 +83,28 @@ void LoopPlayer::playInto(std::shared_ptr<plat::Channel>& channel, const plat::V
   volume_ = &volume;
 }
 
+void LoopPlayer::setPlayerStartValues() {
+  velocidadmaxima = 180;
+  velocidadminima = 120;
+  velocidadinicial = 140;
+  velocidadactual = 140;
+  loadedSamples = {};
+  palo = 1000;
+  velocidadactualhome = 100;
+  _mp3 = platform_.audio.asset("AudioAlegrias11401");
+  BYTES_PER_CALLBACK = 8192;
+  _playbackSpeed = 1;
+  comienzo = 0;
+}
+
+void LoopPlayer::setAccompanimentStartValues() {
+  for (int n = 1; n <= 4; ++n) Acento[std::size_t(n)] = false;
+  PalmasyCajon = true;
+  Palmas = false;
+  Cajon = false;
+  Nudillos = false;
+}
+
 void LoopPlayer::followWith(const std::array<plat::Clip*, 4>& clocks) { clocks_ = clocks; }
 
 void LoopPlayer::buildSpeedFader(std::function<bool()> knobReleased) {

@@ -56,6 +56,12 @@ struct LoopPlayer : LoopSelection {
   // The generated sound of the latest start.
   std::shared_ptr<plat::Sound> _dynamicSound1;
 
+  // What start-up gives: the fader's range and tempo, nothing chosen, the
+  // Alegrías loop at its recorded speed from its first frame.
+  void setPlayerStartValues();
+  // Palmas y cajón, no accent.
+  void setAccompanimentStartValues();
+
   // (Re)starts the loop: stop-all now, the speed ratio after 200 ms, another
   // stop-all after 499 ms and the new sound after 500 ms.
   void playy();

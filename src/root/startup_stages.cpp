@@ -21,17 +21,10 @@ void Shell::openStores() {
 
 void Shell::initListState() {
   AppRoot& app = root();
-  app.metronomoactivado = false;
-  app.palosactivados = true;
-  for (int n = 1; n <= 4; ++n) app.Acento[n] = false;
-  app.reloj = 1;
-  app.PalmasyCajon = true;
-  app.Palmas = false;
-  app.Cajon = false;
-  app.Nudillos = false;
+  app.setListStartValues();
+  app.setAccompanimentStartValues();
   palocantes = 1000;
-  app.tempo = 1;
-  app.guitar = 1;
+  app.setSettingStartValues();
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.cambiodeaudio[slot] = 1000;
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.repetiraudio[slot] = 1;
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.repeticioneshechas[slot] = 1;
@@ -47,25 +40,15 @@ void Shell::initPlayerState() {
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.sonando[slot] = false;
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.textodescriptivo[slot] = "...";
   app.listadobailedesplegado = false;
-  app.velocidadmaxima = 180;
-  app.velocidadminima = 120;
-  app.velocidadinicial = 140;
-  app.velocidadactual = 140;
-  app.loadedSamples = {};
   app.loopactivado = false;
   app.menusube = false;
-  app.palo = 1000;
-  app.velocidadactualhome = 100;
-  app.tiemporeloj = 1;
+  app.setClockStartValues();
   app.volumeBooster = plat::VolumeTransform{};
   app.volumeBoosterNumeral = 100;
-  app._mp3 = app.platform.audio.asset("AudioAlegrias11401");
+  app.setPlayerStartValues();
   app._mp3_tablao = app.platform.audio.asset("AudioAlegrias11401");
   app.canal[1] = app.platform.audio.idleChannel();
   app.volumeAdjust = plat::VolumeTransform{};
-  app.BYTES_PER_CALLBACK = 8192;
-  app._playbackSpeed = 1;
-  app.comienzo = 0;
 }
 
 }  // namespace velzora
