@@ -60,7 +60,7 @@ void CompasPlayer::mostrarmetronomo() {
   }
   moviestop->setVisible(false);
   movieplay->setVisible(true);
-  player_.palo = kMetronomeCode;
+  player_.palo = LoopCode::Metronome;
   player_.velocidadmaxima = kMetronomeMaximum;
   player_.velocidadminima = kMetronomeMinimum;
   player_.velocidadinicial = kMetronomeInitial;

@@ -10,7 +10,7 @@ void CompasPlayer::siemprehome() {
   if (menu_.openedOut() || (around_.otherMenuOpening && around_.otherMenu()->x() < kMenuOpenLimitX))
     around_.volumeFader()->setVisible(true);
 
-  if (player_.palo == 0) {
+  if (player_.palo == LoopCode::Solea) {
     // Soleá's own set: no palmas y cajón, a second palmas icon in the cajón's place.
     BotonPalmasyCajon->setVisible(false);
     IconoPalmasyCajons->setColorTransform(colours_.quitarcolordeltodo);

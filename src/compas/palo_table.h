@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "loopplayer/loop_code.h"
+
 namespace velzora {
 
 enum class PaloRoute {
@@ -13,7 +15,7 @@ enum class PaloRoute {
 };
 
 struct PaloEntry {
-  int loopCode;                // into palo
+  LoopCode loopCode;           // into palo
   std::string_view title;      // into Titulo
   int minimum;                 // into velocidadminima
   int maximum;                 // into velocidadmaxima
@@ -45,24 +47,23 @@ enum PaloIndex : std::size_t {
 };
 
 inline constexpr std::array<PaloEntry, kPaloCount> kPaloTable{{
-    {0, "Soleá", 60, 100, 80, "AudioSolea10801", 75, true, true, PaloRoute::List},
-    {1, "Alegrías", 100, 180, 140, "AudioAlegrias11401", 75, true, true, PaloRoute::List},
-    {3, "Fandangos", 120, 160, 140, "AudioFandangos11401", 75, true, true, PaloRoute::List},
-    {5, "Seguiriya", 120, 240, 180, "AudioSeguiriya11801", 75, true, true, PaloRoute::List},
-    {6, "Tientos", 60, 100, 70, "AudioTientos10701", 36, true, true, PaloRoute::List},
-    {7, "Sevillanas", 120, 200, 160, "AudioSevillanas11601", 75, true, true, PaloRoute::List},
-    {8, "Rumba", 160, 240, 200, "AudioRumba12001", 75, true, true, PaloRoute::List},
-    {9, "Tangos", 100, 180, 140, "AudioTangos11401", 75, true, true, PaloRoute::List},
-    {10, "Tanguillos", 120, 160, 140, "AudioTanguillos11401", 75, false, false, PaloRoute::List},
-    {11, "Zapateado", 120, 160, 140, "AudioZapateado11401", 75, false, false, PaloRoute::List},
-    {4, "Jaleos", 160, 240, 200, "AudioJaleos12001", 75, false, false, PaloRoute::List},
-    {21, "Bulerías al 12", 140, 260, 200, "AudioBulerias12001", 75, true, false, PaloRoute::Submenu},
-    {4, "Bulerías al Golpe", 160, 260, 200, "AudioJaleos12001", 60, true, false, PaloRoute::Submenu},
-    {23, "Bulerías de Jerez", 160, 260, 200, "AudioBulerias32001", 60, true, false, PaloRoute::Submenu},
+    {LoopCode::Solea, "Soleá", 60, 100, 80, "AudioSolea10801", 75, true, true, PaloRoute::List},
+    {LoopCode::Alegrias, "Alegrías", 100, 180, 140, "AudioAlegrias11401", 75, true, true, PaloRoute::List},
+    {LoopCode::Fandangos, "Fandangos", 120, 160, 140, "AudioFandangos11401", 75, true, true, PaloRoute::List},
+    {LoopCode::Seguiriya, "Seguiriya", 120, 240, 180, "AudioSeguiriya11801", 75, true, true, PaloRoute::List},
+    {LoopCode::Tientos, "Tientos", 60, 100, 70, "AudioTientos10701", 36, true, true, PaloRoute::List},
+    {LoopCode::Sevillanas, "Sevillanas", 120, 200, 160, "AudioSevillanas11601", 75, true, true, PaloRoute::List},
+    {LoopCode::Rumba, "Rumba", 160, 240, 200, "AudioRumba12001", 75, true, true, PaloRoute::List},
+    {LoopCode::Tangos, "Tangos", 100, 180, 140, "AudioTangos11401", 75, true, true, PaloRoute::List},
+    {LoopCode::Tanguillos, "Tanguillos", 120, 160, 140, "AudioTanguillos11401", 75, false, false, PaloRoute::List},
+    {LoopCode::Zapateado, "Zapateado", 120, 160, 140, "AudioZapateado11401", 75, false, false, PaloRoute::List},
+    {LoopCode::BuleriasAlGolpe, "Jaleos", 160, 240, 200, "AudioJaleos12001", 75, false, false, PaloRoute::List},
+    {LoopCode::BuleriasAl12, "Bulerías al 12", 140, 260, 200, "AudioBulerias12001", 75, true, false, PaloRoute::Submenu},
+    {LoopCode::BuleriasAlGolpe, "Bulerías al Golpe", 160, 260, 200, "AudioJaleos12001", 60, true, false, PaloRoute::Submenu},
+    {LoopCode::BuleriasDeJerez, "Bulerías de Jerez", 160, 260, 200, "AudioBulerias32001", 60, true, false, PaloRoute::Submenu},
 }};
 
 // The metronome as the side menu loads it.
-inline constexpr int kMetronomeCode = 20;
 inline constexpr int kMetronomeMinimum = 60;
 inline constexpr int kMetronomeMaximum = 260;
 inline constexpr int kMetronomeInitial = 160;

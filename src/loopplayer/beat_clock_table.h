@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "loopplayer/loop_code.h"
+
 namespace velzora {
 
 enum class BeatClockDial { Relojitode12, Relojitode4, Relojitode5, Relojitode3 };
@@ -17,7 +19,7 @@ struct TickRun {
 };
 
 struct BeatClockGroup {
-  std::array<int, 12> codes;
+  std::array<int, 12> codes;  // numbers of the group's LoopCodes
   int codeCount;
   BeatClockDial clock;
   int ticks;       // ticks per loop
@@ -163,11 +165,11 @@ inline constexpr std::array<BeatClockGroup, 8> kBeatClockGroups{{
      7},
 }};
 
-// The group of `palo`, or nullptr for a code no clock follows.
-constexpr const BeatClockGroup* beatClockGroup(int palo) {
+// The group of `code`, or nullptr for a code no clock follows.
+constexpr const BeatClockGroup* beatClockGroup(LoopCode code) {
   for (const auto& group : kBeatClockGroups)
     for (int i = 0; i < group.codeCount; ++i)
-      if (group.codes[static_cast<std::size_t>(i)] == palo) return &group;
+      if (group.codes[static_cast<std::size_t>(i)] == number(code)) return &group;
   return nullptr;
 }
 

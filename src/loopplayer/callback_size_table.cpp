@@ -279,7 +279,7 @@ std::span<const CallbackSizeRun> callbackSizesByCode() { return kByCode; }
 std::span<const CallbackSizeRun> callbackSizesByAccent() { return kByAccent; }
 
 int callbackSize(int palo, int tempo, const std::array<bool, 5>& acento) {
-  if (palo == kMetronomeCode) {
+  if (palo == number(LoopCode::Metronome)) {
     int size = kDefaultCallbackFrames;
     // Where several accents are on, the last of them in this order decides.
     for (int accent : {3, 2, 1, 4}) {

@@ -6,10 +6,11 @@
 #include <array>
 #include <span>
 
+#include "loopplayer/loop_code.h"
+
 namespace velzora {
 
 inline constexpr int kDefaultCallbackFrames = 8192;
-inline constexpr int kMetronomeCode = 20;
 
 // `key` is a LoopCode, or for the metronome an accent number 1..4; the size
 // holds at every whole tempo from fromBpm to toBpm.
@@ -25,7 +26,7 @@ std::span<const CallbackSizeRun> callbackSizesByCode();
 // The metronome's, keyed by accent number.
 std::span<const CallbackSizeRun> callbackSizesByAccent();
 
-// The block size for `palo` at `tempo`; `acento` is used 1-based and only
+// The block size for the code numbered `palo` at `tempo`; `acento` is used 1-based and only
 // for the metronome.
 int callbackSize(int palo, int tempo, const std::array<bool, 5>& acento);
 

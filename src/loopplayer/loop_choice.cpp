@@ -38,7 +38,7 @@ void LoopChoice::chooseLoop() {
   const double tempo = roundHalfUp(scriptAudios->sliderlevel * 0.66666 * range / 100) + double(r.velocidadminima);
   r.velocidadactual = decltype(r.velocidadactual)(tempo);
 
-  if (const LoopSpeedEntry* entry = loopSpeedEntry(int(r.palo))) {
+  if (const LoopSpeedEntry* entry = loopSpeedEntry(number(r.palo))) {
     const auto choose = [&](const std::optional<LoopLadder>& ladder) {
       if (!ladder) return;
       const LoopRung& rung = rungFor(*ladder, double(r.velocidadactual));

@@ -89,7 +89,7 @@ void LoopPlayer::setPlayerStartValues() {
   velocidadinicial = 140;
   velocidadactual = 140;
   loadedSamples = {};
-  palo = 1000;
+  palo = LoopCode::None;
   velocidadactualhome = 100;
   _mp3 = platform_.audio.asset("AudioAlegrias11401");
   BYTES_PER_CALLBACK = 8192;
@@ -172,7 +172,7 @@ void LoopPlayer::playy_2() {
 }
 
 void LoopPlayer::corregirbytes() {
-  BYTES_PER_CALLBACK = callbackSize(palo, velocidadactual, Acento);
+  BYTES_PER_CALLBACK = callbackSize(number(palo), velocidadactual, Acento);
 }
 
 void LoopPlayer::compresor(std::vector<float>& block) {

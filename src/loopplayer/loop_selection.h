@@ -5,10 +5,12 @@
 
 #include <array>
 
+#include "loopplayer/loop_code.h"
+
 namespace velzora {
 
 struct LoopSelection {
-  int palo = 0;                  // LoopCode, 1000 = nothing chosen yet
+  LoopCode palo = LoopCode::Solea;
   std::array<bool, 5> Acento{};  // metronome accent patterns, 1-based
   bool PalmasyCajon = false;     // exactly one accompaniment flag is true
   bool Palmas = false;

@@ -122,7 +122,7 @@ TEST(Accompaniment, ASoleaLoopPatternGivesTheCajonTileItsDrawingBack) {
   t.driver.runFrames(10);
   t.driver.tap("Loopssolea/patron2");
   t.driver.runFrames(2);
-  ASSERT_EQ(app.palo, 102);
+  ASSERT_EQ(number(app.palo), 102);
   EXPECT_EQ(app.textocajon->text(), "Cajón");
   EXPECT_FALSE(app.IconoPalmass2->visible());
   EXPECT_TRUE(app.IconoCajons->visible());
@@ -137,7 +137,7 @@ TEST(Metronome, FirstEntryLoadsAccentOneStopped) {
   t.driver.runFrames(10);
   t.driver.press("BotonMetronomo");
 
-  EXPECT_EQ(app.palo, 20);
+  EXPECT_EQ(number(app.palo), 20);
   EXPECT_EQ(t.sampleName(), "AudioMetronomo1160");
   EXPECT_EQ(app.Titulo->text(), "Metrónomo");
   EXPECT_EQ(app.velocidadminima, 60);

@@ -34,7 +34,7 @@ TEST(CompasEndToEnd, SoleaPalmasSoundAtTheKnobsTempoUntilStop) {
   driver.runFrames(2);
   driver.tap("botonsolea");
   driver.runFrames(2);
-  ASSERT_EQ(app.palo, 0);
+  ASSERT_EQ(number(app.palo), 0);
   ASSERT_EQ(app.velocidadactual, 80);
   driver.tap("movieplay/botonplay");
   driver.runMs(1000);

@@ -44,7 +44,7 @@ TEST_P(FurtherPaloTest, LoadsItsBasePaloAndThenTakesTheTitle) {
 
   t.driver.press("maspalos/" + buttonName(c.button));
   EXPECT_FALSE(app.maspalos->visible());
-  EXPECT_EQ(app.palo, c.baseCode);
+  EXPECT_EQ(number(app.palo), c.baseCode);
   EXPECT_EQ(app.Titulo->text(), c.baseTitle);
   EXPECT_EQ(t.sampleName(), c.baseLoop);
   EXPECT_TRUE(app.mas->visible());

@@ -34,7 +34,7 @@ TEST_P(PaloEntryTest, LoadsItsPaloWithoutSound) {
 
   // Before the loop choice's next frame, the chooser's own sample stands.
   EXPECT_EQ(t.sampleName(), c.firstLoop);
-  EXPECT_EQ(app.palo, c.loopCode);
+  EXPECT_EQ(number(app.palo), c.loopCode);
   EXPECT_EQ(app.Titulo->text(), c.title);
   EXPECT_EQ(app.velocidadminima, c.minimum);
   EXPECT_EQ(app.velocidadmaxima, c.maximum);
@@ -100,7 +100,7 @@ TEST(PaloList, ThePaloButtonStopsTheLoopAndKeepsTheLastCode) {
 
   t.driver.tap("BotonPalo");
   EXPECT_TRUE(t.silentFor(1000));
-  EXPECT_EQ(app.palo, 1);
+  EXPECT_EQ(number(app.palo), 1);
   EXPECT_FALSE(app.movieplay->visible());
   EXPECT_FALSE(app.moviestop->visible());
   EXPECT_FALSE(app.fader1->visible());

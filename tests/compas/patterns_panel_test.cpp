@@ -92,7 +92,7 @@ TEST_F(PatternsPanelTest, EveryPatternLoadsItsRowAndPlaysAtTheTempoOfItsKnobPres
   for (const PatternCase& c : kCases) {
     SCOPED_TRACE(std::string(c.panel) + " " + std::to_string(c.n));
     pressPattern(c.panel, c.n);
-    EXPECT_EQ(root.palo, c.code);
+    EXPECT_EQ(number(root.palo), c.code);
     EXPECT_EQ(root.velocidadminima, c.minimum);
     EXPECT_EQ(root.velocidadmaxima, c.maximum);
     EXPECT_EQ(root.velocidadinicial, c.base);
@@ -134,7 +134,7 @@ TEST_F(PatternsPanelTest, APressStartsTheLoopAfterTheLoopPlayersGapAndTheLastOfT
   EXPECT_EQ(app.peakHeard(pressed, pressed + 450), 0.0f);
   app.driver.runMs(800);
   EXPECT_GT(app.peakHeard(pressed + 550, pressed + 800), 0.0f);
-  EXPECT_EQ(root.palo, 83);
+  EXPECT_EQ(number(root.palo), 83);
   EXPECT_EQ(root.Loopsrumba->Loop(2)->colorTransform(), root.quitarcolor);
   EXPECT_EQ(root.Loopsrumba->Loop(3)->colorTransform(), root.ponercolor);
 }

@@ -39,7 +39,7 @@ class LoopChoiceFrame : public ::testing::Test {
     knob().setX(s.knob);
     a.velocidadminima = s.minimum;
     a.velocidadmaxima = s.maximum;
-    a.palo = s.palo;
+    a.palo = LoopCode{s.palo};
     a.PalmasyCajon = a.Palmas = a.Cajon = a.Nudillos = false;
     a.Acento.fill(false);
     for (Flag f : s.flags) {

@@ -90,7 +90,7 @@ TEST_F(ClockFixture, SendsThePaloClockToTheFrameOfTheCurrentTick) {
       {7, tick(1, 0, 24), 1, Dial::Relojitode3, 8},
   };
   for (const auto& c : cases) {
-    app->palo = c.palo;
+    app->palo = LoopCode{c.palo};
     app->_playbackSpeed = c.speed;
     channel->position = c.loops * kLoopMs / c.speed;
     app->driveBeatClock();
@@ -101,7 +101,7 @@ TEST_F(ClockFixture, SendsThePaloClockToTheFrameOfTheCurrentTick) {
 
 TEST_F(ClockFixture, TheMetronomeAndNoPaloMoveNoClock) {
   for (int palo : {20, 1000}) {
-    app->palo = palo;
+    app->palo = LoopCode{palo};
     app->_playbackSpeed = 1;
     channel->position = 250;
     app->driveBeatClock();
@@ -110,7 +110,7 @@ TEST_F(ClockFixture, TheMetronomeAndNoPaloMoveNoClock) {
 }
 
 TEST_F(ClockFixture, RunsOnEveryFrameAfterTheFadersTexts) {
-  app->palo = 100;  // a code the loop choice leaves its sample to
+  app->palo = LoopCode{100};  // a code the loop choice leaves its sample to
   app->_playbackSpeed = 1;
   channel->position = tick(0, 9, 48) * kLoopMs;
   driver->runFrames(1);

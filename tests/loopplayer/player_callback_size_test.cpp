@@ -65,7 +65,7 @@ TEST(CallbackSize, HoldsEveryListedEntry) {
 TEST(CallbackSize, CorregirbytesReadsPaloTempoAndAccents) {
   auto driver = player_test::makeDriver();
   AppRoot& app = player_test::startOnMainScreen(*driver);
-  app.palo = 20;
+  app.palo = LoopCode{20};
   app.velocidadactual = 107;
   app.Acento = accents(true, false, false, false);
   app.corregirbytes();

@@ -98,7 +98,7 @@ TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
   EXPECT_TRUE(app.loadedSamples.empty());
   EXPECT_FALSE(app.loopactivado);
   EXPECT_FALSE(app.menusube);
-  EXPECT_EQ(app.palo, 1000);
+  EXPECT_EQ(number(app.palo), 1000);
   EXPECT_EQ(app.velocidadactualhome, 100);
   EXPECT_EQ(app.tiemporeloj, 1);
   EXPECT_EQ(app.volumeBooster, plat::VolumeTransform{});
@@ -120,7 +120,7 @@ void expectStartValuesAtMainScreen(const AppRoot& app) {
   EXPECT_EQ(app.palocantes, 1000);
   EXPECT_EQ(app.tempo, 1);
   EXPECT_EQ(app.guitar, 1);
-  EXPECT_EQ(app.palo, 1000);
+  EXPECT_EQ(number(app.palo), 1000);
   EXPECT_TRUE(app.PalmasyCajon);
   EXPECT_FALSE(app.Palmas || app.Cajon || app.Nudillos);
   EXPECT_FALSE(app.metronomoactivado);

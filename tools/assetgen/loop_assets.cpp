@@ -21,8 +21,8 @@ Instrument instrumentOf(const velzora::LoopSpeedEntry& entry, std::size_t ladder
     case velzora::LadderKey::Accent:
       return Instrument::Metronome;
     case velzora::LadderKey::Instrument:
-      if (entry.palo == 0 && ladder == 1) return Instrument::Palmas;
-      if (entry.palo == 0 && ladder == 2) return Instrument::PalmasSordas;
+      if (entry.palo == velzora::number(velzora::LoopCode::Solea) && ladder == 1) return Instrument::Palmas;
+      if (entry.palo == velzora::number(velzora::LoopCode::Solea) && ladder == 2) return Instrument::PalmasSordas;
       return instrumentForDigit(int(ladder) + 1);
   }
   throw std::invalid_argument("unknown ladder key");
@@ -76,10 +76,10 @@ std::vector<Asset> loopAssets() {
   // The first loop of each pattern, also where no ladder names it.
   for (const auto& row : velzora::kPatternRows)
     set.add(std::string(row.firstLoop),
-            loopOf(loopStyleForCode(row.loopCode), tempoInName(row.firstLoop), Instrument::PalmasYCajon));
+            loopOf(loopStyleForCode(velzora::number(row.loopCode)), tempoInName(row.firstLoop), Instrument::PalmasYCajon));
   // The solo-compás loops open as the player's loops of their palo do.
   for (const auto& solo : velzora::SoloCompasLoops) {
-    const LoopStyle style = loopStyleForCode(solo.palo == velzora::kSoloCompasSolea ? 0 : 1);
+    const LoopStyle style = loopStyleForCode(velzora::number(solo.palo == velzora::kSoloCompasSolea ? velzora::LoopCode::Solea : velzora::LoopCode::Alegrias));
     RhythmLoop loop = loopOf(style, solo.tempo, solo.guitar ? Instrument::GuitarYPalmas : Instrument::Palmas);
     // The guitar plays along with the dance, in the key of its clips.
     loop.key = paloKey(solo.palo == velzora::kSoloCompasSolea);

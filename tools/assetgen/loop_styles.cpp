@@ -180,7 +180,7 @@ const WayOfPlaying& wayOf(int loopCode) {
 // The clock of the code shows the opening count from the first tick that
 // carries its start frame; every count after it lasts the same whole ticks.
 ClockTicks clockTicksFor(int loopCode, const LoopStyle& style) {
-  const velzora::BeatClockGroup* group = velzora::beatClockGroup(loopCode);
+  const velzora::BeatClockGroup* group = velzora::beatClockGroup(velzora::LoopCode{loopCode});
   if (!group) return {};
   const int counts = style.rhythm.beats * style.compases;
   int first = 0;
