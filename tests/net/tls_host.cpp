@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 extern char** environ;
@@ -17,8 +18,9 @@ namespace nettest {
 
 namespace {
 
-// Starts the program with its stdout on `out` (or /dev/null) and stderr on /dev/null.
-int spawn(std::vector<std::string> args, int out = -1) {
+// Starts the program in `dir` (or here) with its stdout on `out` (or
+// /dev/null) and stderr on /dev/null.
+int spawn(std::vector<std::string> args, int out = -1, const std::string& dir = {}) {
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -27,6 +29,7 @@ int spawn(std::vector<std::string> args, int out = -1) {
   if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, 1);
   else posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   pid_t pid = -1;
   const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -59,18 +62,22 @@ int acceptedPort(int from) {
 
 }  // namespace
 
-SelfSignedHost::SelfSignedHost() {
+SelfSignedHost::SelfSignedHost(const std::map<std::string, std::string>& responses) {
   char pattern[] = "/tmp/velzora-tls-XXXXXX";
   if (!::mkdtemp(pattern)) return;
   dir_ = pattern;
-  const std::string key = dir_ + "/key.pem", cert = dir_ + "/cert.pem";
+  const std::string key = dir_ + "/key.pem", cert = certificate();
   if (!succeeds({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                 "-keyout", key, "-out", cert, "-subj", "/CN=127.0.0.1", "-days", "1"}))
+                 "-keyout", key, "-out", cert, "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                 "-days", "1"}))
     return;
+  for (const auto& [name, response] : responses) std::ofstream(dir_ + "/" + name, std::ios::binary) << response;
   // The server picks its own port, so no other test can take it first.
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) return;
-  server_ = spawn({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert, "-key", key, "-www"}, out[1]);
+  server_ = spawn({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert, "-key", key,
+                   responses.empty() ? "-www" : "-HTTP"},
+                  out[1], dir_);
   ::close(out[1]);
   serverOutput_ = out[0];  // open while it runs: it may write more
   if (server_ > 0) port_ = acceptedPort(serverOutput_);

@@ -1,14 +1,18 @@
 #pragma once
-// An https host on 127.0.0.1 with a certificate nobody vouches for: openssl's
-// own test server, with a key and self-signed certificate made for the test.
+// An https host on 127.0.0.1: openssl's own test server, with a key and a
+// self-signed certificate made for the test, which only a client handed
+// certificate() trusts.
 
+#include <map>
 #include <string>
 
 namespace nettest {
 
 class SelfSignedHost {
  public:
-  SelfSignedHost();
+  // Without responses it answers with its status page; with them, a GET of
+  // /<name> gets the whole HTTP response given for that name.
+  explicit SelfSignedHost(const std::map<std::string, std::string>& responses = {});
   ~SelfSignedHost();
   SelfSignedHost(const SelfSignedHost&) = delete;
   SelfSignedHost& operator=(const SelfSignedHost&) = delete;
@@ -16,6 +20,8 @@ class SelfSignedHost {
   // False when openssl is not installed or the server did not come up.
   bool running() const { return server_ > 0 && port_ > 0; }
   std::string url(const std::string& path) const;
+  // The certificate, for a client that is to trust it.
+  std::string certificate() const { return dir_ + "/cert.pem"; }
 
  private:
   std::string dir_;
