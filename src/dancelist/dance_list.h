@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clips/clip_catalogue_table.h"
@@ -30,6 +31,11 @@ struct DanceList : DanceListState {
   // the slot at the cursor. Unset until the first tap.
   std::string audioinfoSeleccion;
   std::string textoaagregar;
+  // A tap on a style row makes its clip the selection.
+  void select(std::string clipId, std::string title) {
+    audioinfoSeleccion = std::move(clipId);
+    textoaagregar = std::move(title);
+  }
 
   // ---- Objects of the main screen ------------------------------------------
   // Places them from the dance builder's depth on, in z-order.

@@ -24,7 +24,6 @@ void describeScreens(AppRoot& r) {
   ScreenState& screen = r.screen;
   screen.setModeMark(r.logo);
   screen.setPanel(DanceBuilderPanel::SavedDances, r.MiBaile);
-  screen.setPanel(DanceBuilderPanel::ClipInfo, r.InfoCantes);
   screen.setPanel(DanceBuilderPanel::SoloCompas, r.fader);
   screen.setPanel(DanceBuilderPanel::KaraokeAlegrias, r.karaokealegrias);
   screen.setPanel(DanceBuilderPanel::KaraokeSolea, r.karaokesolea);
@@ -42,6 +41,7 @@ AppRoot::AppRoot(plat::Platform& p)
       LoopPatterns(p, *this, *this, *this, *this, compasSurroundings(*this)),
       CompasSideMenu(p, *this, compasSurroundings(*this)),
       ClipCatalogue(p, *this),
+      StyleBrowser({p, *this, *this, *this, *this, screen, *this}),
       platform(p) {
   playInto(canal[1], volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,

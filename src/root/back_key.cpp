@@ -38,7 +38,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
     acted = true;
   }
   if (screen.shows(DanceBuilderPanel::ClipInfo)) {
-    r.InfoCantes->setVisible(false);
+    r.closeClipInfo();
     acted = true;
   }
   const bool soloCompas = screen.shows(DanceBuilderPanel::SoloCompas);

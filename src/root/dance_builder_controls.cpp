@@ -20,12 +20,6 @@ void Shell::dressDanceBuilderControls() {
   const auto dress = [](plat::DisplayObject* object, const char* art) {
     if (object && object->art().empty()) object->setArt(art);
   };
-  for (plat::DisplayObject* tab : {r.cante, r.Guitarra, r.Baile}) dress(tab, "track_tab");
-  for (plat::DisplayObject* list : {r.AlegriasCante, r.AlegriasGuitarra, r.AlegriasCompas, r.AlegriasBaile,
-                                    r.SoleaCante, r.SoleaGuitarra, r.SoleaBaile, r.SoleaCompas})
-    dress(list, "style_list");
-  dress(r.InfoCantes, "info_panel");
-  dress(r.probando2, "info_panel");
   dress(r.karaokealegrias, "karaoke_backdrop");
   dress(r.karaokesolea, "karaoke_backdrop");
 }

@@ -16,18 +16,10 @@ int listOf(int handlerNumber) { return handlerNumber == 3 ? ShellScreens::kDance
 
 plat::DisplayObject* ShellScreens::listaArrastrable(int n) {
   AppRoot& r = root();
-  switch (listOf(n)) {
-    case 2: return r.listadobailes;
-    case 5: return r.AlegriasCante;
-    case 6: return r.AlegriasGuitarra;
-    case 7: return r.AlegriasBaile;
-    case 8: return r.AlegriasCompas;
-    case 9: return r.SoleaCante;
-    case 10: return r.SoleaGuitarra;
-    case 11: return r.SoleaBaile;
-    case 12: return r.SoleaCompas;
-    default: throw std::out_of_range("no dragged list " + std::to_string(n));
-  }
+  const int list = listOf(n);
+  if (list == kDanceListDrag) return r.listadobailes;
+  if (plat::DisplayObject* styleList = r.draggedStyleList(list)) return styleList;
+  throw std::out_of_range("no dragged list " + std::to_string(n));
 }
 
 void ShellScreens::desplazar(int n) {

@@ -38,11 +38,7 @@ void ShellScreens::preparartablao() {
   r.mas->setVisible(false);
   logo->setVisible(false);
   r.hideForDanceBuilder();
-  plat::DisplayObject* const styleLists[] = {
-      r.SoleaCante,     r.SoleaBaile,     r.SoleaGuitarra, r.SoleaCompas,
-      r.AlegriasCante, r.AlegriasCompas, r.AlegriasBaile, r.AlegriasGuitarra,
-  };
-  for (plat::DisplayObject* list : styleLists) list->setVisible(false);
+  r.hideStyleLists();
 }
 
 void ShellScreens::irapalosolea() {
@@ -51,7 +47,7 @@ void ShellScreens::irapalosolea() {
   if (r.palocantes != 0) r.deletelistado();
   r.palocantes = 0;
   titulotablao->setText("Solea");
-  r.SoleaCante->setVisible(true);
+  r.showFirstList(0);
 }
 
 void ShellScreens::irapaloalegrias() {
@@ -60,7 +56,7 @@ void ShellScreens::irapaloalegrias() {
   if (r.palocantes != 1) r.deletelistado();
   r.palocantes = 1;
   titulotablao->setText("Alegrías");
-  r.AlegriasCompas->setVisible(true);
+  r.showFirstList(1);
 }
 
 void ShellScreens::irahome() {
@@ -71,7 +67,7 @@ void ShellScreens::irahome() {
   r.fader->setVisible(false);
   r.menusubeVantal = false;
   r.menusube = false;
-  r.InfoCantes->setVisible(false);
+  r.closeClipInfo();
   tapatablao->setVisible(true);
   r.Iconoplaylistado->setVisible(true);
   r.hideKaraoke();

@@ -107,15 +107,10 @@ void Shell::setUpMainScreen() {
   app.chequearconexion();
 
   loadingDisplay.hide();
-  hide({app.sombraarribacuandotoca, app.marcomovil, InfoCantes, app.fader, MiBaile, AlegriasCante,
-        AlegriasGuitarra, AlegriasCompas, AlegriasBaile, SoleaCante, SoleaGuitarra, app.karaokealegrias, app.karaokesolea,
+  hide({app.sombraarribacuandotoca, app.marcomovil, app.fader, MiBaile, app.karaokealegrias, app.karaokesolea,
         app.tutoriales});
-  show({app.movieplay, app.Iconoplaylistado, cante});
-
-  const std::array<plat::DisplayObject*, 8> maskedInOrder{AlegriasCante, AlegriasGuitarra, AlegriasCompas,
-                                                          AlegriasBaile, SoleaCante,       SoleaGuitarra,
-                                                          SoleaBaile,    SoleaCompas};
-  for (std::size_t n = 1; n <= maskedInOrder.size(); ++n) maskedInOrder[n - 1]->setMask(Mascara[n]);
+  show({app.movieplay, app.Iconoplaylistado});
+  app.setUpStyleLists();
   app.listadobailes->setMask(app.MascaraListadoBaile);
 
   listenToFrames<&AppRoot::animatemenuVantal>(app);

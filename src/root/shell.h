@@ -25,9 +25,7 @@ namespace velzora {
 
 class AppRoot;
 class FaderVolumen_208;
-class InfoCantesPanel;
 class MisBailes;
-class StyleList;
 
 struct Shell : AllSound, ColourStates, OnlineState, AppStores, DanceBuilderPalo, StartupProgress {
   // ---- Shared state -------------------------------------------------------
@@ -35,22 +33,7 @@ struct Shell : AllSound, ColourStates, OnlineState, AppStores, DanceBuilderPalo,
   bool menusubeVantal = false;
 
   // ---- Objects of the dance builder and the shared displays ---------------
-  // Style lists and their windows (Mascara[1..8], index 0 unused).
-  StyleList* AlegriasCante = nullptr;
-  StyleList* AlegriasGuitarra = nullptr;
-  StyleList* AlegriasCompas = nullptr;
-  StyleList* AlegriasBaile = nullptr;
-  StyleList* SoleaCante = nullptr;
-  StyleList* SoleaGuitarra = nullptr;
-  StyleList* SoleaBaile = nullptr;
-  StyleList* SoleaCompas = nullptr;
-  std::array<plat::Clip*, 9> Mascara{};
-  InfoCantesPanel* InfoCantes = nullptr;
   MisBailes* MiBaile = nullptr;
-  // Placed clips named after three of the tracks.
-  plat::Clip* cante = nullptr;
-  plat::Clip* Guitarra = nullptr;
-  plat::Clip* Baile = nullptr;
   // Shared by both modes: volume fader and loading display.
   FaderVolumen_208* fader2 = nullptr;
   LoadingDisplay loadingDisplay;

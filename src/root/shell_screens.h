@@ -3,9 +3,6 @@
 // builder's side menu, tutorial and credits, the back key, the loops hint and
 // drag scrolling of the lists.
 
-#include <array>
-#include <optional>
-
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "root/home_screen.h"
@@ -14,12 +11,13 @@
 #include "root/online_notice.h"
 #include "root/store_notice.h"
 #include "root/tutorial.h"
+#include "services/list_drags.h"
 
 namespace velzora {
 
 class AppRoot;
 
-struct ShellScreens {
+struct ShellScreens : ListDrags {
   // Creates this part's objects on the main screen, in z-order.
   void buildShellScreens();
   // Where the dance builder's content is laid on the stage: beneath its
@@ -77,20 +75,7 @@ struct ShellScreens {
   void funcionaviso();
   void quitaraviso();
 
-  // Drag scrolling of the nine lists. Lists are numbered as their release
-  // handlers: 2 the dance-list view, 5..12 the style lists (AlegriasCante,
-  // AlegriasGuitarra, AlegriasBaile, AlegriasCompas, SoleaCante,
-  // SoleaGuitarra, SoleaBaile, SoleaCompas). The dance list's press handler
-  // is desplazar3, so desplazar takes 3 for it.
-  static constexpr int kDanceListDrag = 2;
-  static constexpr int kFirstStyleListDrag = 5;
-  static constexpr int kLastStyleListDrag = 12;
-  // 1 while that list is dragged; unset until its first press (counts as 0).
-  std::array<std::optional<int>, kLastStyleListDrag + 1> buttonflag{};
-  // Pointer y minus the dragged list's y at the press; unset until a press.
-  std::optional<double> extra;
-  // 1 from a press on a list until the next release anywhere; unset until a press.
-  std::optional<int> presstageamplitude1;
+  // Drag scrolling of the nine lists (their state is ListDrags').
   void desplazar(int n);  // press on a list: n is 3 or 5..12
   void frenar(int n);     // release on a list: n is 2 or 5..12
   void upstage(int n);    // release anywhere on the stage: n is 2 or 5..12

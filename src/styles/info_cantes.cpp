@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "root/app_root.h"
 #include "styles/clip_info.h"
 
 namespace velzora {
@@ -23,7 +22,8 @@ constexpr std::array<FieldLook, 6> kFieldLooks{{
 
 }  // namespace
 
-InfoCantesPanel::InfoCantesPanel(AppRoot& root) : plat::Clip("InfoCantes", 1), root_(root) {
+InfoCantesPanel::InfoCantesPanel(const std::string& selection, plat::EventLoop& loop)
+    : plat::Clip("InfoCantes", 1), selection_(selection) {
   setWidth(kWidth);
   setHeight(kHeight);
   setArt("info_panel");
@@ -44,13 +44,13 @@ InfoCantesPanel::InfoCantesPanel(AppRoot& root) : plat::Clip("InfoCantes", 1), r
   BotonVolver = &addChild(std::move(back), {kWidth / 2 - 90, kHeight - 90, 180, 64});
 
   BotonVolver->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { volver(); });
-  root.platform.loop.onFrame([this] { siempreinfo(); });
+  loop.onFrame([this] { siempreinfo(); });
 }
 
 void InfoCantesPanel::volver() { setVisible(false); }
 
 void InfoCantesPanel::siempreinfo() {
-  const styles::ClipInfoRecord* record = styles::findClipInfo(root_.audioinfoSeleccion);
+  const styles::ClipInfoRecord* record = styles::findClipInfo(selection_);
   for (std::size_t n = 1; n < infocante.size(); ++n) {
     const std::string_view text = record ? record->fields[n - 1] : std::string_view{};
     if (infocante[n]->text() != text) infocante[n]->setText(std::string(text));

@@ -5,16 +5,17 @@
 // without a record leaves the fields empty. Its back button closes it.
 
 #include <array>
+#include <string>
 
 #include "platform/display.h"
+#include "platform/event_loop.h"
 
 namespace velzora {
 
-class AppRoot;
-
 class InfoCantesPanel : public plat::Clip {
  public:
-  explicit InfoCantesPanel(AppRoot& root);
+  // `selection` is the clip id the dance list holds as its selection.
+  InfoCantesPanel(const std::string& selection, plat::EventLoop& loop);
 
   plat::Button* BotonVolver = nullptr;
   plat::TextField* titulocante01 = nullptr;
@@ -27,7 +28,7 @@ class InfoCantesPanel : public plat::Clip {
   void siempreinfo();
 
  private:
-  AppRoot& root_;
+  const std::string& selection_;
 };
 
 }  // namespace velzora

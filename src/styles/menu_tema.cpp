@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "root/app_root.h"
+#include "styles/style_browser.h"
 
 namespace velzora {
 namespace {
@@ -12,7 +12,8 @@ constexpr double kInfoWidth = MenuTema::kWidth - kInfoX;
 
 }  // namespace
 
-MenuTema::MenuTema(AppRoot& root) : plat::Clip("probando2", 1), root_(root) {
+MenuTema::MenuTema(StyleBrowser& browser, const OnlineState& online, AllSound& sound, plat::EventLoop& loop)
+    : plat::Clip("probando2", 1), browser_(browser), online_(online), sound_(sound) {
   // The stop disc on the button shows while the play disc over it is hidden.
   auto play = std::make_unique<plat::Button>("botonplaymenutema");
   play->setArt("stop");
@@ -27,7 +28,7 @@ MenuTema::MenuTema(AppRoot& root) : plat::Clip("probando2", 1), root_(root) {
 
   botoninfo->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { mostrarinfo(); });
   botonplaymenutema->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { playmenutema(); });
-  root.platform.loop.onFrame([this] { hideBesideHiddenList(); });
+  loop.onFrame([this] { hideBesideHiddenList(); });
 }
 
 void MenuTema::hideBesideHiddenList() {
@@ -36,20 +37,20 @@ void MenuTema::hideBesideHiddenList() {
 }
 
 void MenuTema::playmenutema() {
-  if (root_.danceUnderWay()) return;
+  if (browser_.danceUnderWay()) return;
   if (PlayMini->visible()) {
-    if (root_.isOnline)
-      root_.playonline();
+    if (online_.isOnline)
+      browser_.playonline();
     else
-      root_.playapp();
+      browser_.playapp();
     // A preview whose stream has failed plays nothing and stays ready.
-    PlayMini->setVisible(root_.previewFailed());
+    PlayMini->setVisible(browser_.previewFailed());
   } else {
-    root_.stopAllSound();
+    sound_.stopAllSound();
     PlayMini->setVisible(true);
   }
 }
 
-void MenuTema::mostrarinfo() { root_.InfoCantes->setVisible(true); }
+void MenuTema::mostrarinfo() { browser_.openClipInfo(); }
 
 }  // namespace velzora

@@ -2,18 +2,21 @@
 // The preview mini player that every style list shares: a play/stop button
 // whose icon tells its state (shown: ready; hidden: playing) and an info
 // button that opens the clip information panel. A style list's preview
-// places it beside the row and prepares the root's preview sound; the
+// places it beside the row and prepares the browser's preview sound; the
 // player only plays that sound when its play button is pressed.
 
 #include "platform/display.h"
+#include "platform/event_loop.h"
+#include "services/all_sound.h"
+#include "services/online_state.h"
 
 namespace velzora {
 
-class AppRoot;
+struct StyleBrowser;
 
 class MenuTema : public plat::Clip {
  public:
-  explicit MenuTema(AppRoot& root);
+  MenuTema(StyleBrowser& browser, const OnlineState& online, AllSound& sound, plat::EventLoop& loop);
 
   static constexpr double kWidth = 186;
   static constexpr double kHeight = 56;
@@ -35,7 +38,9 @@ class MenuTema : public plat::Clip {
  private:
   void hideBesideHiddenList();
 
-  AppRoot& root_;
+  StyleBrowser& browser_;
+  const OnlineState& online_;
+  AllSound& sound_;
   plat::ObjectRef beside_;
 };
 

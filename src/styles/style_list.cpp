@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "clips/clip_sources.h"
-#include "root/app_root.h"
+#include "styles/style_browser.h"
 
 namespace velzora {
 namespace {
@@ -21,8 +21,13 @@ constexpr double kTitleSize = 20;
 
 }  // namespace
 
-StyleList::StyleList(AppRoot& root, const styles::StyleListSpec& spec)
-    : plat::Clip(std::string(spec.instance), 1), root_(root), spec_(spec) {
+StyleList::StyleList(StyleBrowser& browser, plat::Platform& platform, const ListDrags& drags,
+                     const styles::StyleListSpec& spec)
+    : plat::Clip(std::string(spec.instance), 1),
+      browser_(browser),
+      stage_(platform.stage.root()),
+      drags_(drags),
+      spec_(spec) {
   setWidth(kListWidth);
   setHeight(styles::kRowPitch * double(spec.rows.size()));
   setArt("style_list");
@@ -33,10 +38,10 @@ StyleList::StyleList(AppRoot& root, const styles::StyleListSpec& spec)
                      std::string(spec.request) + std::to_string(data.key + spec.requestOffset)});
   }
 
-  root.platform.loop.onFrame([this] { onEnterFrame(); });
+  platform.loop.onFrame([this] { onEnterFrame(); });
   // Building a request fetches nothing; a preview's stream loads it.
   for (const Row& r : rows_)
-    requests_[r.requestField] = clips::clipFileUrl(root.platform.settings.audioBaseUrl, r.data->file);
+    requests_[r.requestField] = clips::clipFileUrl(platform.settings.audioBaseUrl, r.data->file);
   for (const Row& r : rows_) buildRow(r);
 }
 
@@ -81,32 +86,17 @@ double StyleList::rowTop(int key) const { return row(key).top; }
 
 void StyleList::iraestilo(int key) {
   const Row& r = row(key);
-  MenuTema& mini = *root_.probando2;
-  mini.setX(spec_.miniX);
-  mini.setY(r.top + 1 + y());
-  mini.PlayMini->setVisible(true);
-  root_.stopAllSound();
-  mini.setVisible(true);
-  mini.standBeside(*this);
-  root_.audioinfoSeleccion = std::string(r.data->clipId);
-  root_.textoaagregar = std::string(r.data->title);
-  root_.prepararpreview(requests_.at(r.requestField), r.data->embedded);
+  browser_.previewRow(*this, r.top + 1 + y(), *r.data, requests_.at(r.requestField));
 }
 
-void StyleList::ira2estilo(int key) {
-  const Row& r = row(key);
-  root_.stopAllSound();
-  root_.audioinfoSeleccion = std::string(r.data->clipId);
-  root_.textoaagregar = std::string(r.data->title);
-  root_.probando2->setVisible(false);
-}
+void StyleList::ira2estilo(int key) { browser_.selectRow(*row(key).data); }
 
-void StyleList::agregarlistado() { root_.sumarlistado(); }
+void StyleList::agregarlistado() { browser_.addSelection(); }
 
 void StyleList::onEnterFrame() {
-  if (root_.buttonflag[std::size_t(spec_.drag)] == 1) {
-    setY(root_.platform.stage.root().mouseY() - root_.extra.value_or(0));
-    root_.probando2->setVisible(false);
+  if (drags_.dragged(spec_.drag)) {
+    setY(stage_.mouseY() - drags_.grabOffset());
+    browser_.probando2->setVisible(false);
   }
   if (y() >= styles::kUpperClamp) setY(styles::kUpperClamp);
   if (y() <= spec_.lowerClamp) setY(spec_.lowerClamp);

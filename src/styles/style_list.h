@@ -5,7 +5,8 @@
 // clip ready to play, and a label button, whose tap selects the clip and
 // whose double tap adds it to the dance list. The root's press and release
 // handlers start and end the drag; the list follows the pointer on its own
-// frames and keeps itself between its clamps.
+// frames and keeps itself between its clamps. The browser it belongs to
+// does what its rows ask.
 
 #include <map>
 #include <string>
@@ -13,15 +14,17 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/platform.h"
+#include "services/list_drags.h"
 #include "styles/style_list_table.h"
 
 namespace velzora {
 
-class AppRoot;
+struct StyleBrowser;
 
 class StyleList : public plat::Clip {
  public:
-  StyleList(AppRoot& root, const styles::StyleListSpec& spec);
+  StyleList(StyleBrowser& browser, plat::Platform& platform, const ListDrags& drags, const styles::StyleListSpec& spec);
 
   const styles::StyleListSpec& spec() const { return spec_; }
   // The preview request of a row by its field ("urlalegrias7"); empty when
@@ -46,7 +49,9 @@ class StyleList : public plat::Clip {
   const Row& row(int key) const;
   void buildRow(const Row& row);
 
-  AppRoot& root_;
+  StyleBrowser& browser_;
+  const plat::Container& stage_;
+  const ListDrags& drags_;
   const styles::StyleListSpec& spec_;
   std::vector<Row> rows_;
   std::map<std::string, std::string, std::less<>> requests_;

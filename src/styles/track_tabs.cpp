@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "root/app_root.h"
+#include "styles/style_browser.h"
 
 namespace velzora {
 namespace {
@@ -26,20 +26,20 @@ constexpr std::array<TabLook, 4> kTabs{{
 
 }  // namespace
 
-TrackTabClip::TrackTabClip(AppRoot& root, styles::TrackTab track)
+TrackTabClip::TrackTabClip(StyleBrowser& browser, plat::EventLoop& loop, styles::TrackTab track)
     : plat::Clip(std::string(kTabs[std::size_t(track)].clip), 1), track_(track) {
   const TabLook& look = kTabs[std::size_t(track)];
   auto tabButton = std::make_unique<plat::Button>(std::string(look.button), std::string(look.label));
   tabButton->setArt("track_tab");
   button = &addChild(std::move(tabButton), {0, 0, kWidth, kHeight});
-  button->on(plat::MouseEventType::Click, [&root, handler = look.handler](plat::MouseEvent&) { (root.*handler)(); });
-  root.platform.loop.onFrame([this, &root] { markChosen(root); });
+  button->on(plat::MouseEventType::Click, [&browser, handler = look.handler](plat::MouseEvent&) { (browser.*handler)(); });
+  loop.onFrame([this, &browser] { markChosen(browser); });
 }
 
 // The tab of the list that shows stands out; the tabs keep no state of
 // their own, they read the lists.
-void TrackTabClip::markChosen(AppRoot& root) {
-  const StyleList* list = root.styleList(root.palocantes == 0 ? 0 : 1, track_);
+void TrackTabClip::markChosen(StyleBrowser& browser) {
+  const StyleList* list = browser.styleList(browser.tabsPalo(), track_);
   button->setArt(list && list->visible() ? "track_tab_chosen" : "track_tab");
 }
 

@@ -7,15 +7,16 @@
 #include <string_view>
 
 #include "platform/display.h"
+#include "platform/event_loop.h"
 #include "styles/style_list_table.h"
 
 namespace velzora {
 
-class AppRoot;
+struct StyleBrowser;
 
 class TrackTabClip : public plat::Clip {
  public:
-  TrackTabClip(AppRoot& root, styles::TrackTab track);
+  TrackTabClip(StyleBrowser& browser, plat::EventLoop& loop, styles::TrackTab track);
 
   static constexpr double kWidth = 118;
   static constexpr double kHeight = 56;
@@ -24,7 +25,7 @@ class TrackTabClip : public plat::Clip {
   plat::Button* button = nullptr;
 
  private:
-  void markChosen(AppRoot& root);
+  void markChosen(StyleBrowser& browser);
 
   styles::TrackTab track_;
 };
