@@ -10,9 +10,7 @@ namespace {
 void foldRepeats(DanceList& list, std::size_t n) {
   const clips::FoldRule* rule = clips::findFoldRule(list.audioinfo[n], list.repetiraudio[n]);
   if (!rule) return;
-  list.audioinfo[n] = rule->variant;
-  list.repetiraudio[n] = 1;
-  list.textodescriptivo[n] = rule->label;
+  list.setSlot(int(n), {std::string(rule->variant), 1, std::string(rule->label)});
   list.textoaagregar = rule->label;  // a fold leaves its label as the next add's
 }
 
@@ -21,11 +19,7 @@ void resolveSlot(DanceList& list, ClipCatalogue& clips, std::size_t n, bool onli
   if (!clip) {
     // Text that is no clip (a damaged saved dance) must not replay the
     // slot's sound from an earlier dance: the slot becomes empty.
-    if (list.audioinfo[n] != "vacio") {
-      list.audioinfo[n] = "vacio";
-      list.textodescriptivo[n] = "...";
-      list.repetiraudio[n] = 1;
-    }
+    if (list.audioinfo[n] != "vacio") list.setSlot(int(n), {"vacio", 1, "..."});
     return;
   }
   list._mp3_[n] = std::move(clip->sound);

@@ -19,10 +19,7 @@ void DanceList::sumarlistado() {
   AppRoot& r = root();
   const int n = cambiadodelistado;
   if (n >= 1 && n <= kSlots) {
-    const auto slot = std::size_t(n);
-    audioinfo[slot] = audioinfoSeleccion;
-    repetiraudio[slot] = 1;
-    textodescriptivo[slot] = textoaagregar;
+    setSlot(n, {audioinfoSeleccion, 1, textoaagregar});
     if (n >= kFirstScrollingAdd) r.listadobailes->setY(kAddScrollTop - kRowHeight * n);
   }
   ++cambiadodelistado;
@@ -35,10 +32,8 @@ void DanceList::deletelistado() {
   AppRoot& r = root();
   finreproduccion();
   for (int slot = 1; slot <= kSlots; ++slot) {
-    audioinfo[std::size_t(slot)] = "vacio";
-    repetiraudio[std::size_t(slot)] = 1;
+    setSlot(slot, {"vacio", 1, "..."});
     r.listadobailes->rows[std::size_t(slot)].textodescriptivo->setText("...");
-    textodescriptivo[std::size_t(slot)] = "...";
   }
   cambiadodelistado = 1;
 }

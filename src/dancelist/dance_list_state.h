@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/sound.h"
 
@@ -34,6 +35,25 @@ struct DanceListState {
   plat::VolumeTransform volumeAdjust;   // the silencing transform
   plat::VolumeTransform volumeBooster;  // the volume fader's transform above 100 %
   int volumeBoosterNumeral = 0;
+
+  // What a slot holds for the dancer: its clip, its plays wanted and its label.
+  struct SlotContent {
+    std::string clip;
+    int plays = 1;
+    std::string label;
+  };
+  // Slot k (1..20) holds this from now on; what plays is resolved at the
+  // next start.
+  void setSlot(int k, SlotContent content) {
+    const auto slot = std::size_t(k);
+    audioinfo[slot] = std::move(content.clip);
+    repetiraudio[slot] = content.plays;
+    textodescriptivo[slot] = std::move(content.label);
+  }
+  SlotContent slot(int k) const {
+    const auto slot = std::size_t(k);
+    return {audioinfo[slot], repetiraudio[slot], textodescriptivo[slot]};
+  }
 
   // No slot is sounding.
   void acomodarsonando() { sonando.fill(false); }

@@ -140,10 +140,7 @@ std::span<const ReadyMadeEntry> readyMadeDance(ReadyMadeLength length, int palo)
 
 void writeReadyMadeDance(std::span<const ReadyMadeEntry> dance, DanceListState& list) {
   for (std::size_t i = 0; i < dance.size() && i < std::size_t(DanceListState::kSlots); ++i) {
-    const std::size_t slot = i + 1;
-    list.audioinfo[slot] = std::string(dance[i].clip);
-    list.textodescriptivo[slot] = std::string(dance[i].label);
-    list.repetiraudio[slot] = dance[i].plays;
+    list.setSlot(int(i) + 1, {std::string(dance[i].clip), dance[i].plays, std::string(dance[i].label)});
   }
 }
 

@@ -33,28 +33,23 @@ plat::LocalStore* savedDanceStore(const AppStores& stores, int palocantes) {
 
 void saveDance(plat::LocalStore& store, int dance, const DanceListState& list) {
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot)
-    store.set(savedDanceKey(dance, kClipField, slot), list.audioinfo[std::size_t(slot)]);
+    store.set(savedDanceKey(dance, kClipField, slot), list.slot(slot).clip);
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot)
-    store.set(savedDanceKey(dance, kPlaysField, slot), double(list.repetiraudio[std::size_t(slot)]));
+    store.set(savedDanceKey(dance, kPlaysField, slot), double(list.slot(slot).plays));
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot)
-    store.set(savedDanceKey(dance, kLabelField, slot), list.textodescriptivo[std::size_t(slot)]);
+    store.set(savedDanceKey(dance, kLabelField, slot), list.slot(slot).label);
 }
 
 void openDance(const plat::LocalStore& store, int dance, DanceListState& list) {
   for (int slot = 1; slot <= DanceListState::kSlots; ++slot) {
-    const auto n = std::size_t(slot);
     auto clip = store.getText(savedDanceKey(dance, kClipField, slot));
     auto label = store.getText(savedDanceKey(dance, kLabelField, slot));
     const plat::StoreValue plays = store.get(savedDanceKey(dance, kPlaysField, slot));
     if (!clip || !label || std::holds_alternative<std::monostate>(plays)) {
-      list.audioinfo[n] = kEmptyClip;
-      list.repetiraudio[n] = 1;
-      list.textodescriptivo[n] = kEmptyLabel;
+      list.setSlot(slot, {kEmptyClip, 1, kEmptyLabel});
       continue;
     }
-    list.audioinfo[n] = std::move(*clip);
-    list.repetiraudio[n] = wholeCount(plays).value_or(1);
-    list.textodescriptivo[n] = std::move(*label);
+    list.setSlot(slot, {std::move(*clip), wholeCount(plays).value_or(1), std::move(*label)});
   }
 }
 
