@@ -1,8 +1,10 @@
 // How far a channel's position strays from what the listener hears, read
 // by the event thread at 30 and 60 frames a second while a sound card
-// renders on its own thread. The card is a model of a driver with one
-// period in flight: what a callback renders is heard as the next callback
-// begins, and the driver reports that period as its latency.
+// renders on its own thread. The card is a model of SDL's disk driver, the
+// one the window is measured with: a callback's period is written out at
+// once and heard from then on, a frame each 1/44100 s, while the driver
+// waits a period's time for the next callback. One period is in flight, the
+// one just handed over, and the driver reports that period as its latency.
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +48,7 @@ void PositionAgainstTheEar(benchmark::State& state) {
     for (int frame = 1; frame < int(kSeconds * fps); ++frame) {
       std::this_thread::sleep_until(start + std::chrono::microseconds(std::int64_t(1000 * frame * frameMs)));
       const double now = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      const double heard = std::max(0.0, now - framesToMs(kPeriod));  // the frame now leaving the speaker
+      const double heard = now;  // the frame now leaving the speaker: the clock's own, written at its callback
       const double shown = channel->positionMs();
       if (now > 200) {  // past the card's first periods
         worst = std::max(worst, std::abs(shown - heard));
