@@ -104,9 +104,13 @@ void KaraokePlayer::acomodarkaraoke() {
 }
 
 void KaraokePlayer::siempreaquikaraoke01() {
-  const karaoke::GridStep step =
-      karaoke::placeOnGrid(canteChannel()->positionMs(), config.book->beatMs, config.book->endBeat, yagregado,
-                           uses_.platform.loop.frameIntervalMs());
+  // The wipe shows what will be heard when this frame is seen; the song
+  // ends by what is heard, so the lag does not cut its last stroke.
+  const plat::Channel& cante = *canteChannel();
+  const double seenMs = uses_.platform.stage.seenPositionMs(cante);
+  const double shownMs = seenMs <= double(config.book->endBeat) * config.book->beatMs ? seenMs : cante.positionMs();
+  const karaoke::GridStep step = karaoke::placeOnGrid(shownMs, config.book->beatMs, config.book->endBeat, yagregado,
+                                                      uses_.platform.loop.frameIntervalMs());
   yagregado = step.yagregado;
   if (step.firstMaskY) MascaraLetraKaraoke[1]->setY(*step.firstMaskY);
   if (step.ends) {

@@ -11,8 +11,7 @@ void LoopPlayer::driveBeatClock() {
   if (!canal1 || !_mp3) return;
   // The face is seen when this frame reaches the display: it shows what is
   // heard by then.
-  const double heardMs = canal1->positionMs() + (canal1->playing() ? platform_.stage.displayLagMs() : 0);
-  const double loops = heardMs / _mp3->lengthMs() * _playbackSpeed;
+  const double loops = platform_.stage.seenPositionMs(*canal1) / _mp3->lengthMs() * _playbackSpeed;
   const BeatClockGroup* group = beatClockGroup(palo);
   if (!group || !std::isfinite(loops) || loops < 0) return;
   plat::Clip* clock = clocks_[static_cast<std::size_t>(group->clock)];

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sound.h"
+
 namespace plat {
 namespace {
 
@@ -146,6 +148,10 @@ void Stage::advanceClips() {
     auto* clip = static_cast<Clip*>(d.clip.get());
     if (clip && clip->isPlaying() && clip->stage() == this) clip->advance();
   }
+}
+
+double Stage::seenPositionMs(const Channel& channel) const {
+  return channel.positionMs() + (channel.playing() ? displayLagMs_ : 0);
 }
 
 }  // namespace plat

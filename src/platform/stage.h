@@ -23,6 +23,8 @@
 
 namespace plat {
 
+class Channel;
+
 class Stage {
  public:
   static constexpr double doubleClickMs = 500;
@@ -57,6 +59,10 @@ class Stage {
   // the sound, such as a beat clock, shows what will be heard by then.
   double displayLagMs() const { return displayLagMs_; }
   void setDisplayLagMs(double ms) { displayLagMs_ = ms; }
+  // What will have been heard of a channel when this frame's picture is
+  // seen: its position, plus the display lag while it plays on. The
+  // drawings that follow a sound read this one.
+  double seenPositionMs(const Channel& channel) const;
 
   // Event thread: where the backend and the test driver hand in the pointer.
   void pointerDown(double x, double y);

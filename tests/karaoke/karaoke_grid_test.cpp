@@ -87,6 +87,37 @@ TEST(KaraokeGrid, EachPositionGivesItsBeatMasksStripAndScroll) {
   }
 }
 
+// A frame's picture is seen a display lag after it is made (none headless):
+// while the cante plays the wipe shows the beat heard by then, but the song
+// ends only once its end is heard.
+TEST(KaraokeGrid, TheWipeShowsTheBeatHeardWhenThePictureIsSeen) {
+  struct LagCase {
+    double lagMs;
+    double position;
+    bool playing;
+    int beat;
+    bool ends;
+  };
+  const LagCase cases[] = {
+      {0, 2.9 * kAl, true, 1, false},
+      {0.2 * kAl, 2.9 * kAl, true, 2, false},
+      {0.2 * kAl, 2.9 * kAl, false, 1, false},
+      {0.2 * kAl, 132.9 * kAl, true, 11, false},  // the end seen, not yet heard
+      {0.2 * kAl, 133.1 * kAl, true, 12, true},
+  };
+  KaraokeApp t(kAlegrias);
+  KaraokePlayer& player = t.player();
+  for (const LagCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "lag " << c.lagMs << " at " << c.position << " ms");
+    t.driver.platform().stage.setDisplayLagMs(c.lagMs);
+    player.playkaraoke->setVisible(false);
+    t.placeCante(c.position)->stopped = !c.playing;
+    t.driver.runFrames(1);
+    EXPECT_EQ(player.tiempokaraoke->text(), std::to_string(c.beat));
+    EXPECT_EQ(player.playkaraoke->visible(), c.ends);
+  }
+}
+
 TEST(KaraokeGrid, ArithmeticWindowsMatchTheStrictTestOfEveryWindow) {
   for (const auto& [beatMs, endBeat] : {std::pair{kAl, 133}, std::pair{kSo, 110}})
     for (int k = 0; k <= endBeat; ++k)

@@ -99,6 +99,27 @@ TEST_F(ClockFixture, SendsThePaloClockToTheFrameOfTheCurrentTick) {
   }
 }
 
+// The face is seen a display lag after its frame (none headless): while the
+// loop plays it shows the tick heard by then; a stopped loop is heard no
+// further.
+TEST_F(ClockFixture, ShowsTheTickHeardWhenThePictureIsSeen) {
+  struct LagCase {
+    double lagMs;
+    bool playing;
+    int frame;
+  };
+  const LagCase cases[] = {{0, true, 7}, {30, true, 13}, {30, false, 7}, {15, true, 7}};
+  app->palo = LoopCode{1};
+  app->_playbackSpeed = 1;
+  for (const LagCase& c : cases) {
+    driver->platform().stage.setDisplayLagMs(c.lagMs);
+    channel->isPlaying = c.playing;
+    channel->position = tick(0, 15, 24) * kLoopMs;  // 20.8 ms before tick 16
+    app->driveBeatClock();
+    EXPECT_EQ(app->Relojitode12->currentFrame(), c.frame) << "lag " << c.lagMs << " playing " << c.playing;
+  }
+}
+
 TEST_F(ClockFixture, TheMetronomeAndNoPaloMoveNoClock) {
   for (int palo : {20, 1000}) {
     app->palo = LoopCode{palo};

@@ -44,11 +44,12 @@ class PositionedChannel final : public plat::Channel {
  public:
   double positionMs() const override { return position; }
   void stop() override {}
-  bool playing() const override { return true; }
+  bool playing() const override { return isPlaying; }
   plat::VolumeTransform volumeTransform() const override { return {}; }
   void setVolumeTransform(const plat::VolumeTransform&) override {}
 
   double position = 0;
+  bool isPlaying = true;
 };
 
 // The source frame numbers a block holds; fails on a frame whose two sides disagree.
