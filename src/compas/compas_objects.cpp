@@ -118,6 +118,10 @@ void CompasPlayer::buildAccompaniment(plat::Container& stage) {
   auto captionBox = [](std::size_t i) { return Box{kInstrumentX[i], kInstrumentTop + 82, kInstrumentWidth, 28}; };
   constexpr std::uint32_t kButtonFill = 0x4A2A1AFF;
 
+  // Under the palmas y cajón tile: what stands in its place while the palo offers no palmas y cajón.
+  FondoPalmasyCajon = addPicture(stage, "FondoPalmasyCajon", "", buttonBox(3), kButtonFill);
+  FondoPalmasyCajon->setArt("instrument_tile_unavailable");
+  FondoPalmasyCajon->setMouseEnabled(false);
   BotonPalmas = addButton(stage, "BotonPalmas", "", buttonBox(0), kButtonFill);
   BotonCajon = addButton(stage, "BotonCajon", "", buttonBox(1), kButtonFill);
   BotonNudillos = addButton(stage, "BotonNudillos", "", buttonBox(2), kButtonFill);

@@ -56,6 +56,7 @@ struct CompasPlayer {
   plat::Button* BotonCajon = nullptr;
   plat::Button* BotonNudillos = nullptr;
   plat::Button* BotonPalmasyCajon = nullptr;
+  plat::Clip* FondoPalmasyCajon = nullptr;  // the tile's place while the palo offers no palmas y cajón
   plat::Clip* IconoPalmass = nullptr;
   plat::Clip* IconoPalmass2 = nullptr;
   plat::Clip* IconoCajons = nullptr;

@@ -42,7 +42,7 @@ void CompasPlayer::showWidgets(bool shown) {
   plat::DisplayObject* const widgets[] = {
       BotonPalo,         Titulo,         barramenupalo,  NubeNegra,   textovelzora[1],
       textovelzora[2],   textovelzora[3], textocajon,     BotonPalmas, BotonCajon,
-      BotonPalmasyCajon, BotonNudillos,  IconoPalmass,   IconoPalmass2, IconoPalmasyCajons,
+      BotonPalmasyCajon, FondoPalmasyCajon, BotonNudillos, IconoPalmass, IconoPalmass2, IconoPalmasyCajons,
       IconoNudilloss,    IconoCajons,    menu_.botonmenu,      menu_.menu1,
   };
   for (plat::DisplayObject* widget : widgets) widget->setVisible(shown);

@@ -114,6 +114,12 @@ inline const std::vector<Screen>& screens() {
          s.driver.tap("mas/botonmas");
          s.driver.runFrames(10);
        }},
+      {"compas-alegrias",
+       [](screens_test::ScreensApp& s) {
+         openCompasPlayer(s);
+         s.driver.tap("botonalegrias");
+         s.driver.runFrames(10);
+       }},
       {"compas-side-menu",
        [](screens_test::ScreensApp& s) {
          openCompasPlayer(s);
