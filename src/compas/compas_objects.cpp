@@ -49,9 +49,10 @@ constexpr std::uint32_t kEntryFill = 0x7A2E1FFF;
 constexpr std::uint32_t kNoFill = 0;
 
 constexpr double kInstrumentTop = 750;
-constexpr double kInstrumentWidth = 140;
+// Wide enough that the longest caption, "Palmas y cajón", keeps off the tile's rim.
+constexpr double kInstrumentWidth = 146;
 constexpr double kInstrumentHeight = 112;
-constexpr std::array<double, 4> kInstrumentX{12, 170, 328, 486};  // palmas, cajón, nudillos, palmas y cajón
+constexpr std::array<double, 4> kInstrumentX{13, 169, 325, 481};  // palmas, cajón, nudillos, palmas y cajón
 
 constexpr std::array<double, 5> kAccentX{0, 20, 175, 330, 485};
 constexpr double kAccentSide = 135;
@@ -114,7 +115,7 @@ plat::Clip* CompasPlayer::paloListLabel(std::string_view name) const {
 
 void CompasPlayer::buildAccompaniment(plat::Container& stage) {
   auto buttonBox = [](std::size_t i) { return Box{kInstrumentX[i], kInstrumentTop, kInstrumentWidth, kInstrumentHeight}; };
-  auto iconBox = [](std::size_t i) { return Box{kInstrumentX[i] + 30, kInstrumentTop + 8, 80, 70}; };
+  auto iconBox = [](std::size_t i) { return Box{kInstrumentX[i] + (kInstrumentWidth - 80) / 2, kInstrumentTop + 8, 80, 70}; };
   auto captionBox = [](std::size_t i) { return Box{kInstrumentX[i], kInstrumentTop + 82, kInstrumentWidth, 28}; };
   constexpr std::uint32_t kButtonFill = 0x4A2A1AFF;
 

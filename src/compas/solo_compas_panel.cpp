@@ -60,7 +60,8 @@ FaderSoloCompas_38::FaderSoloCompas_38(plat::Platform& platform, AllSound& allSo
   addChild(std::move(title), {8, 12, 120, 40});
 
   displayvelocidadsolocompas = text(*this, "displayvelocidadsolocompas", 60, 70, 56);
-  minima = text(*this, "minima", 0, 250, 24);
+  // Inside the panel's rim, which runs along the stage's edge.
+  minima = text(*this, "minima", 4, 250, 24);
   maxima = text(*this, "maxima", 150, 250, 24);
 
   auto playStop = std::make_unique<plat::Button>("botonstopsolocompas", "Stop");

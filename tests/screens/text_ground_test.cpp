@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "drawn_screens.h"
+#include "platform/sdl/offscreen_stage.h"
+
+namespace velzora::drawn_screens {
+namespace {
+
+int difference(std::uint32_t a, std::uint32_t b) {
+  int d = 0;
+  for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return d;
+}
+
+// A sharp step of colour between a pixel and the next one across or down:
+// an edge of something drawn, which the smooth shading of a ground has not.
+constexpr int kEdgeStep = 40;
+// More edge pixels than this under a line: a drawing runs through it.
+constexpr int kMostEdgePixels = 6;
+
+// Pixels of the drawing without its texts, in the box a line of text is set
+// in, where something drawn has an edge.
+int edgesUnder(const plat::OffscreenStage& picture, const plat::Rect& at) {
+  const int x0 = std::max(0, int(std::ceil(at.x)) + 1), y0 = std::max(0, int(std::ceil(at.y)) + 1);
+  const int x1 = std::min(picture.width() - 1, int(std::floor(at.x + at.width)) - 1);
+  const int y1 = std::min(picture.height() - 1, int(std::floor(at.y + at.height)) - 1);
+  int edges = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t here = picture.pixel(x, y);
+      edges += std::max(difference(here, picture.pixel(x + 1, y)), difference(here, picture.pixel(x, y + 1))) >= kEdgeStep;
+    }
+  return edges;
+}
+
+plat::Rect overlap(const plat::Rect& a, const plat::Rect& b) {
+  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const double x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where an object can be seen: the rectangle within its masks' windows.
+plat::Rect seenArea(const plat::DisplayObject& object, plat::Rect r) {
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (const plat::DisplayObject* mask = o->mask()) r = overlap(r, mask->globalBounds());
+  return overlap(r, {0, 0, plat::kStageWidth, plat::kStageHeight});
+}
+
+bool drawing(const plat::DisplayObject& object) {
+  return object.visible() && !object.isMask() && (!object.art().empty() || (object.fill() & 0xFF) != 0);
+}
+
+// Whether the object or something in it is drawn over the rectangle.
+bool coversSomething(const plat::DisplayObject& object, const plat::Rect& r) {
+  if (!object.visible() || object.isMask()) return false;
+  if (drawing(object) && !overlap(seenArea(object, object.globalContentRect()), r).empty()) return true;
+  if (const auto* container = dynamic_cast<const plat::Container*>(&object))
+    for (std::size_t i = 0; i < container->numChildren(); ++i)
+      if (coversSomething(*container->childAt(i), r)) return true;
+  return false;
+}
+
+// Whether something drawn after the object, outside it, lies over the
+// rectangle: then the line is covered there (what covers it is the other
+// checks' business), not set on a ground.
+bool coveredAt(const plat::DisplayObject& object, const plat::Rect& r) {
+  for (const plat::DisplayObject* o = &object; o->parent(); o = o->parent()) {
+    if (!o->visible()) return false;
+    const plat::Container& parent = *o->parent();
+    for (std::size_t i = parent.getChildIndex(o) + 1; i < parent.numChildren(); ++i) {
+      const plat::DisplayObject& later = *parent.childAt(i);
+      if (!later.visible() || later.isMask()) continue;
+      if (coversSomething(later, r)) return true;
+    }
+  }
+  return false;
+}
+
+// Every line of text lies on a plain ground: the box it is set in holds no
+// edge of an icon beside it, a mark of its button's drawing, a rule or a
+// tile's picture, so no drawing runs into its letters.
+TEST(TextGround, NoDrawingRunsIntoALineOfText) {
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE(screen.name);
+    screens_test::ScreensApp s;
+    screen.reach(s);
+    const plat::Container& root = s.driver.platform().stage.root();
+    plat::OffscreenStage withText(int(plat::kStageWidth), int(plat::kStageHeight));
+    plat::OffscreenStage without(int(plat::kStageWidth), int(plat::kStageHeight));
+    ASSERT_TRUE(withText.ready() && without.ready());
+    withText.draw(root);
+    without.draw(root, /*withText=*/false);
+    for (const auto& line : withText.drawnLines()) {
+      const plat::Rect at = seenArea(*line.object, line.at);
+      if (!shown(*line.object) || at.empty() || coveredAt(*line.object, at)) continue;
+      const int edges = edgesUnder(without, at);
+      EXPECT_LE(edges, kMostEdgePixels) << line.object->name() << " \"" << line.text << "\" at " << line.at.x << ","
+                                        << line.at.y << " " << line.at.width << "x" << line.at.height << ": "
+                                        << edges << " edge pixels of a drawing under it";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velzora::drawn_screens
