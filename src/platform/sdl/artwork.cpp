@@ -106,7 +106,10 @@ SDL_Texture* Artwork::frame(const std::string& name, int frame, int width, int h
   auto [it, made] = textures_.try_emplace(Key{name, frame, width, height}, nullptr);
   if (made) {
     it->second = rasterize(handle, frame, width, height);
-    if (!firstAtSize) size->second.stepping = true;
+    if (!firstAtSize && !size->second.stepping) {
+      size->second.stepping = true;
+      aheadLeft_ = true;
+    }
   }
   return it->second;
 }
@@ -139,6 +142,7 @@ int Artwork::frameCount(RsvgHandle* handle, const std::string& name) {
 }
 
 bool Artwork::prepareAhead() {
+  if (!aheadLeft_) return false;
   for (auto& [key, size] : sizes_) {
     if (!size.stepping || size.allMade) continue;
     const auto& [name, width, height] = key;
@@ -152,6 +156,7 @@ bool Artwork::prepareAhead() {
     }
     size.allMade = true;
   }
+  aheadLeft_ = false;
   return false;
 }
 

@@ -58,6 +58,9 @@ class Artwork {
   std::map<std::string, int> frameCounts_;
   std::map<Key, SDL_Texture*> textures_;
   std::map<SizeKey, SizeInUse> sizes_;
+  // Whether some size of a stepping clip may still lack a frame; the loop
+  // asks between all its draws, and most of the time none does.
+  bool aheadLeft_ = false;
 };
 
 // The artwork directory of this build.

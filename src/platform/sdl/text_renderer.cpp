@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <iterator>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -34,6 +36,9 @@ std::uint32_t nextCodePoint(const std::string& s, std::size_t& i) {
   i += std::size_t(extra) + 1;
   return cp;
 }
+
+// A line at a size, as the caches know it.
+std::string keyOf(const std::string& utf8, int pixelSize) { return std::to_string(pixelSize) + '|' + utf8; }
 
 }  // namespace
 
@@ -90,12 +95,16 @@ std::vector<std::pair<std::size_t, std::string>> TextRenderer::runs(const std::s
 }
 
 int TextRenderer::width(const std::string& utf8, int pixelSize) {
+  auto [it, added] = widths_.try_emplace(keyOf(utf8, pixelSize), 0, true);
+  it->second.second = true;
+  if (!added) return it->second.first;
   int total = 0;
   for (auto& [f, text] : runs(utf8, pixelSize)) {
     int w = 0, h = 0;
     TTF_Font* chosen = font(f, pixelSize);
     if (chosen && TTF_SizeUTF8(chosen, text.c_str(), &w, &h) == 0) total += w;
   }
+  it->second.first = total;
   return total;
 }
 
@@ -127,7 +136,7 @@ SDL_Surface* TextRenderer::renderRuns(const std::string& utf8, int pixelSize) {
 
 SDL_Texture* TextRenderer::line(const std::string& utf8, int pixelSize, int& width, int& height) {
   if (utf8.empty() || fonts_.empty()) return nullptr;
-  const std::string key = std::to_string(pixelSize) + '|' + utf8;
+  const std::string key = keyOf(utf8, pixelSize);
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     Entry entry;
@@ -156,6 +165,8 @@ void TextRenderer::endFrame() {
       ++it;
     }
   }
+  for (auto it = widths_.begin(); it != widths_.end();)
+    it = std::exchange(it->second.second, false) ? std::next(it) : widths_.erase(it);
 }
 
 }  // namespace plat

@@ -27,7 +27,7 @@ class TextRenderer {
   int lineHeight(int pixelSize);
   // How wide the line is set, in pixels; 0 when no font loaded.
   int width(const std::string& utf8, int pixelSize);
-  // Drops textures not used since the last call.
+  // Drops textures and widths not used since the last call.
   void endFrame();
 
  private:
@@ -45,6 +45,9 @@ class TextRenderer {
   std::vector<std::string> fonts_;  // primary first
   std::map<std::pair<std::size_t, int>, TTF_Font*> opened_;
   std::unordered_map<std::string, Entry> cache_;
+  // Widths as set, by the same key: every draw measures each shown text to
+  // wrap it, and shaping it anew each time would cost more than the draw.
+  std::unordered_map<std::string, std::pair<int, bool>> widths_;  // width, used
 };
 
 }  // namespace plat
