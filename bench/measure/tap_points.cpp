@@ -3,9 +3,11 @@
 //   tap_points        the compás player's Soleá, its play button, and the
 //                     beat clock from the side menu, then where that clock
 //                     stands (Relojitode12, not tapped);
-//   tap_points dance  the long ready-made Soleá dance in the dance builder,
-//                     its play control, and last "dance_ms <n>": how long it
-//                     plays from that tap to its end.
+//   tap_points dance  from a third launch: the OK of its request for wished
+//                     loops, then the long ready-made Soleá dance in the
+//                     dance builder, its play control, and last
+//                     "dance_ms <n>": how long it plays from that tap to its
+//                     end.
 // Output: "<name> <x> <y>" lines.
 
 #include <cstdio>
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
     std::printf("Relojitode12 %.1f %.1f\n", clock.x, clock.y);
     return 0;
   }
+  driver.restart();  // the script's third launch: its message holds start-up
+  driver.runFrames(80);
+  tap("Mensaje03/botonquitarmensaje01", 10);
   tap("homemovieclip/botonsolea", 10);
   tap("botonsavelistado", 20);
   tap("MiBaile/botonbailelargo", 10);
