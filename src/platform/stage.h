@@ -54,9 +54,11 @@ class Stage {
   ListenerId onStage(MouseEventType type, std::function<void(MouseEvent&)> listener);
   void offStage(ListenerId id);
 
-  // How long a frame's picture lately took from the frame's handlers to the
-  // display, as the backend measured it (0 headless): a drawing that follows
-  // the sound, such as a beat clock, shows what will be heard by then.
+  // How long from a frame's handlers until its picture is seen, as the
+  // backend measured it (0 headless): the time pictures lately took to reach
+  // the display, plus half the frame they stay up for. A drawing that
+  // follows the sound, such as a beat clock, shows what will be heard by
+  // then.
   double displayLagMs() const { return displayLagMs_; }
   void setDisplayLagMs(double ms) { displayLagMs_ = ms; }
   // What will have been heard of a channel when this frame's picture is

@@ -118,7 +118,10 @@ int RealPlatform::run(const AppFactory& factory) {
     mixer_.pump(kGeneratedAheadFrames);
     const double frameMs = nowMs();
     loop_.advanceTo(frameMs);
-    if (drawIfChanged()) stage_.setDisplayLagMs(displayLag_.add(nowMs() - frameMs));
+    // A picture stays up for a frame from the moment it is handed over:
+    // the frame's handlers show what is heard in the middle of that time,
+    // so each change lands on the frame nearest its sound.
+    if (drawIfChanged()) stage_.setDisplayLagMs(displayLag_.add(nowMs() - frameMs) + loop_.frameIntervalMs() / 2);
     if (scene_) scene_->prepareAhead();
   }
   app.reset();
