@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/audio_format.h"
 #include "platform/decoder.h"
 
 namespace plat {
@@ -18,6 +19,7 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
   EventLoop& loop;
   AssetDecoder* workers;
   std::uint64_t maxBytes;
+  double maxSeconds;
   std::weak_ptr<StreamedSound> owner;
   std::shared_ptr<PcmBuffer> pcm;
   std::unique_ptr<Decoder> decoder;  // the decoding task's own
@@ -30,8 +32,13 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
   bool done = false;      // ended, failed or closed: nothing more is posted
   std::uint64_t received_ = 0;
 
-  Shared(EventLoop& l, AssetDecoder* d, std::uint64_t limit, std::shared_ptr<PcmBuffer> p)
-      : loop(l), workers(d), maxBytes(limit), pcm(std::move(p)), decoder(makeDecoder(pcm)) {}
+  Shared(EventLoop& l, AssetDecoder* d, const StreamLimits& limits, std::shared_ptr<PcmBuffer> p)
+      : loop(l),
+        workers(d),
+        maxBytes(limits.maxBytes),
+        maxSeconds(limits.maxSeconds),
+        pcm(std::move(p)),
+        decoder(makeDecoder(pcm)) {}
 
   template <class F>
   void postToOwner(F&& f) {
@@ -135,15 +142,18 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
       for (std::size_t at = 0; at < bytes.size(); at += kPieceBytes) {
         if (closed) break;
         const auto piece = std::span(bytes).subspan(at, std::min(kPieceBytes, bytes.size() - at));
-        if (!decoder->feed(piece)) {
-          std::lock_guard lock(mutex);
-          taskRunning = false;
-          if (!done) failLocked("corrupt audio: " + decoder->error());
-          else pcm->markFailed();
-          return;
-        }
+        if (!decoder->feed(piece)) return stopDecoding("corrupt audio: " + decoder->error());
+        if (double(pcm->frames()) > maxSeconds * kSampleRate)
+          return stopDecoding("too long: over " + std::to_string(std::int64_t(maxSeconds)) + " s of sound");
       }
     }
+  }
+
+  void stopDecoding(const std::string& why) {
+    std::lock_guard lock(mutex);
+    taskRunning = false;
+    if (!done) failLocked(why);
+    else pcm->markFailed();
   }
 
   // Under the mutex: a close or failure came while the task held the buffer.
@@ -166,15 +176,16 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
 
 namespace {
 
-// Several times what each kind of file weighs; the deadline leaves a slow
-// connection its time, and ends a host that never finishes.
+// Several times what each kind of file weighs and lasts (the longest clip
+// plays under two minutes, the longest stem under two); the deadline leaves
+// a slow connection its time, and ends a host that never finishes.
 struct KindLimits {
   StreamKind kind;
   StreamLimits limits;
 };
 constexpr KindLimits kKindLimits[] = {
-    {StreamKind::Clip, {std::uint64_t{8} << 20, 120000}},
-    {StreamKind::Stem, {std::uint64_t{16} << 20, 180000}},
+    {StreamKind::Clip, {std::uint64_t{8} << 20, 120000, 240}},
+    {StreamKind::Stem, {std::uint64_t{16} << 20, 180000, 360}},
 };
 
 }  // namespace
@@ -191,7 +202,7 @@ std::shared_ptr<StreamedSound> StreamedSound::create(EventLoop& loop, Mixer& mix
   std::shared_ptr<StreamedSound> sound(new StreamedSound(mixer, pcm, std::move(url)));
   sound->loop_ = &loop;
   sound->limits_ = limits;
-  sound->shared_ = std::make_shared<Shared>(loop, decoding, limits.maxBytes, pcm);
+  sound->shared_ = std::make_shared<Shared>(loop, decoding, limits, pcm);
   sound->shared_->owner = sound;
   sound->deadline_ = loop.after(limits.deadlineMs, [weak = std::weak_ptr(sound)] {
     if (auto self = weak.lock()) self->overDeadline();

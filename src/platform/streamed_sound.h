@@ -17,11 +17,14 @@
 
 namespace plat {
 
-// What one stream may take before it ends in its error event: bytes, and
-// time from its start whether or not its host tells a length.
+// What one stream may take before it ends in its error event: bytes, time
+// from its start whether or not its host tells a length, and seconds of
+// decoded sound (a few bytes a frame at a low bit rate decode to hundreds
+// of times their weight).
 struct StreamLimits {
   std::uint64_t maxBytes;
   double deadlineMs;
+  double maxSeconds;
 };
 // A dance clip (also a preview or the pause) or a karaoke stem: files of a
 // few hundred kB to a few MB.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/hostile_mp3.h"
+#include "platform/audio_format.h"
 #include "platform/headless/fake_stream_loader.h"
 #include "platform/mixer.h"
 #include "platform/streamed_sound.h"
@@ -89,6 +91,26 @@ TEST_F(Limits, AStreamThatStallsOrTricklesFailsAtItsDeadlineWithOrWithoutALength
       EXPECT_TRUE(sound->failedToLoad());
       EXPECT_EQ(loader.activeLoads(), 0u);
     }
+  }
+}
+
+TEST_F(Limits, AStreamThatDecodesToLongerThanItsKindLastsFailsThere) {
+  // Silent frames at 32 kbit/s: a few MB, well under the byte limit, hold
+  // twice the sound the kind may last.
+  for (StreamKind kind : {StreamKind::Clip, StreamKind::Stem}) {
+    const StreamLimits limits = streamLimits(kind);
+    std::vector<std::uint8_t> body;
+    for (double seconds = 0; seconds < 2 * limits.maxSeconds; seconds += 1152.0 / kSampleRate)
+      testmp3::appendSilentFrame(body, testmp3::Rate::Hz44100, testmp3::Bitrate::Kbps32);
+    ASSERT_LT(body.size(), limits.maxBytes);
+    error.clear();
+    loader.script("long", {.body = body, .stepMs = 1, .announcedTotal = 0});
+    auto sound = listen("long", kind);
+    loop.advanceTo(loop.nowMs() + 2000);
+    EXPECT_EQ(error, "too long: over " + std::to_string(int(limits.maxSeconds)) + " s of sound");
+    EXPECT_TRUE(sound->failedToLoad());
+    EXPECT_LT(sound->bytesLoaded(), body.size() * 3 / 4);
+    EXPECT_EQ(loader.activeLoads(), 0u);
   }
 }
 

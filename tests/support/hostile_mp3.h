@@ -11,15 +11,19 @@ namespace testmp3 {
 
 enum class Rate { Hz44100, Hz48000 };
 
-// MPEG-1 layer III, 128 kbit/s, joint stereo, no padding.
-inline std::size_t frameBytes(Rate rate) { return rate == Rate::Hz44100 ? 417 : 384; }
+// MPEG-1 layer III, 128 kbit/s (or 32), joint stereo, no padding.
+enum class Bitrate { Kbps128, Kbps32 };
+inline std::size_t frameBytes(Rate rate, Bitrate bitrate = Bitrate::Kbps128) {
+  const int kbps = bitrate == Bitrate::Kbps128 ? 128 : 32;
+  return std::size_t(144 * 1000 * kbps / (rate == Rate::Hz44100 ? 44100 : 48000));
+}
 
-inline void appendSilentFrame(std::vector<std::uint8_t>& out, Rate rate) {
+inline void appendSilentFrame(std::vector<std::uint8_t>& out, Rate rate, Bitrate bitrate = Bitrate::Kbps128) {
   const std::size_t at = out.size();
-  out.resize(at + frameBytes(rate), 0);
+  out.resize(at + frameBytes(rate, bitrate), 0);
   out[at] = 0xFF;
   out[at + 1] = 0xFB;
-  out[at + 2] = rate == Rate::Hz44100 ? 0x90 : 0x94;
+  out[at + 2] = std::uint8_t((bitrate == Bitrate::Kbps128 ? 0x90 : 0x10) | (rate == Rate::Hz44100 ? 0 : 0x04));
   out[at + 3] = 0x40;
   // Side info of zeros: no main data, every granule silent.
 }
