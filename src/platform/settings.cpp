@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -107,6 +108,9 @@ Applied apply(Settings& settings, std::string_view key, std::string_view value) 
     return Applied::ok;
   }
   if (key != "language") return Applied::unknownKey;
+  // Letters only: the code is looked up and, when unknown, named on stderr.
+  if (!std::all_of(value.begin(), value.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+    return Applied::badValue;
   settings.language = value;
   return Applied::ok;
 }
@@ -114,6 +118,7 @@ Applied apply(Settings& settings, std::string_view key, std::string_view value) 
 const char* expected(std::string_view key) {
   if (key == "frameRate") return " (frames a second, from 1 to 240)";
   if (key == "audioBaseUrl" || key == "connectivityProbeUrl") return " (an http:// or https:// address, or empty)";
+  if (key == "language") return " (a language code, such as en or es)";
   return " (must not be empty)";
 }
 

@@ -65,16 +65,20 @@ TEST(SettingsHostile, ControlBytesAreShownEscaped) {
   const auto path = temp.path() / "settings.conf";
   std::ofstream(path) << "col\x1b[2Jour = red\n"
                       << "frameRate = 3\x07" "0\n"
-                      << "\x1b]0;title\x07\n";
+                      << "\x1b]0;title\x07\n"
+                      << "language = \x1b[2Jes\x07\n";
   std::string messages;
-  load({"--settings=" + path.string(), "--language\x1b[31m"}, messages);
-  EXPECT_EQ(lineCount(messages), 4u) << messages;
+  const Settings s = load({"--settings=" + path.string(), "--language\x1b[31m"}, messages);
+  EXPECT_EQ(lineCount(messages), 5u) << messages;
   EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
                           [](char c) { return c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7f); }),
             0)
       << messages;
   EXPECT_NE(messages.find("col\\x1b[2Jour"), std::string::npos) << messages;
   EXPECT_NE(messages.find("3\\x070"), std::string::npos) << messages;
+  // A language is named again where the app has no texts in it: only letters are taken.
+  EXPECT_NE(messages.find("'\\x1b[2Jes\\x07' for language"), std::string::npos) << messages;
+  EXPECT_EQ(s.language, "");
 }
 
 TEST(SettingsHostile, TheHelpStatesTheFrameRatesThatAreTaken) {
