@@ -16,6 +16,7 @@ class LoadingDisplay;
 class Placer;
 struct DanceListState;
 struct OnlineState;
+class ScreenState;
 
 // What the karaoke uses of the other parts.
 struct KaraokeUses {
@@ -26,6 +27,8 @@ struct KaraokeUses {
   DanceListState& list;
   // Every stop of all sound, the karaoke's own starts withdrawn with it.
   AllSound& allSound;
+  // Where the players tell the back key and the handlers that they show.
+  ScreenState& screenState;
 };
 
 struct Karaoke {
@@ -42,7 +45,11 @@ struct Karaoke {
 
   // Places both players from the place's depth on, in z-order.
   void buildKaraokeObjects(Placer& place, const KaraokeUses& uses);
-  // Runs once at start-up, after the app's back key, so the key reaches it first.
+  // At start-up, before the first song: every stem's channel idle, so a stop
+  // or a mute never meets nothing.
+  void idleStemChannels(plat::Audio& audio);
+  // Runs once at start-up, after the app's back key, so the key reaches it
+  // first: both players hidden, no song chosen.
   void setUpKaraoke();
   // The player of the dance builder's palo (palocantes 0 Soleá, 1 Alegrías)
   // shows its song menu, no lyric sheet of either player showing.

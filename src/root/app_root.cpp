@@ -25,8 +25,6 @@ void describeScreens(AppRoot& r) {
   screen.setModeMark(r.logo);
   screen.setPanel(DanceBuilderPanel::SavedDances, r.MiBaile);
   screen.setPanel(DanceBuilderPanel::SoloCompas, r.fader);
-  screen.setPanel(DanceBuilderPanel::KaraokeAlegrias, r.karaokealegrias);
-  screen.setPanel(DanceBuilderPanel::KaraokeSolea, r.karaokesolea);
   screen.setPanel(DanceBuilderPanel::Tutorial, r.tutoriales);
   screen.setListControls(r.botonspeed);
   screen.setDanceListIdleMark(r.Iconoplaylistado);

@@ -16,12 +16,6 @@ void Shell::dressDanceBuilderControls() {
   r.iconodelete->setArt("control_mark_delete");
   r.iconodisquito->setArt("control_mark_save");
   r.sombraarribacuandotoca->setArt("top_shadow");
-
-  const auto dress = [](plat::DisplayObject* object, const char* art) {
-    if (object && object->art().empty()) object->setArt(art);
-  };
-  dress(r.karaokealegrias, "karaoke_backdrop");
-  dress(r.karaokesolea, "karaoke_backdrop");
 }
 
 }  // namespace velzora

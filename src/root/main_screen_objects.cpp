@@ -21,7 +21,7 @@ void Shell::buildDanceBuilderObjects() {
 
   root().buildClipInfoPanel(place);
   MiBaile = place.add(std::make_unique<MisBailes>(MisBailesUses{root().platform.loop, *this, *this, *this, root()}), MisBailes::kBounds, 0);
-  root().buildKaraokeObjects(place, KaraokeUses{root().platform, loadingDisplay, *this, root(), *this});
+  root().buildKaraokeObjects(place, KaraokeUses{root().platform, loadingDisplay, *this, root(), *this, screen});
   // The menu opener stays in reach over the my-dances panel's cover, whose
   // side menu slides over it; the karaoke pages lie over the opener.
   stage.setChildIndex(root().botonmenu2, stage.getChildIndex(MiBaile));

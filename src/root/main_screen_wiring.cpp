@@ -107,8 +107,7 @@ void Shell::setUpMainScreen() {
   app.chequearconexion();
 
   loadingDisplay.hide();
-  hide({app.sombraarribacuandotoca, app.marcomovil, app.fader, MiBaile, app.karaokealegrias, app.karaokesolea,
-        app.tutoriales});
+  hide({app.sombraarribacuandotoca, app.marcomovil, app.fader, MiBaile, app.tutoriales});
   show({app.movieplay, app.Iconoplaylistado});
   app.setUpStyleLists();
   app.listadobailes->setMask(app.MascaraListadoBaile);
@@ -127,7 +126,6 @@ void Shell::setUpMainScreen() {
   show({app.movieplay});
 
   app._mp3_[1] = platform.audio.asset("LDalgu00");
-  app.infokaraoke = "vacio";
   app.velocidadmaximasolocompas = 240;
   app.velocidadminimasolocompas = 120;
   app.velocidadactualsolocompas = 140;

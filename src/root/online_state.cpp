@@ -4,17 +4,10 @@
 namespace velzora {
 
 void ShellScreens::chequearconexion() {
-  AppRoot& r = root();
-  r.monitor = r.platform.connectivity.create(r.connectivityProbeUrl);
-  r.monitor->onStatus([this] { announceStatus(); });
-  r.monitor->start();
+  root().watchConnectivity(root().platform.connectivity, [this] { announceStatus(); });
 }
 
-void ShellScreens::announceStatus() {
-  AppRoot& r = root();
-  r.isOnline = r.monitor->available();
-  visorconexion->gotoAndStop(r.isOnline ? 1 : 2);
-}
+void ShellScreens::announceStatus() { visorconexion->gotoAndStop(root().isOnline ? 1 : 2); }
 
 void ShellScreens::desconectar() {
   AppRoot& r = root();
@@ -25,12 +18,10 @@ void ShellScreens::desconectar() {
     return;
   if (r.isOnline) {
     aviso04online->setVisible(true);
-    r.monitor->stop();
-    r.isOnline = false;
+    r.goOffline();
     visorconexion->gotoAndStop(2);
   } else {
-    // The next report decides; until then nothing changes.
-    r.monitor->start();
+    r.pollAgain();
   }
 }
 

@@ -12,11 +12,7 @@ void Shell::openStores() {
   so = platform.stores.open("VelzoraData-00013");
   mibailealegrias = platform.stores.open("AlegriasData-03");
   mibailesolea = platform.stores.open("SoleaData-03");
-  // Valid before the first song, so a stop or a mute never meets nothing.
-  app.canalpalmas = platform.audio.idleChannel();
-  app.canalcante = platform.audio.idleChannel();
-  app.canalguitarra = platform.audio.idleChannel();
-  app.canalcantekaraokesolea = platform.audio.idleChannel();
+  app.idleStemChannels(platform.audio);
 }
 
 void Shell::initListState() {

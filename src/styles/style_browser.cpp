@@ -62,7 +62,7 @@ void StyleBrowser::buildStyleBrowserObjects(Placer& place) {
 void StyleBrowser::buildClipInfoPanel(Placer& place) {
   InfoCantes = place.add(std::make_unique<InfoCantesPanel>(uses_.danceList.audioinfoSeleccion, uses_.platform.loop),
                          {40, 200, 560, 700}, 0x1d2430FF);
-  uses_.screen.setPanel(DanceBuilderPanel::ClipInfo, InfoCantes);
+  uses_.screenState.setPanel(DanceBuilderPanel::ClipInfo, InfoCantes);
 }
 
 std::array<StyleList*, 8> StyleBrowser::styleLists() {
@@ -107,7 +107,7 @@ void StyleBrowser::mostrarbaile() { mostrarpista(styles::TrackTab::Baile); }
 
 // The other palo's list of the same track keeps its visibility.
 void StyleBrowser::mostrarpista(styles::TrackTab track) {
-  if (StyleList* shown = styleList(uses_.palo.palocantes, track)) shown->setVisible(true);
+  if (StyleList* shown = styleList(uses_.builderPalo.palocantes, track)) shown->setVisible(true);
   for (StyleList* list : styleLists())
     if (list->spec().track != track) list->setVisible(false);
   probando2->PlayMini->setVisible(true);
@@ -167,6 +167,6 @@ void StyleBrowser::playpreview() {
   uses_.danceList.canal[1] = previewFailed() ? uses_.platform.audio.idleChannel() : _mp3_tablao->play(0, 0);
 }
 
-bool StyleBrowser::danceUnderWay() { return !uses_.screen.danceListIdle() || uses_.danceList.done[1]; }
+bool StyleBrowser::danceUnderWay() { return !uses_.screenState.danceListIdle() || uses_.danceList.done[1]; }
 
 }  // namespace velzora

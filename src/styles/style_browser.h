@@ -31,9 +31,9 @@ struct StyleBrowserUses {
   plat::Platform& platform;
   AllSound& sound;
   const OnlineState& online;
-  const DanceBuilderPalo& palo;
+  const DanceBuilderPalo& builderPalo;
   const ListDrags& drags;
-  ScreenState& screen;
+  ScreenState& screenState;
   // Takes the selection and the adds; its idle mark and its first slot tell
   // whether a dance holds the channel the preview plays on.
   DanceList& danceList;
@@ -85,7 +85,7 @@ struct StyleBrowser {
   // The style list a drag number stands for (5..12); null for another.
   StyleList* draggedStyleList(int drag);
   // The palo whose lists the tabs show: Soleá for 0, else Alegrías.
-  int tabsPalo() const { return uses_.palo.palocantes == 0 ? 0 : 1; }
+  int tabsPalo() const { return uses_.builderPalo.palocantes == 0 ? 0 : 1; }
 
   // Entering the dance builder: every list hidden, then the palo's first
   // track shown (the cante of Soleá, the compás of Alegrías).
