@@ -41,22 +41,17 @@ void ShellScreens::preparartablao() {
   r.hideStyleLists();
 }
 
-void ShellScreens::irapalosolea() {
-  AppRoot& r = root();
-  preparartablao();
-  if (r.palocantes != 0) r.deletelistado();
-  r.palocantes = 0;
-  titulotablao->setText("Solea");
-  r.showFirstList(0);
-}
+void ShellScreens::irapalosolea() { enterDanceBuilder(0, "Solea"); }
+void ShellScreens::irapaloalegrias() { enterDanceBuilder(1, "Alegrías"); }
 
-void ShellScreens::irapaloalegrias() {
+// A dance of the other palo is no dance of this one: the list empties.
+void ShellScreens::enterDanceBuilder(int palo, const char* title) {
   AppRoot& r = root();
   preparartablao();
-  if (r.palocantes != 1) r.deletelistado();
-  r.palocantes = 1;
-  titulotablao->setText("Alegrías");
-  r.showFirstList(1);
+  if (r.palocantes != palo) r.deletelistado();
+  r.palocantes = palo;
+  titulotablao->setText(title);
+  r.showFirstList(palo);
 }
 
 void ShellScreens::irahome() {

@@ -40,14 +40,14 @@ AvisoEncuentraMasLoops_191::AvisoEncuentraMasLoops_191(std::string_view language
 }
 
 void ShellScreens::funcionaviso() {
-  if (root().so->getBool("aviso01mostrado") != std::optional<bool>(false)) return;
+  if (!root().loopsHintDue()) return;
   aviso01->setVisible(true);
-  root().so->set("aviso01mostrado", true);
+  root().loopsHintShown();
 }
 
 void ShellScreens::quitaraviso() {
   aviso01->setVisible(false);
-  root().so->set("aviso01mostrado", true);
+  root().loopsHintShown();
 }
 
 }  // namespace velzora

@@ -88,6 +88,7 @@ struct ShellScreens : ListDrags {
   void buildOnlineObjects(plat::Container& stage);
   void buildSideMenuObjects(plat::Container& stage);
   void showCompasPlayer();
+  void enterDanceBuilder(int palo, const char* title);
   void laySideMenuOverHint(const plat::DisplayObject& shade);
   void handleBackInCompasPlayer(plat::KeyEvent& event);
   int draggedList_ = 0;

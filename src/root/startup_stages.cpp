@@ -42,7 +42,7 @@ void Shell::initPlayerState() {
   app.volumeBooster = plat::VolumeTransform{};
   app.volumeBoosterNumeral = 100;
   app.setPlayerStartValues();
-  app._mp3_tablao = app.platform.audio.asset("AudioAlegrias11401");
+  app.setPreviewStartValue();
   app.canal[1] = app.platform.audio.idleChannel();
   app.volumeAdjust = plat::VolumeTransform{};
 }

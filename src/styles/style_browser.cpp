@@ -140,6 +140,8 @@ void StyleBrowser::selectRow(const styles::StyleRow& row) {
 
 void StyleBrowser::addSelection() { uses_.danceList.sumarlistado(); }
 
+void StyleBrowser::setPreviewStartValue() { _mp3_tablao = uses_.platform.audio.asset("AudioAlegrias11401"); }
+
 void StyleBrowser::prepararpreview(const std::string& request, std::string_view embedded) {
   if (auto* previous = dynamic_cast<plat::StreamedSound*>(_mp3_tablao.get())) previous->close();
   if (!uses_.online.isOnline) {

@@ -105,6 +105,8 @@ struct StyleBrowser {
   void selectRow(const styles::StyleRow& row);
   void addSelection();
 
+  // At start-up, before any row is previewed: a preview sound to play.
+  void setPreviewStartValue();
   // A preview: the new preview sound, streamed from `request` online, else
   // the embedded twin. The previous preview's download ends here.
   void prepararpreview(const std::string& request, std::string_view embedded);
