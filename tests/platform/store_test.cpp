@@ -293,6 +293,25 @@ TEST_F(Stores, ChangesThatCannotReachTheDiskForTenSecondsAreToldOnce) {
   EXPECT_EQ(onDisk("dances", "dance"), StoreValue(2.0));
 }
 
+TEST_F(Stores, ChangesThatCannotReachTheDiskAreToldByTheirCauseNotAsHeld) {
+  StoreDatabase db(dir, loop);
+  auto store = db.open("dances");
+  std::vector<StoreTrouble> told;
+  db.onTrouble([&](StoreTrouble trouble) { told.push_back(trouble); });
+  // No program holds the file: its journal cannot be made.
+  fs::create_directory(dir / "velzora.sqlite-journal");
+
+  testing::internal::CaptureStderr();
+  loop.post([&] { store->set("dance", 1.0); });
+  loop.advanceTo(StoreDatabase::kUnsavedNoticeMs + StoreDatabase::kRetryMs + 1);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told, std::vector<StoreTrouble>{StoreTrouble::unsavedOther});
+
+  fs::remove(dir / "velzora.sqlite-journal");
+  loop.advanceTo(2 * StoreDatabase::kUnsavedNoticeMs);
+  EXPECT_EQ(onDisk("dances", "dance"), StoreValue(1.0));
+}
+
 TEST_F(Stores, ASecondInstanceOnTheSameDataIsToldSo) {
   StoreDatabase first(dir, loop, true);
   testing::internal::CaptureStderr();
