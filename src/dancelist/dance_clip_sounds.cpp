@@ -2,7 +2,8 @@
 
 #include "clips/clip_sources.h"
 #include "dancelist/dance_list.h"
-#include "root/app_root.h"
+#include "clips/clip_catalogue.h"
+#include "services/online_state.h"
 
 namespace velzora {
 namespace {
@@ -29,10 +30,9 @@ void resolveSlot(DanceList& list, ClipCatalogue& clips, std::size_t n, bool onli
 }  // namespace
 
 void DanceList::acomodaraudios() {
-  AppRoot& r = root();
-  ClipCatalogue& clips = r;
+  ClipCatalogue& clips = uses_.clips;
   for (int slot = 1; slot <= kSlots; ++slot) foldRepeats(*this, std::size_t(slot));
-  const bool online = r.isOnline;
+  const bool online = uses_.online.isOnline;
   clips.cancelClipDownloads();
   for (int slot = 1; slot <= kSlots; ++slot) resolveSlot(*this, clips, std::size_t(slot), online);
 }

@@ -1,7 +1,7 @@
 // The sequencer, on every display frame: each slot whose clip passed its
 // hand-over time is played again or handed over to the next; then the list
 // is laid out for the dance or for editing.
-#include "root/app_root.h"
+#include "dancelist/dance_list.h"
 
 namespace velzora {
 namespace {
@@ -44,31 +44,29 @@ void DanceList::siempreaqui() {
 }
 
 void DanceList::layOutList() {
-  AppRoot& r = root();
   const ListLayout& layout = listadobailedesplegado ? kExpanded : kCollapsed;
-  r.MascaraListadoBaile->setX(layout.mask.x);
-  r.MascaraListadoBaile->setY(layout.mask.y);
-  r.MascaraListadoBaile->setWidth(layout.mask.width);
-  r.MascaraListadoBaile->setHeight(layout.mask.height);
-  r.listadobailes->setWidth(layout.list.width);
-  r.listadobailes->setHeight(layout.list.height);
-  r.listadobailes->setX(layout.list.x);
-  r.sombraarribacuandotoca->setVisible(listadobailedesplegado);
+  MascaraListadoBaile->setX(layout.mask.x);
+  MascaraListadoBaile->setY(layout.mask.y);
+  MascaraListadoBaile->setWidth(layout.mask.width);
+  MascaraListadoBaile->setHeight(layout.mask.height);
+  listadobailes->setWidth(layout.list.width);
+  listadobailes->setHeight(layout.list.height);
+  listadobailes->setX(layout.list.x);
+  sombraarribacuandotoca->setVisible(listadobailedesplegado);
   if (listadobailedesplegado)
-    r.marcomovil->setVisible(false);
-  else if (r.listadobailes->y() < kRaisedBelowY)
-    r.marcomovil->setVisible(true);
-  else if (r.listadobailes->y() > kRaisedBelowY)
-    r.marcomovil->setVisible(false);
+    marcomovil->setVisible(false);
+  else if (listadobailes->y() < kRaisedBelowY)
+    marcomovil->setVisible(true);
+  else if (listadobailes->y() > kRaisedBelowY)
+    marcomovil->setVisible(false);
   const bool empty = audioinfo[1] == "vacio";
-  r.FolderImage->setVisible(empty);
-  r.comienzos->setVisible(empty);
+  FolderImage->setVisible(empty);
+  comienzos->setVisible(empty);
 }
 
 void DanceList::bajarelmovil() {
-  AppRoot& r = root();
-  r.listadobailes->setY(kLoweredY);
-  r.marcomovil->setVisible(false);
+  listadobailes->setY(kLoweredY);
+  marcomovil->setVisible(false);
 }
 
 }  // namespace velzora

@@ -1,6 +1,7 @@
 #pragma once
 // The dance list: its 20 slots (the state start-up sets), the edits of the
-// list as a whole, and the stop that returns it to idle.
+// list as a whole, and the stop that returns it to idle. It is given the
+// parts it uses and owns its objects, the volume fader among them.
 //
 // A run is one play of the list, from the slot it begins at to its stop.
 // Every start and stop moves the run number on; a timer or a load event of
@@ -8,6 +9,7 @@
 // replaced dance left pending can touch a later one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,14 +20,54 @@
 #include "dancelist/dance_list_state.h"
 #include "dancelist/dance_list_view.h"
 #include "dancelist/volume_fader.h"
+#include "platform/platform.h"
 #include "platform/sound.h"
 
 namespace velzora {
 
-class AppRoot;
+class AllSound;
+class LoadingDisplay;
 class Placer;
+class ScreenState;
+struct ClipCatalogue;
+struct DanceBuilderPalo;
+struct ListDrags;
+struct OnlineState;
+
+// What the dance list uses of the other parts.
+struct DanceListUses {
+  plat::Platform& platform;
+  // Shown while the first file of an online dance loads.
+  LoadingDisplay& loading;
+  const OnlineState& online;
+  const ScreenState& screen;
+  // The dance builder's palo: only Soleá and Alegrías resolve their clips
+  // at the play button.
+  const DanceBuilderPalo& palo;
+  // The sound and hand-over time of every slot's clip.
+  ClipCatalogue& clips;
+  // Every start stops all sound first.
+  AllSound& allSound;
+  // An add gives the style preview one play again.
+  std::function<void()> previewPlaysOnce;
+  // The save button opens the saved-dances panel.
+  std::function<void()> openSavedDances;
+  // Whether the shell drags the list view, which then follows the pointer.
+  const ListDrags& drags;
+};
+
+// The controls of other parts that a run hides with the list's own and a
+// stop shows again, and the style preview's player that a stop parks.
+struct DanceListNeighbours {
+  plat::DisplayObject* menuOpener = nullptr;
+  plat::DisplayObject* tempoButton = nullptr;
+  plat::DisplayObject* guitarButton = nullptr;
+  plat::DisplayObject* preview = nullptr;
+};
 
 struct DanceList : DanceListState {
+  explicit DanceList(const DanceListUses& uses);
+
   // The selection, set by a tap on a style row: the row's clip id (the
   // "audioinfo" of the style lists) and its title. An add copies both into
   // the slot at the cursor. Unset until the first tap.
@@ -39,7 +81,9 @@ struct DanceList : DanceListState {
 
   // ---- Objects of the main screen ------------------------------------------
   // Places them from the dance builder's depth on, in z-order.
-  void buildDanceListObjects(Placer& place);
+  void buildDanceListObjects(Placer& place, const DanceListNeighbours& neighbours);
+  // The list's volume fader, over the screens, shown with the side menus.
+  void buildVolumeFader(Placer& place);
   listadobaile* listadobailes = nullptr;
   plat::Clip* MascaraListadoBaile = nullptr;
   plat::Clip* Iconoplaylistado = nullptr;  // shown while the list is idle
@@ -53,6 +97,7 @@ struct DanceList : DanceListState {
   plat::Clip* comienzos = nullptr;
   MarcoMovil_36* marcomovil = nullptr;
   plat::Clip* sombraarribacuandotoca = nullptr;
+  FaderVolumen_208* fader2 = nullptr;
 
   // ---- Edits of the whole list -------------------------------------------
   // Writes the selection into the slot at the cursor, with one play, and
@@ -64,6 +109,8 @@ struct DanceList : DanceListState {
   void savelistado();
   // The preview player plays its clip once again.
   void resetearrepeticionmenutema();
+  // No run is under way or waiting: the play button shows play.
+  bool idle() const;
 
   // ---- Stop ----------------------------------------------------------------
   // Ends any run and leaves the list idle: slots disarmed, plays done 1, the
@@ -122,7 +169,6 @@ struct DanceList : DanceListState {
   static constexpr int kLastSlot = kSlots;
 
  protected:
-  AppRoot& root();
   // The run now current; 0 before the first start.
   std::uint64_t run_ = 0;
   // Every channel the current run started that may still sound, so that a
@@ -151,6 +197,8 @@ struct DanceList : DanceListState {
   std::optional<ScheduledTake> scheduled_;
 
  private:
+  DanceListUses uses_;
+  DanceListNeighbours neighbours_;
   // A new run begins: what the previous one left pending acts on nothing.
   void beginRun();
   // A dance stopped or replaced while its first file loads gives the play

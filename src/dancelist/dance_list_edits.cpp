@@ -1,6 +1,6 @@
 // Edits of the dance list as a whole: add at the cursor, clear, and the
 // saved-dances panel.
-#include "root/app_root.h"
+#include "dancelist/dance_list.h"
 
 namespace velzora {
 namespace {
@@ -13,31 +13,31 @@ constexpr double kRowHeight = 40;
 
 }  // namespace
 
-AppRoot& DanceList::root() { return static_cast<AppRoot&>(*this); }
+DanceList::DanceList(const DanceListUses& uses) : uses_(uses) {}
+
+bool DanceList::idle() const { return Iconoplaylistado->visible(); }
 
 void DanceList::sumarlistado() {
-  AppRoot& r = root();
   const int n = cambiadodelistado;
   if (n >= 1 && n <= kSlots) {
     setSlot(n, {audioinfoSeleccion, 1, textoaagregar});
-    if (n >= kFirstScrollingAdd) r.listadobailes->setY(kAddScrollTop - kRowHeight * n);
+    if (n >= kFirstScrollingAdd) listadobailes->setY(kAddScrollTop - kRowHeight * n);
   }
   ++cambiadodelistado;
   resetearrepeticionmenutema();
 }
 
-void DanceList::resetearrepeticionmenutema() { root().repetiraudioinsidemenutema = 1; }
+void DanceList::resetearrepeticionmenutema() { uses_.previewPlaysOnce(); }
 
 void DanceList::deletelistado() {
-  AppRoot& r = root();
   finreproduccion();
   for (int slot = 1; slot <= kSlots; ++slot) {
     setSlot(slot, {"vacio", 1, "..."});
-    r.listadobailes->rows[std::size_t(slot)].textodescriptivo->setText("...");
+    listadobailes->rows[std::size_t(slot)].textodescriptivo->setText("...");
   }
   cambiadodelistado = 1;
 }
 
-void DanceList::savelistado() { root().MiBaile->setVisible(true); }
+void DanceList::savelistado() { uses_.openSavedDances(); }
 
 }  // namespace velzora

@@ -1,11 +1,10 @@
 // The dance list's objects on the main screen, in z-order: the list view
 // and its window, the pictures over an empty list, the lowering frame, the
 // top shade, the play, clear and save buttons with their marks, and the menu
-// icon.
+// icon; and, over the screens, the volume fader.
 #include <memory>
 
 #include "dancelist/dance_list.h"
-#include "root/app_root.h"
 #include "services/palette.h"
 #include "services/placer.h"
 
@@ -32,14 +31,16 @@ void playCaption(plat::Clip& marker) {
 
 }  // namespace
 
-void DanceList::buildDanceListObjects(Placer& place) {
-  listadobailes = place.add(std::make_unique<listadobaile>(root()), kDanceList, 0x2b2b2bFF);
+void DanceList::buildDanceListObjects(Placer& place, const DanceListNeighbours& neighbours) {
+  neighbours_ = neighbours;
+  listadobailes = place.add(std::make_unique<listadobaile>(uses_.platform, *this, uses_.drags), kDanceList,
+                            0x2b2b2bFF);
   MascaraListadoBaile = place.clip("MascaraListadoBaile", kDanceListWindow, 0xFFFFFFFF);
   // Over an empty list, in the room between the style list and the rows.
   FolderImage = place.decoration("FolderImage", {120, 490, 110, 86}, kIconColour);
   comienzos = place.decoration("comienzos", {244, 503, 370, 60}, kIconColour);
   caption(*comienzos, "Añade tu primer estilo", 22);
-  marcomovil = place.add(std::make_unique<MarcoMovil_36>(root()), {76, 560, 550, 64}, 0xffffff40);
+  marcomovil = place.add(std::make_unique<MarcoMovil_36>(*this), {76, 560, 550, 64}, 0xffffff40);
   sombraarribacuandotoca = place.decoration("sombraarribacuandotoca", {0, 0, 640, 90}, 0x00000080);
 
   // The play control shows stop; while the list is idle its idle marker lies
@@ -53,6 +54,13 @@ void DanceList::buildDanceListObjects(Placer& place) {
   iconodisquito = place.decoration("iconodisquito", {254, kControlRowY - 10, 110, 8}, kIconColour);
   iconomenu = place.decoration("iconomenu", {14, 20, 60, 60}, kIconColour);
   iconomenu->setArt("menu_opener");
+}
+
+void DanceList::buildVolumeFader(Placer& place) {
+  // The track starts at stage x 256, where its taps are measured from.
+  fader2 = place.add(std::make_unique<FaderVolumen_208>(uses_.platform, *this),
+                     {FaderVolumen_208::kTrackStageX, 905, 300, 70}, 0x3a3a3aE0);
+  fader2->setArt("volume_fader");
 }
 
 }  // namespace velzora

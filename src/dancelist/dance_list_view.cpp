@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "root/app_root.h"
+#include "dancelist/dance_list.h"
 #include "services/colour_states.h"
+#include "services/list_drags.h"
 #include "services/numbered_name.h"
 
 namespace velzora {
@@ -36,7 +37,8 @@ std::string listadobaile::rowName(std::string_view family, int k, std::string_vi
   return numberedName(family, k) + std::string(suffix);
 }
 
-listadobaile::listadobaile(AppRoot& root) : plat::Clip("listadobailes", 1), root_(root) {
+listadobaile::listadobaile(plat::Platform& platform, DanceList& list, const ListDrags& drags)
+    : plat::Clip("listadobailes", 1), platform_(platform), list_(list), drags_(drags) {
   setArt("dance_list");
   for (int k = 1; k <= kRows; ++k) {
     Row& row = rows[std::size_t(k)];
@@ -70,7 +72,7 @@ listadobaile::listadobaile(AppRoot& root) : plat::Clip("listadobailes", 1), root
 }
 
 void listadobaile::setUp() {
-  plat::EventLoop& loop = root_.platform.loop;
+  plat::EventLoop& loop = platform_.loop;
   loop.onFrame([this] { onEnterFrame(); });
   ponercolor = quitarcolor = ponercoloramarillo = rows[1].textodescriptivo->colorTransform();
   setMultipliers(ponercolor, kSelectedMultiplier);
@@ -95,25 +97,24 @@ void listadobaile::setUp() {
   loop.onFrame([this] { siempreaqui2(); });
 }
 
-void listadobaile::action(int k) { root_.cambiadodelistado = k; }
+void listadobaile::action(int k) { list_.cambiadodelistado = k; }
 
-void listadobaile::subir(int k) { ++root_.repetiraudio[std::size_t(k)]; }
+void listadobaile::subir(int k) { ++list_.repetiraudio[std::size_t(k)]; }
 
-void listadobaile::bajar(int k) { root_.repetiraudio[std::size_t(k)] = 0; }
+void listadobaile::bajar(int k) { list_.repetiraudio[std::size_t(k)] = 0; }
 
-void listadobaile::reproducirdesde(int k) { root_.reproducirdesde(k); }
+void listadobaile::reproducirdesde(int k) { list_.reproducirdesde(k); }
 
 void listadobaile::onEnterFrame() {
-  const auto& flag = root_.buttonflag[std::size_t(ShellScreens::kDanceListDrag)];
-  if (flag == 1 && root_.extra) setY(root_.platform.stage.root().mouseY() - *root_.extra);
-  const bool expanded = root_.listadobailedesplegado;
+  if (drags_.dragged(ListDrags::kDanceListDrag)) setY(platform_.stage.root().mouseY() - drags_.grabOffset());
+  const bool expanded = list_.listadobailedesplegado;
   setY(expanded ? std::clamp(y(), kExpandedTop, kExpandedBottom) : std::clamp(y(), kCollapsedTop, kCollapsedBottom));
   editariconos->setVisible(!expanded);
 }
 
 void listadobaile::siempreaqui2() {
-  const AppRoot& r = root_;
-  const bool idle = r.Iconoplaylistado->visible();
+  const DanceList& r = list_;
+  const bool idle = r.idle();
   for (int k = 1; k <= kRows; ++k) {
     const auto slot = std::size_t(k);
     Row& row = rows[slot];
@@ -127,13 +128,13 @@ void listadobaile::siempreaqui2() {
   }
 }
 
-MarcoMovil_36::MarcoMovil_36(AppRoot& root) : plat::Clip("marcomovil", 1) {
+MarcoMovil_36::MarcoMovil_36(DanceList& list) : plat::Clip("marcomovil", 1) {
   setArt("moving_frame");
   auto button = std::make_unique<plat::Button>("bajarmovil", "Bajar");
   button->setFill(0xd98c1fC0);
   button->setArt("control_button");
   bajarmovil = &addChild(std::move(button), {200, 12, 150, 40});
-  bajarmovil->on(plat::MouseEventType::Press, [&root](plat::MouseEvent&) { root.bajarelmovil(); });
+  bajarmovil->on(plat::MouseEventType::Press, [&list](plat::MouseEvent&) { list.bajarelmovil(); });
 }
 
 }  // namespace velzora

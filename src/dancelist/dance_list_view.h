@@ -11,10 +11,12 @@
 
 #include "dancelist/dance_list_state.h"
 #include "platform/display.h"
+#include "platform/platform.h"
 
 namespace velzora {
 
-class AppRoot;
+struct DanceList;
+struct ListDrags;
 
 class listadobaile : public plat::Clip {
  public:
@@ -25,7 +27,8 @@ class listadobaile : public plat::Clip {
   static constexpr double kCollapsedTop = 60, kCollapsedBottom = 635;
   static constexpr double kExpandedTop = -170, kExpandedBottom = 85;
 
-  explicit listadobaile(AppRoot& root);
+  // While `drags` says the shell drags the view, it follows the pointer.
+  listadobaile(plat::Platform& platform, DanceList& list, const ListDrags& drags);
 
   struct Row {
     plat::Button* boton = nullptr;            // label button
@@ -60,14 +63,16 @@ class listadobaile : public plat::Clip {
 
  private:
   void setUp();
-  AppRoot& root_;
+  plat::Platform& platform_;
+  DanceList& list_;
+  const ListDrags& drags_;
 };
 
 // The lowering frame: shown while the collapsed list is raised; its button
 // puts the list back down.
 class MarcoMovil_36 : public plat::Clip {
  public:
-  explicit MarcoMovil_36(AppRoot& root);
+  explicit MarcoMovil_36(DanceList& list);
   plat::Button* bajarmovil = nullptr;
 };
 

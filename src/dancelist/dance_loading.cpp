@@ -1,7 +1,8 @@
 // The loading display while the first slot of an online dance loads, and
 // the message when its file cannot be loaded.
 
-#include "root/app_root.h"
+#include "dancelist/dance_list.h"
+#include "services/loading_display.h"
 
 namespace velzora {
 namespace {
@@ -12,31 +13,29 @@ constexpr double kExpandedTop = 85;
 }  // namespace
 
 void DanceList::onOpen() {
-  root().loadingDisplay.opened(LoadingOwner::DanceList);
+  uses_.loading.opened(LoadingOwner::DanceList);
 }
 
 void DanceList::onProgress(std::uint64_t bytesLoaded, std::uint64_t bytesTotal) {
-  root().loadingDisplay.showProgress(LoadingOwner::DanceList, bytesLoaded, bytesTotal);
+  uses_.loading.showProgress(LoadingOwner::DanceList, bytesLoaded, bytesTotal);
 }
 
 void DanceList::cerrarloadings() {
-  AppRoot& r = root();
   waitingForFirstFile_ = false;
-  r.loadingDisplay.hide();
-  r.botonplay->setVisible(true);
+  uses_.loading.hide();
+  botonplay->setVisible(true);
   listadobailedesplegado = true;
-  r.listadobailes->setY(kExpandedTop);
+  listadobailes->setY(kExpandedTop);
 }
 
 void DanceList::onerror() {
-  AppRoot& r = root();
   waitingForFirstFile_ = false;
-  r.loadingDisplay.showMessage(LoadingOwner::DanceList, "Audio temporary not available. \nTry using offline.");
-  r.botonplay->setVisible(true);
+  uses_.loading.showMessage(LoadingOwner::DanceList, "Audio temporary not available. \nTry using offline.");
+  botonplay->setVisible(true);
   finreproduccion();
-  r.platform.loop.after(kErrorShownMs, [this] { cerrarloadingserror(); });
+  uses_.platform.loop.after(kErrorShownMs, [this] { cerrarloadingserror(); });
 }
 
-void DanceList::cerrarloadingserror() { root().loadingDisplay.hide(); }
+void DanceList::cerrarloadingserror() { uses_.loading.hide(); }
 
 }  // namespace velzora

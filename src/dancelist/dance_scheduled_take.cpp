@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/audio_format.h"
-#include "root/app_root.h"
+#include "dancelist/dance_list.h"
 
 namespace velzora {
 namespace {
@@ -43,7 +43,7 @@ void DanceList::scheduleNextTake() {
   const auto thresholdFrame = std::uint64_t(std::floor(plat::msToFrames(thresholdMs))) + 1;
   const auto atFrame = canal[from]->clockFrameOf(thresholdFrame);
 
-  const plat::VolumeTransform level = root().fader2->levelTransform();
+  const plat::VolumeTransform level = fader2->levelTransform();
   if (scheduled_ && scheduled_->run == run_ && scheduled_->after == sounding &&
       scheduled_->afterPlays == repeticioneshechas[from] && scheduled_->slot == next &&
       scheduled_->sound == sound.get() && scheduled_->channel->playing() &&
@@ -55,7 +55,7 @@ void DanceList::scheduleNextTake() {
   if (!atFrame) return;  // not decoded that far yet: planned on a later frame
   // Planned a little ahead only, so the next take is not decoded long before
   // it is heard; far more than a slow step of the app or a frame lasts.
-  if (plat::framesToMs(double(*atFrame - std::min(*atFrame, root().platform.audio.mixer().clockFrames()))) >
+  if (plat::framesToMs(double(*atFrame - std::min(*atFrame, uses_.platform.audio.mixer().clockFrames()))) >
       kPlanAheadMs)
     return;
   scheduled_ = ScheduledTake{run_, sounding, repeticioneshechas[from], next, sound.get(), *atFrame,

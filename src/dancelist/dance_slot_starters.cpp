@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "root/app_root.h"
+#include "dancelist/dance_list.h"
 
 namespace velzora {
 namespace {
@@ -22,18 +22,17 @@ void DanceList::reproducir(int k) {
   const auto slot = std::size_t(k);
   if (audioinfo[slot] == "vacio" || !_mp3_[slot]) return passOver(k);
   playSlot(k);
-  if (kStarterY[slot]) root().listadobailes->setY(*kStarterY[slot]);
+  if (kStarterY[slot]) listadobailes->setY(*kStarterY[slot]);
 }
 
 void DanceList::passOver(int k) {
   if (k < kLastSlot) return reproducir(k + 1);
-  root().platform.loop.after(kEndAfterEmptyLastSlotMs, [this, run = run_] {
+  uses_.platform.loop.after(kEndAfterEmptyLastSlotMs, [this, run = run_] {
     if (run == run_) finreproduccion();
   });
 }
 
 void DanceList::playSlot(int k) {
-  AppRoot& r = root();
   const auto slot = std::size_t(k);
   // A stream that cannot load would hold the dance silent on this slot: the
   // dance stops with the message, as when its first file fails.
@@ -46,7 +45,7 @@ void DanceList::playSlot(int k) {
   }
   // A new clip starts at the fader's level, not at full volume for a frame.
   auto channel = takeScheduled(k);
-  if (!channel) channel = _mp3_[slot]->play(0, 0, r.fader2->levelTransform());
+  if (!channel) channel = _mp3_[slot]->play(0, 0, fader2->levelTransform());
   canal[slot] = channel;
   startedChannel_[slot] = channel;
   std::erase_if(runChannels_, [](const auto& c) { return !c->playing(); });
@@ -62,7 +61,7 @@ void DanceList::playSlot(int k) {
 void DanceList::reproducirinicial(int k) {
   const auto slot = std::size_t(k);
   if (audioinfo[slot] == "vacio" || !_mp3_[slot]) return passOver(k);
-  if (kStarterY[slot]) root().listadobailes->setY(*kStarterY[slot]);
+  if (kStarterY[slot]) listadobailes->setY(*kStarterY[slot]);
   auto stream = std::dynamic_pointer_cast<plat::StreamedSound>(_mp3_[slot]);
   // An embedded sound, or a file already loaded whole, starts at once.
   if (!stream || stream->loaded()) {

@@ -1,6 +1,9 @@
 // The starts of a dance: the play button, from slot 1, and a double click
 // on a row's label, from that row.
-#include "root/app_root.h"
+#include "dancelist/dance_list.h"
+#include "services/all_sound.h"
+#include "services/dance_builder_palo.h"
+#include "services/online_state.h"
 
 namespace velzora {
 namespace {
@@ -19,69 +22,66 @@ void DanceList::beginRun() {
 }
 
 void DanceList::hideIdleControls() {
-  AppRoot& r = root();
-  plat::DisplayObject* const controls[] = {r.iconomenu,        r.botonmenu,    r.Iconoplaylistado, r.botonspeed,
-                                           r.botonguitarra,    r.botondeletelistado, r.botonsavelistado,
-                                           r.iconodelete,      r.FolderImage,  r.iconodisquito};
+  plat::DisplayObject* const controls[] = {iconomenu,   neighbours_.menuOpener,   Iconoplaylistado,
+                                           neighbours_.tempoButton,  neighbours_.guitarButton,
+                                           botondeletelistado,       botonsavelistado,
+                                           iconodelete, FolderImage, iconodisquito};
   for (plat::DisplayObject* control : controls) control->setVisible(false);
 }
 
 void DanceList::escucharlistadobaile() {
-  AppRoot& r = root();
-  if (!r.Iconoplaylistado->visible() || audioinfo[1] == "vacio") {
-    r.iconomenu->setVisible(true);
-    r.botonmenu->setVisible(true);
+  if (!Iconoplaylistado->visible() || audioinfo[1] == "vacio") {
+    iconomenu->setVisible(true);
+    neighbours_.menuOpener->setVisible(true);
     finreproduccion();
     return;
   }
-  r.listadobailes->editariconos->setVisible(false);
+  listadobailes->editariconos->setVisible(false);
   hideIdleControls();
-  r.stopAllSound();
+  uses_.allSound.stopAllSound();
   beginRun();
   done.fill(true);
   // Counts left by a dance interrupted without a stop (the home button)
   // would make a slot that plays once loop for ever.
   repeticioneshechas.fill(1);
-  if (r.palocantes == 0 || r.palocantes == 1) r.acomodaraudios();
+  if (uses_.palo.palocantes == 0 || uses_.palo.palocantes == 1) acomodaraudios();
   acomodarsonando();
-  if (!r.isOnline) {
+  if (!uses_.online.isOnline) {
     reproducir(1);
     listadobailedesplegado = true;
-    r.listadobailes->setY(kExpandedTop);
+    listadobailes->setY(kExpandedTop);
     return;
   }
   reproducirinicial(1);
-  if (waitingForFirstFile_) r.botonplay->setVisible(false);
+  if (waitingForFirstFile_) botonplay->setVisible(false);
 }
 
 void DanceList::acomodarparareproducir() {
-  AppRoot& r = root();
-  const bool fromIdle = r.Iconoplaylistado->visible();
+  const bool fromIdle = Iconoplaylistado->visible();
   const plat::VolumeTransform silent{0, 0};
-  _mp3_[1] = r.platform.audio.asset("LDsoka01pa");
+  _mp3_[1] = uses_.platform.audio.asset("LDsoka01pa");
   for (int slot = 1; slot <= kSlots; ++slot) {
     auto channel = _mp3_[1]->play(0, 0, silent);
     canal[std::size_t(slot)] = channel;
-    r.platform.loop.after(kPlaceholderStopMs, [channel] { channel->stop(); });
+    uses_.platform.loop.after(kPlaceholderStopMs, [channel] { channel->stop(); });
   }
   hideIdleControls();
-  r.stopAllSound();
+  uses_.allSound.stopAllSound();
   beginRun();
   done.fill(true);
   // From an idle list the dance starts afresh; a restart during a dance
   // goes on from the counts the interrupted dance reached.
   if (fromIdle) repeticioneshechas.fill(1);
-  r.acomodaraudios();
+  acomodaraudios();
   acomodarsonando();
   listadobailedesplegado = true;
-  r.listadobailes->setY(kExpandedTop);
+  listadobailes->setY(kExpandedTop);
 }
 
 void DanceList::reproducirdesde(int k) {
-  AppRoot& r = root();
   acomodarparareproducir();
   sonando[std::size_t(k)] = true;
-  if (r.isOnline)
+  if (uses_.online.isOnline)
     reproducirinicial(k);
   else
     reproducir(k);

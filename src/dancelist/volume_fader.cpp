@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "root/app_root.h"
+#include "dancelist/dance_list_state.h"
 
 namespace velzora {
 namespace {
@@ -40,7 +40,8 @@ ScriptVolumen_209::ScriptVolumen_209() : plat::Clip("ScriptVolumen_209", 1) {
   displayvelocidad = &addChild(std::move(text), {0, 0, 70, 34});
 }
 
-FaderVolumen_208::FaderVolumen_208(AppRoot& root) : plat::Clip("fader2", 1), root_(root) {
+FaderVolumen_208::FaderVolumen_208(plat::Platform& platform, DanceListState& list)
+    : plat::Clip("fader2", 1), list_(list) {
   auto track = std::make_unique<plat::Button>("botonvolumen");
   track->setFill(0x5A4636FF);
   track->setArt("fader_track");
@@ -54,11 +55,11 @@ FaderVolumen_208::FaderVolumen_208(AppRoot& root) : plat::Clip("fader2", 1), roo
   level = &addChild(std::move(script), {slideramplitudevolumen_210::kMaxX + kKnobWidth + 14, 18, 70, 34});
 
   slider->on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { desplazar(); });
-  root.platform.stage.onStage(plat::MouseEventType::Release, [this](plat::MouseEvent&) { upstage(); });
+  platform.stage.onStage(plat::MouseEventType::Release, [this](plat::MouseEvent&) { upstage(); });
   botonvolumen->on(plat::MouseEventType::Press,
                    [this](plat::MouseEvent& event) { cambiarvolumenrapido(event.stageX); });
-  root.platform.loop.onFrame([this] { followKnob(); });
-  root.platform.loop.onFrame([this] { applyLevel(); });
+  platform.loop.onFrame([this] { followKnob(); });
+  platform.loop.onFrame([this] { applyLevel(); });
 }
 
 void FaderVolumen_208::desplazar() {
@@ -93,7 +94,7 @@ plat::VolumeTransform FaderVolumen_208::levelTransform() const {
 }
 
 void FaderVolumen_208::applyLevel() {
-  AppRoot& r = root_;
+  DanceListState& r = list_;
   const int s = roundedLevel(slider->x());
   level->displayvelocidad->setText("100");
   if (r.silenciar) return;

@@ -7,11 +7,12 @@
 #include <optional>
 
 #include "platform/display.h"
+#include "platform/platform.h"
 #include "platform/sound.h"
 
 namespace velzora {
 
-class AppRoot;
+struct DanceListState;
 
 // The knob: x from 0 to 180 in the fader's coordinates.
 class slideramplitudevolumen_210 : public plat::Clip {
@@ -36,7 +37,7 @@ class FaderVolumen_208 : public plat::Clip {
   // Taps are measured from this stage x, wherever the fader stands.
   static constexpr double kTrackStageX = 256;
 
-  explicit FaderVolumen_208(AppRoot& root);
+  FaderVolumen_208(plat::Platform& platform, DanceListState& list);
 
   slideramplitudevolumen_210* slider = nullptr;
   plat::Button* botonvolumen = nullptr;
@@ -56,7 +57,7 @@ class FaderVolumen_208 : public plat::Clip {
   plat::VolumeTransform levelTransform() const;
 
  private:
-  AppRoot& root_;
+  DanceListState& list_;
 };
 
 // Where a tap at c = stage x minus 256 puts the knob.

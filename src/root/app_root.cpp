@@ -19,6 +19,22 @@ CompasSurroundings compasSurroundings(AppRoot& r) {
           [&r] { r.funcionaviso(); }};
 }
 
+// What the dance list uses of the other parts; the saved-dances panel is
+// built after the list.
+DanceListUses danceListUses(plat::Platform& p, AppRoot& r) {
+  Shell& shell = r;
+  return {p,
+          shell.loadingDisplay,
+          shell,
+          shell.screen,
+          shell,
+          r,
+          shell,
+          [&r] { r.repetiraudioinsidemenutema = 1; },
+          [&r] { r.MiBaile->setVisible(true); },
+          static_cast<const ListDrags&>(r)};
+}
+
 // The objects whose visibility tells one screen from another.
 void describeScreens(AppRoot& r) {
   ScreenState& screen = r.screen;
@@ -39,6 +55,7 @@ AppRoot::AppRoot(plat::Platform& p)
       LoopPatterns(p, *this, *this, *this, *this, compasSurroundings(*this)),
       CompasSideMenu(p, *this, compasSurroundings(*this)),
       ClipCatalogue(p, *this),
+      DanceList(danceListUses(p, *this)),
       StyleBrowser({p, *this, *this, *this, *this, screen, *this}),
       platform(p) {
   playInto(canal[1], volumeAdjust);

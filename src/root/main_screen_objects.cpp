@@ -17,7 +17,7 @@ void Shell::buildDanceBuilderObjects() {
   Placer place(stage, root().danceBuilderDepth());
 
   root().buildStyleBrowserObjects(place);
-  root().buildDanceListObjects(place);
+  root().buildDanceListObjects(place, {root().botonmenu, root().botonspeed, root().botonguitarra, root().probando2});
 
   root().buildClipInfoPanel(place);
   MiBaile = place.add(std::make_unique<MisBailes>(MisBailesUses{root().platform.loop, *this, *this, *this, root()}), MisBailes::kBounds, 0);
@@ -30,12 +30,9 @@ void Shell::buildDanceBuilderObjects() {
 void Shell::buildSharedDisplays() {
   plat::Container& stage = root().platform.stage.root();
   Placer place(stage, stage.numChildren());
-  // The volume track starts at stage x 256, where its taps are measured from.
-  // Shown while a side menu is open: it lies on the menu's body, between the
-  // entries and the version.
-  fader2 = place.add(std::make_unique<FaderVolumen_208>(root()), {FaderVolumen_208::kTrackStageX, 905, 300, 70},
-                     0x3a3a3aE0);
-  fader2->setArt("volume_fader");
+  // The volume fader shows while a side menu is open: it lies on the menu's
+  // body, between the entries and the version.
+  root().buildVolumeFader(place);
   loadingDisplay.build(place);
   splash = place.clip("splash", {0, 0, plat::kStageWidth, plat::kStageHeight}, 0x120c0aFF);
   splash->setArt("splash");

@@ -64,7 +64,7 @@ void Shell::setUpMainScreen() {
 
   ponercolor = quitarcolor = quitarcolordeltodo = app.IconoPalmass->colorTransform();
 
-  hide({app.TextoAcento2, app.maspalos, app.fader1, fader2, app.aviso01, app.moviestop, app.movieplay, app.mas});
+  hide({app.TextoAcento2, app.maspalos, app.fader1, app.fader2, app.aviso01, app.moviestop, app.movieplay, app.mas});
 
   app.ocultarloops();
   app.ocultarmetronomo();

@@ -24,7 +24,6 @@
 namespace velzora {
 
 class AppRoot;
-class FaderVolumen_208;
 class MisBailes;
 
 struct Shell : AllSound, ColourStates, OnlineState, AppStores, DanceBuilderPalo, StartupProgress {
@@ -34,8 +33,7 @@ struct Shell : AllSound, ColourStates, OnlineState, AppStores, DanceBuilderPalo,
 
   // ---- Objects of the dance builder and the shared displays ---------------
   MisBailes* MiBaile = nullptr;
-  // Shared by both modes: volume fader and loading display.
-  FaderVolumen_208* fader2 = nullptr;
+  // Shared by both modes: the loading display.
   LoadingDisplay loadingDisplay;
   // Which screen shows, asked by the back key and the handlers that act by screen.
   ScreenState screen;

@@ -4,7 +4,7 @@
 // whether the dance holds something; the short, medium and long ready-made
 // dances; a close button; and a flash over the row just saved. Every button
 // acts on the press. The panel keeps no data: the dances live in the
-// palo's store, the list on the root.
+// palo's store, the slots in the dance list.
 
 #include <array>
 
