@@ -25,10 +25,9 @@ void CompasPlayer::elegirinstrumento(bool LoopSelection::*flag) {
   // Stopped: the tap also starts the player. Playing: the loop choice takes
   // the new flag on the next frame, and the sound its sample on the next block.
   if (movieplay->visible()) {
-    player_.loadedSamples.clear();
     moviestop->setVisible(true);
     movieplay->setVisible(false);
-    player_.playy();
+    player_.playAnew();
   }
 }
 
@@ -60,14 +59,8 @@ void CompasPlayer::mostrarmetronomo() {
   }
   moviestop->setVisible(false);
   movieplay->setVisible(true);
-  player_.palo = LoopCode::Metronome;
-  player_.velocidadmaxima = kMetronomeMaximum;
-  player_.velocidadminima = kMetronomeMinimum;
-  player_.velocidadinicial = kMetronomeInitial;
-  player_.velocidadactual = kMetronomeInitial;
-  player_._mp3 = platform_.audio.asset(std::string(kMetronomeFirstLoop));
+  player_.load(kMetronome);
   Titulo->setText("Metrónomo");
-  player_.fader1->slider->setX(kMetronomeKnobX);
 }
 
 void CompasPlayer::acento(int n) {

@@ -82,7 +82,7 @@ void CompasPlayer::iramaspalos() {
 }
 
 void CompasPlayer::cargarpalo(const PaloEntry& entry) {
-  player_.palo = entry.loopCode;
+  player_.load(rhythmOf(entry));
   if (&entry == &kPaloTable[kSolea]) {
     // Soleá's cajón button plays sordas, under a second palmas icon.
     IconoPalmass->setColorTransform(colours_.ponercolor);
@@ -91,13 +91,7 @@ void CompasPlayer::cargarpalo(const PaloEntry& entry) {
   } else {
     IconoPalmasyCajons->setColorTransform(colours_.ponercolor);
   }
-  player_.velocidadmaxima = entry.maximum;
-  player_.velocidadminima = entry.minimum;
-  player_.velocidadinicial = entry.initial;
-  player_.velocidadactual = entry.initial;
-  player_._mp3 = platform_.audio.asset(std::string(entry.firstLoop));
   Titulo->setText(std::string(entry.title));
-  player_.fader1->slider->setX(entry.knobX);
   NubeNegra->setX(kNubeAside);
   if (entry.route == PaloRoute::Submenu) {
     ocultarbulerias();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "loopplayer/loop_code.h"
+#include "loopplayer/rhythm_choice.h"
 
 namespace velzora {
 
@@ -63,11 +64,12 @@ inline constexpr std::array<PaloEntry, kPaloCount> kPaloTable{{
     {LoopCode::BuleriasDeJerez, "Bulerías de Jerez", 160, 260, 200, "AudioBulerias32001", 60, true, false, PaloRoute::Submenu},
 }};
 
+// What an entry loads into the loop player.
+constexpr RhythmChoice rhythmOf(const PaloEntry& entry) {
+  return {entry.loopCode, entry.minimum, entry.maximum, entry.initial, entry.firstLoop, entry.knobX};
+}
+
 // The metronome as the side menu loads it.
-inline constexpr int kMetronomeMinimum = 60;
-inline constexpr int kMetronomeMaximum = 260;
-inline constexpr int kMetronomeInitial = 160;
-inline constexpr std::string_view kMetronomeFirstLoop = "AudioMetronomo1160";
-inline constexpr double kMetronomeKnobX = 75;
+inline constexpr RhythmChoice kMetronome{LoopCode::Metronome, 60, 260, 160, "AudioMetronomo1160", 75};
 
 }  // namespace velzora

@@ -85,20 +85,13 @@ void LoopsPanel::quitarcolores() {
 void LoopsPanel::darlealplay() {
   compas_.moviestop->setVisible(true);
   compas_.movieplay->setVisible(false);
-  player_.loadedSamples.clear();
-  player_.playy();
+  player_.playAnew();
 }
 
 void LoopsPanel::accionpatron(int n) {
   const PatternRow* row = patternRow(panelIndex_, n);
   if (row == nullptr) return;
-  player_.palo = row->loopCode;
-  player_.velocidadmaxima = row->maximum;
-  player_.velocidadminima = row->minimum;
-  player_.velocidadinicial = row->baseTempo;
-  player_.velocidadactual = row->baseTempo;
-  player_._mp3 = platform_.audio.asset(std::string(row->firstLoop));
-  player_.fader1->slider->setX(row->knobX);
+  player_.load({row->loopCode, row->minimum, row->maximum, row->baseTempo, row->firstLoop, double(row->knobX)});
   quitarcolores();
   Loop(n)->setColorTransform(colours_.ponercolor);
   darlealplay();

@@ -1,7 +1,7 @@
 #pragma once
 // The rhythmic patterns of the eleven loop panels, as plain data: the asset
 // tool reads this header to know which loops to synthesize, the app to load
-// a pattern into the player. No app headers here on purpose.
+// a pattern into the player. Plain data headers only, on purpose.
 
 #include <array>
 #include <cstddef>

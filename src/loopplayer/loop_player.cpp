@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -135,6 +136,21 @@ void LoopPlayer::remakeBlocks(std::size_t blocks) {
   if (blocks == 0 || blocks > blockStarts_.size()) return;
   comienzo = blockStarts_[blockStarts_.size() - blocks];
   blockStarts_.resize(blockStarts_.size() - blocks);
+}
+
+void LoopPlayer::load(const RhythmChoice& choice) {
+  palo = choice.code;
+  velocidadmaxima = choice.maximum;
+  velocidadminima = choice.minimum;
+  velocidadinicial = choice.tempo;
+  velocidadactual = choice.tempo;
+  _mp3 = platform_.audio.asset(std::string(choice.firstLoop));
+  fader1->slider->setX(choice.knobX);
+}
+
+void LoopPlayer::playAnew() {
+  loadedSamples.clear();
+  playy();
 }
 
 void LoopPlayer::playy() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "loopplayer/loop_selection.h"
+#include "loopplayer/rhythm_choice.h"
 #include "loopplayer/speed_fader.h"
 #include "platform/display.h"
 #include "platform/event_loop.h"
@@ -61,6 +62,12 @@ struct LoopPlayer : LoopSelection {
   void setPlayerStartValues();
   // Palmas y cajón, no accent.
   void setAccompanimentStartValues();
+
+  // Takes the chooser's code, tempo range and first loop at its tempo, and
+  // sets the knob to the preset; the sound goes on as it was.
+  void load(const RhythmChoice& choice);
+  // Empties the block scratch, then playy.
+  void playAnew();
 
   // (Re)starts the loop: stop-all now, the speed ratio after 200 ms, another
   // stop-all after 499 ms and the new sound after 500 ms.
