@@ -13,9 +13,11 @@ Audio::Audio(EventLoop& loop, Mixer& mixer, const AssetSource& assets, StreamLoa
 
 std::shared_ptr<Sound> Audio::asset(const std::string& name) {
   Cached cached = cachedAsset(name);
-  // Released frames come back from the cache while it holds them, else
-  // from a new decode.
+  // Released frames go from the cache too, however much room it has: what
+  // a dance has played would otherwise stay in it. They come back from a
+  // new decode when next needed.
   auto redecode = [this, name] {
+    forget(name);
     trimCache();  // by the bytes decoded since, so it too lets go of its share
     Cached again = cachedAsset(name);
     return PcmSound::Frames{std::move(again.pcm), std::move(again.pending)};
@@ -43,6 +45,13 @@ Audio::Cached Audio::cachedAsset(const std::string& name) {
   cacheIndex_[name] = std::prev(cache_.end());
   trimCache();
   return cached;
+}
+
+void Audio::forget(const std::string& name) {
+  if (auto hit = cacheIndex_.find(name); hit != cacheIndex_.end()) {
+    cache_.erase(hit->second);
+    cacheIndex_.erase(hit);
+  }
 }
 
 // Sounds keep the frames they hold; the cache only lets go of its share.

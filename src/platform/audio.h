@@ -47,6 +47,7 @@ class Audio {
   const AssetSource& assets_;
   StreamLoader& loader_;
   void trimCache();
+  void forget(const std::string& name);  // drops the cache's share of an asset
 
   AssetDecoder decoder_;
   // Least recently used first; bounded by the bytes of decoded frames.

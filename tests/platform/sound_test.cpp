@@ -201,39 +201,44 @@ TEST_F(SoundRig, AnAssetDecodesAtItsFirstUseAndKeepsItsOwnChannelCountIn16Bits) 
   EXPECT_DOUBLE_EQ(audio.asset("mono")->lengthMs(), 100.0);  // the second instance shares the frames
 }
 
+// With no cache, and with a cache that has room for the frames: they go
+// from it too.
 TEST(SoundRelease, ReleasedFramesGoOnceNoChannelPlaysThemAndComeBackExact) {
-  EventLoop loop{30};
-  Mixer mixer;
-  HeadlessAudioDevice device{loop, mixer};
-  MemoryAssetSource assets;
-  FakeStreamLoader loader{loop};
-  Audio audio{loop, mixer, assets, loader, 0, /*decodedCacheBytes=*/0};
-  assets.add("clip", encodeWav(rampFrames(44100)));
-  assets.add("other", encodeWav(rampFrames(100)));
-  auto sound = audio.asset("clip");
-  audio.asset("other")->lengthMs();
-  sound->releaseFrames();  // nothing decoded yet: nothing to do
-  std::vector<float> before;
-  ASSERT_EQ(sound->extract(before, 44100, 0), 44100u);
-  const std::weak_ptr<const PcmBuffer> first = dynamic_cast<PcmSound&>(*sound).pcm();
+  for (const std::size_t cacheBytes : {std::size_t(0), std::size_t(8) << 20}) {
+    SCOPED_TRACE(cacheBytes);
+    EventLoop loop{30};
+    Mixer mixer;
+    HeadlessAudioDevice device{loop, mixer};
+    MemoryAssetSource assets;
+    FakeStreamLoader loader{loop};
+    Audio audio{loop, mixer, assets, loader, 0, cacheBytes};
+    assets.add("clip", encodeWav(rampFrames(44100)));
+    assets.add("other", encodeWav(rampFrames(100)));
+    auto sound = audio.asset("clip");
+    audio.asset("other")->lengthMs();
+    sound->releaseFrames();  // nothing decoded yet: nothing to do
+    std::vector<float> before;
+    ASSERT_EQ(sound->extract(before, 44100, 0), 44100u);
+    const std::weak_ptr<const PcmBuffer> first = dynamic_cast<PcmSound&>(*sound).pcm();
 
-  auto channel = sound->play();
-  loop.advanceTo(250);
-  sound->releaseFrames();
-  EXPECT_FALSE(first.expired()) << "the playing channel keeps its frames";
-  loop.advanceTo(500);
-  EXPECT_DOUBLE_EQ(channel->positionMs(), 500.0);
-  const auto heardNow = device.heard(0, 500);
-  ASSERT_EQ(heardNow.size(), 2u * 22050);
-  for (std::size_t i = 0; i < heardNow.size(); ++i) ASSERT_EQ(heardNow[i], before[i]) << i;
+    auto channel = sound->play();
+    loop.advanceTo(250);
+    sound->releaseFrames();
+    EXPECT_FALSE(first.expired()) << "the playing channel keeps its frames";
+    loop.advanceTo(500);
+    EXPECT_DOUBLE_EQ(channel->positionMs(), 500.0);
+    const auto heardNow = device.heard(0, 500);
+    ASSERT_EQ(heardNow.size(), 2u * 22050);
+    for (std::size_t i = 0; i < heardNow.size(); ++i) ASSERT_EQ(heardNow[i], before[i]) << i;
 
-  EXPECT_DOUBLE_EQ(sound->lengthMs(), 1000.0) << "decoded again, to the frame";
-  std::vector<float> after;
-  EXPECT_EQ(sound->extract(after, 44100, 0), 44100u);
-  EXPECT_EQ(after, before);
-  loop.advanceTo(1500);
-  EXPECT_FALSE(channel->playing());
-  EXPECT_TRUE(first.expired()) << "the first frames went with the channel that played them";
+    EXPECT_DOUBLE_EQ(sound->lengthMs(), 1000.0) << "decoded again, to the frame";
+    std::vector<float> after;
+    EXPECT_EQ(sound->extract(after, 44100, 0), 44100u);
+    EXPECT_EQ(after, before);
+    loop.advanceTo(1500);
+    EXPECT_FALSE(channel->playing());
+    EXPECT_TRUE(first.expired()) << "the first frames went with the channel that played them";
+  }
 }
 
 TEST_F(SoundRig, ExtractAppendsFloorOfCountFewerAtTheEndNoneFromTheEndOn) {
