@@ -79,6 +79,22 @@ struct DanceList : DanceListState {
     textoaagregar = std::move(title);
   }
 
+  // ---- Start-up ------------------------------------------------------------
+  // With the list's state: every slot empty with one play, disarmed, its
+  // hand-over at 1000 ms, the volume applied; the channels of slots 2..20
+  // idle (slot 1's, shared with the loop player, comes with the player's).
+  void setSlotStartValues();
+  // With the player's state: no slot sounding, every label "...", the list
+  // collapsed, the volume transforms at rest, slot 1's channel idle.
+  void setPlayStartValues();
+  // The main screen's set-up: the play, clear and save buttons, the
+  // hand-over pass on every display frame, no slot sounding and the cursor
+  // at slot 1.
+  void listenToDanceList();
+  // The idle list's first look: in its window, the idle mark shown, the
+  // top shade and the lowering frame hidden.
+  void showIdleList();
+
   // ---- Objects of the main screen ------------------------------------------
   // Places them from the dance builder's depth on, in z-order.
   void buildDanceListObjects(Placer& place, const DanceListNeighbours& neighbours);

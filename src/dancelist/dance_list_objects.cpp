@@ -38,20 +38,29 @@ void DanceList::buildDanceListObjects(Placer& place, const DanceListNeighbours& 
   MascaraListadoBaile = place.clip("MascaraListadoBaile", kDanceListWindow, 0xFFFFFFFF);
   // Over an empty list, in the room between the style list and the rows.
   FolderImage = place.decoration("FolderImage", {120, 490, 110, 86}, kIconColour);
+  FolderImage->setArt("folder");
   comienzos = place.decoration("comienzos", {244, 503, 370, 60}, kIconColour);
+  comienzos->setArt("start_hint");
   caption(*comienzos, "Añade tu primer estilo", 22);
   marcomovil = place.add(std::make_unique<MarcoMovil_36>(*this), {76, 560, 550, 64}, 0xffffff40);
   sombraarribacuandotoca = place.decoration("sombraarribacuandotoca", {0, 0, 640, 90}, 0x00000080);
+  sombraarribacuandotoca->setArt("top_shadow");
 
   // The play control shows stop; while the list is idle its idle marker lies
   // over it and shows play, and the tap goes through to the control.
   botonplay = place.button("botonplay", "Stop", {14, kControlRowY, 110, kControlHeight}, kControlColour);
+  botonplay->setArt("control_stop");
   Iconoplaylistado = place.decoration("Iconoplaylistado", {14, kControlRowY, 110, kControlHeight}, kIconColour);
+  Iconoplaylistado->setArt("control_mark_play");
   playCaption(*Iconoplaylistado);
   botondeletelistado = place.button("botondeletelistado", "Borrar", {134, kControlRowY, 110, kControlHeight}, kControlColour);
+  botondeletelistado->setArt("control_button");
   iconodelete = place.decoration("iconodelete", {134, kControlRowY - 10, 110, 8}, kIconColour);
+  iconodelete->setArt("control_mark_delete");
   botonsavelistado = place.button("botonsavelistado", "Guardar", {254, kControlRowY, 110, kControlHeight}, kControlColour);
+  botonsavelistado->setArt("control_button");
   iconodisquito = place.decoration("iconodisquito", {254, kControlRowY - 10, 110, 8}, kIconColour);
+  iconodisquito->setArt("control_mark_save");
   iconomenu = place.decoration("iconomenu", {14, 20, 60, 60}, kIconColour);
   iconomenu->setArt("menu_opener");
 }

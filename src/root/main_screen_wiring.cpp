@@ -95,9 +95,7 @@ void Shell::setUpMainScreen() {
   // Saves that cannot reach the disk are told in a notice of the app's own.
   platform.stores.onTrouble([&app](plat::StoreTrouble trouble) { app.avisoalmacen->mostrar(trouble); });
 
-  listen<&AppRoot::escucharlistadobaile>(app, app.botonplay, Press);
-  listenToFrames<&AppRoot::siempreaqui>(app);
-  app.acomodarsonando();
+  app.listenToDanceList();
 
   menusubeVantal = false;
 
@@ -107,10 +105,10 @@ void Shell::setUpMainScreen() {
   app.chequearconexion();
 
   loadingDisplay.hide();
-  hide({app.sombraarribacuandotoca, app.marcomovil, app.fader, MiBaile, app.tutoriales});
-  show({app.movieplay, app.Iconoplaylistado});
+  hide({app.fader, MiBaile, app.tutoriales});
+  show({app.movieplay});
   app.setUpStyleLists();
-  app.listadobailes->setMask(app.MascaraListadoBaile);
+  app.showIdleList();
 
   listenToFrames<&AppRoot::animatemenuVantal>(app);
   listen<&AppRoot::iravelzora0>(app, app.BotonVelzora, Press);
@@ -131,10 +129,6 @@ void Shell::setUpMainScreen() {
   app.velocidadactualsolocompas = 140;
 
   wireListDrags(app);
-
-  listen<&AppRoot::deletelistado>(app, app.botondeletelistado, Press);
-  app.cambiadodelistado = 1;
-  listen<&AppRoot::savelistado>(app, app.botonsavelistado, Click);
 
   // After the back key, which must hear a key-down before the karaoke does.
   app.setUpKaraoke();

@@ -37,7 +37,6 @@ AppRoot& Shell::root() { return static_cast<AppRoot&>(*this); }
 
 void Shell::buildShellObjects() {
   buildDanceBuilderObjects();
-  dressDanceBuilderControls();
   buildSharedDisplays();
   buildLaunchMessages();
 }

@@ -66,7 +66,6 @@ struct Shell : AllSound, ColourStates, OnlineState, AppStores, DanceBuilderPalo,
   AppRoot& root();
   void runStartupStep();
   void buildDanceBuilderObjects();
-  void dressDanceBuilderControls();
   void buildSharedDisplays();
   void buildLaunchMessages();
   void showLaunchMessage(LaunchMessage& message);

@@ -21,30 +21,17 @@ void Shell::initListState() {
   app.setAccompanimentStartValues();
   palocantes = 1000;
   app.setSettingStartValues();
-  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.cambiodeaudio[slot] = 1000;
-  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.repetiraudio[slot] = 1;
-  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.repeticioneshechas[slot] = 1;
-  // Slot 1's channel is shared with the loop player; the next stage gives it.
-  for (int slot = 2; slot <= DanceListState::kSlots; ++slot) app.canal[slot] = app.platform.audio.idleChannel();
-  app.silenciar = false;
-  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.done[slot] = false;
-  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.audioinfo[slot] = "vacio";
+  app.setSlotStartValues();
 }
 
 void Shell::initPlayerState() {
   AppRoot& app = root();
-  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.sonando[slot] = false;
-  for (int slot = 1; slot <= DanceListState::kSlots; ++slot) app.textodescriptivo[slot] = "...";
-  app.listadobailedesplegado = false;
   app.loopactivado = false;
   app.menusube = false;
   app.setClockStartValues();
-  app.volumeBooster = plat::VolumeTransform{};
-  app.volumeBoosterNumeral = 100;
   app.setPlayerStartValues();
   app.setPreviewStartValue();
-  app.canal[1] = app.platform.audio.idleChannel();
-  app.volumeAdjust = plat::VolumeTransform{};
+  app.setPlayStartValues();
 }
 
 }  // namespace velzora
