@@ -2,6 +2,7 @@
 // The main screens a user looks at, each reached the way a user reaches it on
 // the headless app, for drawing them with the real renderer.
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -36,6 +37,43 @@ inline bool shown(const plat::DisplayObject& object) {
   for (std::size_t i = stage->getChildIndex(top) + 1; i < stage->numChildren(); ++i)
     if (curtain(*stage->childAt(i))) return false;
   return true;
+}
+
+inline plat::Rect overlap(const plat::Rect& a, const plat::Rect& b) {
+  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const double x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where an object can be seen: a rectangle of it within its masks' windows.
+inline plat::Rect seenArea(const plat::DisplayObject& object, plat::Rect r) {
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (const plat::DisplayObject* mask = o->mask()) r = overlap(r, mask->globalBounds());
+  return r;
+}
+
+// Whether the object or something in it is drawn over the rectangle.
+inline bool drawnOver(const plat::DisplayObject& object, const plat::Rect& r) {
+  if (!object.visible() || object.isMask()) return false;
+  const bool drawing = !object.art().empty() || (object.fill() & 0xFF) != 0;
+  if (drawing && !overlap(seenArea(object, object.globalContentRect()), r).empty()) return true;
+  if (const auto* container = dynamic_cast<const plat::Container*>(&object))
+    for (std::size_t i = 0; i < container->numChildren(); ++i)
+      if (drawnOver(*container->childAt(i), r)) return true;
+  return false;
+}
+
+// Whether something drawn after the object, outside it, lies over the
+// rectangle: the object is covered there.
+inline bool coveredAt(const plat::DisplayObject& object, const plat::Rect& r) {
+  for (const plat::DisplayObject* o = &object; o->parent(); o = o->parent()) {
+    if (!o->visible()) return false;
+    const plat::Container& parent = *o->parent();
+    for (std::size_t i = parent.getChildIndex(o) + 1; i < parent.numChildren(); ++i)
+      if (drawnOver(*parent.childAt(i), r)) return true;
+  }
+  return false;
 }
 
 // The dance builder of a palo ("botonsolea" or "botonalegrias"), with its side menu open.

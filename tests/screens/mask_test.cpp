@@ -13,13 +13,6 @@
 namespace velzora::drawn_screens {
 namespace {
 
-plat::Rect overlap(const plat::Rect& a, const plat::Rect& b) {
-  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const double x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  if (x1 <= x0 || y1 <= y0) return {};
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 bool within(const plat::DisplayObject& object, const plat::DisplayObject& ancestor) {
   for (const plat::DisplayObject* o = &object; o; o = o->parent())
     if (o == &ancestor) return true;
@@ -30,14 +23,6 @@ void collect(const plat::DisplayObject& object, std::vector<const plat::DisplayO
   out.push_back(&object);
   if (const auto* container = dynamic_cast<const plat::Container*>(&object))
     for (std::size_t i = 0; i < container->numChildren(); ++i) collect(*container->childAt(i), out);
-}
-
-// Where an object can be seen: its rectangle within its masks' windows.
-plat::Rect seenArea(const plat::DisplayObject& object, const plat::Rect& r) {
-  plat::Rect out = r;
-  for (const plat::DisplayObject* o = &object; o; o = o->parent())
-    if (const plat::DisplayObject* mask = o->mask()) out = overlap(out, mask->globalBounds());
-  return out;
 }
 
 int difference(std::uint32_t a, std::uint32_t b) {

@@ -30,21 +30,6 @@ bool inside(const plat::DisplayObject& object, const plat::DisplayObject& panel)
   return false;
 }
 
-plat::Rect overlap(const plat::Rect& a, const plat::Rect& b) {
-  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const double x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  if (x1 <= x0 || y1 <= y0) return {};
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Where the panel can be seen: its rectangle within its masks' windows.
-plat::Rect seenArea(const plat::DisplayObject& panel) {
-  plat::Rect r = panel.globalContentRect();
-  for (const plat::DisplayObject* o = &panel; o; o = o->parent())
-    if (const plat::DisplayObject* mask = o->mask()) r = overlap(r, mask->globalBounds());
-  return r;
-}
-
 // A drawn panel with texts of its own on it.
 void panels(const plat::DisplayObject& object, std::vector<const plat::DisplayObject*>& out) {
   if (!object.visible() || object.isMask()) return;
@@ -95,7 +80,7 @@ TEST(SeeThrough, PanelsHideWhatLiesUnderThemBehindTheirTexts) {
       alone.draw(root);
       for (plat::DisplayObject* o : hidden) o->setVisible(true);
       // The letters as drawn, within what is seen of the panel.
-      const plat::Rect p = overlap(seenArea(*panel), {0, 0, plat::kStageWidth, plat::kStageHeight});
+      const plat::Rect p = overlap(seenArea(*panel, panel->globalContentRect()), {0, 0, plat::kStageWidth, plat::kStageHeight});
       int worst = 0;
       for (const auto& line : whole.drawnLines()) {
         if (!inside(*line.object, *panel)) continue;

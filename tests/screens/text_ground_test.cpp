@@ -38,48 +38,9 @@ int edgesUnder(const plat::OffscreenStage& picture, const plat::Rect& at) {
   return edges;
 }
 
-plat::Rect overlap(const plat::Rect& a, const plat::Rect& b) {
-  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const double x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  if (x1 <= x0 || y1 <= y0) return {};
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Where an object can be seen: the rectangle within its masks' windows.
-plat::Rect seenArea(const plat::DisplayObject& object, plat::Rect r) {
-  for (const plat::DisplayObject* o = &object; o; o = o->parent())
-    if (const plat::DisplayObject* mask = o->mask()) r = overlap(r, mask->globalBounds());
-  return overlap(r, {0, 0, plat::kStageWidth, plat::kStageHeight});
-}
-
-bool drawing(const plat::DisplayObject& object) {
-  return object.visible() && !object.isMask() && (!object.art().empty() || (object.fill() & 0xFF) != 0);
-}
-
-// Whether the object or something in it is drawn over the rectangle.
-bool coversSomething(const plat::DisplayObject& object, const plat::Rect& r) {
-  if (!object.visible() || object.isMask()) return false;
-  if (drawing(object) && !overlap(seenArea(object, object.globalContentRect()), r).empty()) return true;
-  if (const auto* container = dynamic_cast<const plat::Container*>(&object))
-    for (std::size_t i = 0; i < container->numChildren(); ++i)
-      if (coversSomething(*container->childAt(i), r)) return true;
-  return false;
-}
-
-// Whether something drawn after the object, outside it, lies over the
-// rectangle: then the line is covered there (what covers it is the other
-// checks' business), not set on a ground.
-bool coveredAt(const plat::DisplayObject& object, const plat::Rect& r) {
-  for (const plat::DisplayObject* o = &object; o->parent(); o = o->parent()) {
-    if (!o->visible()) return false;
-    const plat::Container& parent = *o->parent();
-    for (std::size_t i = parent.getChildIndex(o) + 1; i < parent.numChildren(); ++i) {
-      const plat::DisplayObject& later = *parent.childAt(i);
-      if (!later.visible() || later.isMask()) continue;
-      if (coversSomething(later, r)) return true;
-    }
-  }
-  return false;
+// Where a line can be seen on the stage.
+plat::Rect seenOnStage(const plat::DisplayObject& object, const plat::Rect& r) {
+  return overlap(seenArea(object, r), {0, 0, plat::kStageWidth, plat::kStageHeight});
 }
 
 // Every line of text lies on a plain ground: the box it is set in holds no
@@ -97,12 +58,34 @@ TEST(TextGround, NoDrawingRunsIntoALineOfText) {
     withText.draw(root);
     without.draw(root, /*withText=*/false);
     for (const auto& line : withText.drawnLines()) {
-      const plat::Rect at = seenArea(*line.object, line.at);
+      const plat::Rect at = seenOnStage(*line.object, line.at);
       if (!shown(*line.object) || at.empty() || coveredAt(*line.object, at)) continue;
       const int edges = edgesUnder(without, at);
       EXPECT_LE(edges, kMostEdgePixels) << line.object->name() << " \"" << line.text << "\" at " << line.at.x << ","
                                         << line.at.y << " " << line.at.width << "x" << line.at.height << ": "
                                         << edges << " edge pixels of a drawing under it";
+    }
+  }
+}
+
+// No line of text runs to the stage's left or right edge, where its first
+// or last letter is cut off by the window's side.
+TEST(TextGround, EveryLineKeepsOffTheStagesSides) {
+  constexpr double kMargin = 2;
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE(screen.name);
+    screens_test::ScreensApp s;
+    screen.reach(s);
+    const plat::Container& root = s.driver.platform().stage.root();
+    plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight));
+    ASSERT_TRUE(picture.ready());
+    picture.draw(root);
+    for (const auto& line : picture.drawnLines()) {
+      const plat::Rect at = seenOnStage(*line.object, line.at);
+      if (!shown(*line.object) || at.empty() || coveredAt(*line.object, at)) continue;
+      EXPECT_GE(line.at.x, kMargin) << line.object->name() << " \"" << line.text << "\" starts at x " << line.at.x;
+      EXPECT_LE(line.at.x + line.at.width, plat::kStageWidth - kMargin)
+          << line.object->name() << " \"" << line.text << "\" ends at x " << line.at.x + line.at.width;
     }
   }
 }

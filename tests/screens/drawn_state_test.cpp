@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drawn_screens.h"
+#include "platform/sdl/offscreen_stage.h"
+
+namespace velzora::drawn_screens {
+namespace {
+
+const Screen& screenNamed(const std::string& name) {
+  for (const Screen& screen : screens())
+    if (screen.name == name) return screen;
+  ADD_FAILURE() << "no screen " << name;
+  return screens().front();
+}
+
+// The words drawn over an object's rectangle and not covered.
+std::set<std::string> wordsOver(const plat::OffscreenStage& picture, const plat::Rect& r) {
+  std::set<std::string> words;
+  for (const auto& line : picture.drawnLines()) {
+    const plat::Point centre{line.at.x + line.at.width / 2, line.at.y + line.at.height / 2};
+    if (r.contains(centre) && shown(*line.object) && !coveredAt(*line.object, line.at)) words.insert(line.text);
+  }
+  return words;
+}
+
+// The dance's play control reads as what a tap on it does: play while the
+// list is idle, stop while a dance runs.
+TEST(DrawnState, TheDancePlayControlReadsPlayWhenIdleAndStopWhileADanceRuns) {
+  const struct {
+    const char* screen;
+    const char* reads;
+    const char* never;
+  } cases[] = {
+      {"dance-list", "Play", "Stop"},
+      {"dance-playing", "Stop", "Play"},
+      {"dance-after-stop", "Play", "Stop"},
+      {"dance-after-end", "Play", "Stop"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    screens_test::ScreensApp s;
+    screenNamed(c.screen).reach(s);
+    plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight));
+    ASSERT_TRUE(picture.ready());
+    picture.draw(s.driver.platform().stage.root());
+    const std::set<std::string> words = wordsOver(picture, s.driver.get("botonplay").globalContentRect());
+    EXPECT_TRUE(words.count(c.reads)) << "the control does not read " << c.reads;
+    EXPECT_FALSE(words.count(c.never)) << "the control reads " << c.never;
+  }
+}
+
+// Pixels of two same-sized parts of a picture that differ.
+int differing(const plat::OffscreenStage& picture, const plat::Rect& a, const plat::Rect& b) {
+  int differ = 0;
+  for (int y = 0; y < int(a.height); ++y)
+    for (int x = 0; x < int(a.width); ++x) {
+      const std::uint32_t p = picture.pixel(int(a.x) + x, int(a.y) + y);
+      const std::uint32_t q = picture.pixel(int(b.x) + x, int(b.y) + y);
+      int d = 0;
+      for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+      differ += d > 16;
+    }
+  return differ;
+}
+
+// Of the four track tabs, the tab of the list shown stands apart: the
+// others are drawn alike, it is drawn otherwise.
+TEST(DrawnState, TheTabOfTheListShownIsDrawnApartFromTheOthers) {
+  const char* const tabs[] = {"BotonCompas", "BotonCante", "BotonGuitarra", "BotonBaile"};
+  const struct {
+    const char* screen;
+    const char* chosen;
+  } cases[] = {{"dance-builder", "BotonCante"}, {"info-falseta", "BotonGuitarra"}, {"info-verse", "BotonCante"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    screens_test::ScreensApp s;
+    screenNamed(c.screen).reach(s);
+    plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight));
+    ASSERT_TRUE(picture.ready());
+    picture.draw(s.driver.platform().stage.root(), /*withText=*/false);
+    const plat::Rect chosen = s.driver.get(c.chosen).globalContentRect();
+    const double area = chosen.width * chosen.height;
+    for (const char* tab : tabs) {
+      if (std::string(tab) == c.chosen) continue;
+      const plat::Rect other = s.driver.get(tab).globalContentRect();
+      EXPECT_GT(differing(picture, chosen, other), area / 3) << c.chosen << " is drawn as " << tab;
+      for (const char* third : tabs) {
+        if (std::string(third) == c.chosen || std::string(third) == tab) continue;
+        EXPECT_LT(differing(picture, other, s.driver.get(third).globalContentRect()), area / 10)
+            << tab << " and " << third << " are not drawn alike";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velzora::drawn_screens
