@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -54,6 +55,14 @@ TEST(DrawnState, TheDancePlayControlReadsPlayWhenIdleAndStopWhileADanceRuns) {
   }
 }
 
+// Pixels of a part of two pictures that differ.
+int differing(const plat::OffscreenStage& a, const plat::OffscreenStage& b, const plat::Rect& r) {
+  int differ = 0;
+  for (int y = int(r.y); y < int(r.y + r.height); ++y)
+    for (int x = int(r.x); x < int(r.x + r.width); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+  return differ;
+}
+
 // Pixels of two same-sized parts of a picture that differ.
 int differing(const plat::OffscreenStage& picture, const plat::Rect& a, const plat::Rect& b) {
   int differ = 0;
@@ -95,6 +104,39 @@ TEST(DrawnState, TheTabOfTheListShownIsDrawnApartFromTheOthers) {
             << tab << " and " << third << " are not drawn alike";
       }
     }
+  }
+}
+
+void buttonsWithin(const plat::DisplayObject& object, std::vector<const plat::DisplayObject*>& out) {
+  if (!object.visible() || object.isMask()) return;
+  if (dynamic_cast<const plat::Button*>(&object)) out.push_back(&object);
+  if (const auto* container = dynamic_cast<const plat::Container*>(&object))
+    for (std::size_t i = 0; i < container->numChildren(); ++i) buttonsWithin(*container->childAt(i), out);
+}
+
+// The empty dance list's picture and hint stand beside its rows: drawing
+// them changes nothing of what is seen of a row's buttons.
+TEST(DrawnState, TheEmptyListsPictureAndHintLeaveItsRowsInSight) {
+  screens_test::ScreensApp s;
+  screenNamed("dance-builder").reach(s);
+  const plat::Container& root = s.driver.platform().stage.root();
+  plat::DisplayObject& picture = s.driver.get("FolderImage");
+  plat::DisplayObject& hint = s.driver.get("comienzos");
+  ASSERT_TRUE(shown(picture) && shown(hint)) << "the list is empty";
+  plat::OffscreenStage whole(int(plat::kStageWidth), int(plat::kStageHeight));
+  plat::OffscreenStage without(int(plat::kStageWidth), int(plat::kStageHeight));
+  ASSERT_TRUE(whole.ready() && without.ready());
+  whole.draw(root);
+  picture.setVisible(false);
+  hint.setVisible(false);
+  without.draw(root);
+  std::vector<const plat::DisplayObject*> rowButtons;
+  buttonsWithin(s.driver.get("listadobailes"), rowButtons);
+  ASSERT_FALSE(rowButtons.empty());
+  for (const plat::DisplayObject* button : rowButtons) {
+    const plat::Rect seen = overlap(seenArea(*button, button->globalContentRect()), {0, 0, plat::kStageWidth, plat::kStageHeight});
+    if (seen.empty()) continue;
+    EXPECT_EQ(differing(whole, without, seen), 0) << button->name() << " lies under the empty list's picture or hint";
   }
 }
 
