@@ -24,6 +24,11 @@ namespace {
 // slow the frame rate: a fifth of what is queued ahead, so that a stall of
 // the event thread on top of the longest sleep still leaves no gap.
 constexpr double kPumpIntervalMs = 1000.0 * (kGeneratedAheadFrames / 5) / kSampleRate;
+// A worker decodes one asset at a time, all of it. The most sounds the app
+// starts together are a karaoke song's three stems: each gets a worker, so
+// each has its first frames at once and they start in step, rather than the
+// third waiting for a whole stem to decode.
+constexpr unsigned kDecoderThreads = 3;
 
 std::optional<Key> keyOf(const SDL_KeyboardEvent& e) {
   if (e.repeat) return std::nullopt;
@@ -44,7 +49,7 @@ RealPlatform::RealPlatform(Settings settings)
       loop_(settings_.frameRate),
       stage_(loop_, kStageWidth, kStageHeight),
       assets_(settings_.assetDir),
-      audio_(loop_, mixer_, assets_, loader_, /*decoderThreads=*/2),
+      audio_(loop_, mixer_, assets_, loader_, kDecoderThreads),
       stores_(settings_.dataDir, loop_, true),
       connectivity_(loop_),
       device_(settings_, processEnvironment(),
