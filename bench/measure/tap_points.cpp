@@ -7,7 +7,12 @@
 //                     loops, then the long ready-made Soleá dance in the
 //                     dance builder, its play control, and last
 //                     "dance_ms <n>": how long it plays from that tap to its
-//                     end.
+//                     end;
+//   tap_points karaoke the first Alegrías song of the karaoke from the dance
+//                     builder's side menu, its cante and guitarra muted so
+//                     that only its palmas sound, and its play button; then
+//                     where its beat number stands (tiempokaraoke, not
+//                     tapped).
 // Output: "<name> <x> <y>" lines.
 
 #include <cstdio>
@@ -19,6 +24,7 @@
 
 int main(int argc, char** argv) {
   const bool dance = argc > 1 && std::strcmp(argv[1], "dance") == 0;
+  const bool karaoke = argc > 1 && std::strcmp(argv[1], "karaoke") == 0;
   plat::TestDriver driver([](plat::Platform& p) { return std::make_unique<velzora::AppRoot>(p); });
   driver.start();
   driver.runFrames(80);
@@ -30,6 +36,16 @@ int main(int argc, char** argv) {
     driver.tap(name);
     driver.runFrames(frames);
   };
+  if (karaoke) {
+    for (const char* name : {"homemovieclip/botonalegrias", "botonmenu2", "BotonKaraoke",
+                             "karaokealegrias/menukaraoke/botonkaraokealegrias01", "karaokealegrias/botonkaraokecante",
+                             "karaokealegrias/botonkaraokeguitarra", "karaokealegrias/botonplay"})
+      tap(name, 12);
+    if (driver.appAs<velzora::AppRoot>().karaokealegrias->playkaraoke->visible()) return 1;  // the song is not playing
+    const plat::Point beat = driver.centreOf("karaokealegrias/tiempokaraoke");
+    std::printf("tiempokaraoke %.1f %.1f\n", beat.x, beat.y);
+    return 0;
+  }
   if (!dance) {
     for (const char* name : {"homemovieclip/botonvelzora", "botonsolea", "movieplay/botonplay", "botonmenu", "BotonReloj"})
       tap(name, 12);  // past the side menu's slide
