@@ -81,9 +81,12 @@ void KaraokePlayer::embeddedStart(int song) {
 // Each from its start, on new channels: palmas, guitarra, then the cante
 // that drives the lyrics; the shades carry the mutes from start to start.
 void KaraokePlayer::playStems(const std::array<std::shared_ptr<plat::Sound>, 3>& stems) {
-  karaoke_.canalpalmas = stems[std::size_t(karaoke::Stem::Palmas)]->play(0, 0, sonar);
-  karaoke_.canalguitarra = stems[std::size_t(karaoke::Stem::Guitarra)]->play(0, 0, sonar);
-  canteChannel() = stems[std::size_t(karaoke::Stem::Cante)]->play(0, 0, sonar);
+  // On one frame of the sound card's clock, so that a stem still decoding
+  // does not start behind the others and the lyrics, which follow the cante.
+  const std::uint64_t at = uses_.platform.audio.inStepStartFrame();
+  karaoke_.canalpalmas = stems[std::size_t(karaoke::Stem::Palmas)]->playAtFrame(at, sonar);
+  karaoke_.canalguitarra = stems[std::size_t(karaoke::Stem::Guitarra)]->playAtFrame(at, sonar);
+  canteChannel() = stems[std::size_t(karaoke::Stem::Cante)]->playAtFrame(at, sonar);
   if (sombracante->visible()) canteChannel()->setVolumeTransform(silencio);
   if (sombraguitarra->visible()) karaoke_.canalguitarra->setVolumeTransform(silencio);
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/audio_format.h"
 #include "platform/decoder.h"
 
 namespace plat {
@@ -9,7 +10,14 @@ namespace plat {
 Audio::Audio(EventLoop& loop, Mixer& mixer, const AssetSource& assets, StreamLoader& loader,
              unsigned decoderThreads, std::size_t decodedCacheBytes)
     : loop_(loop), mixer_(mixer), assets_(assets), loader_(loader), decoder_(decoderThreads),
-      cacheLimit_(decodedCacheBytes) {}
+      decodesAside_(decoderThreads > 0), cacheLimit_(decodedCacheBytes) {}
+
+std::uint64_t Audio::inStepStartFrame() const {
+  // A worker has a stem's first frames within a few ms, some tens on a busy
+  // machine.
+  constexpr std::uint64_t kInStepLeadFrames = 100 * kSampleRate / 1000;
+  return mixer_.clockFrames() + (decodesAside_ ? kInStepLeadFrames : 0);
+}
 
 std::shared_ptr<Sound> Audio::asset(const std::string& name) {
   Cached cached = cachedAsset(name);

@@ -3,6 +3,7 @@
 // generated sounds, the idle channel and the global stop-all.
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <set>
@@ -34,6 +35,12 @@ class Audio {
   void stopAll() { mixer_.stopAll(); }
 
   Mixer& mixer() { return mixer_; }
+  // The frame of the mixer's clock at which sounds played together now can
+  // all begin in step: with decoding on workers, far enough ahead that each
+  // has its first frames by then (a sound that starts before they are
+  // there waits for them, behind the others); at once when decoding is done
+  // in the caller.
+  std::uint64_t inStepStartFrame() const;
 
  private:
   struct Cached {
@@ -50,6 +57,7 @@ class Audio {
   void forget(const std::string& name);  // drops the cache's share of an asset
 
   AssetDecoder decoder_;
+  bool decodesAside_;
   // Least recently used first; bounded by the bytes of decoded frames.
   std::list<std::pair<std::string, Cached>> cache_;
   std::unordered_map<std::string, decltype(cache_)::iterator> cacheIndex_;
