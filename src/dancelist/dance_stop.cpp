@@ -35,8 +35,6 @@ void DanceList::finreproduccion() {
   for (const auto& channel : runChannels_) channel->stop();
   runChannels_.clear();
   dropScheduledTake();
-  for (int slot = 1; slot <= kSlots; ++slot)
-    if (const auto& sound = _mp3_[std::size_t(slot)]) sound->releaseFrames();
   startedChannel_.fill({});
   endWait();
   Iconoplaylistado->setVisible(true);
@@ -51,6 +49,9 @@ void DanceList::finreproduccion() {
   // A stopped dance loads nothing more; other streams (a karaoke song's)
   // go on.
   uses_.clips.cancelClipDownloads();
+  // What the slots decoded goes with it, the streams just cancelled too.
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (const auto& sound = _mp3_[std::size_t(slot)]) sound->releaseFrames();
   // Each slot channel becomes a play of the pause clip, stopped at once, so
   // no slot of the next run hands over from a channel of this one.
   _mp3_[1] = uses_.platform.audio.stream(uses_.clips.catalogue.at("urlespera"));

@@ -30,6 +30,7 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
   bool ended = false;     // the last bytes have come
   bool taskRunning = false;  // a task holds the buffer: it marks the buffer's end
   bool done = false;      // ended, failed or closed: nothing more is posted
+  bool letGo = false;     // the owner let its frames go: ours go once no task holds them
   std::uint64_t received_ = 0;
 
   Shared(EventLoop& l, AssetDecoder* d, const StreamLimits& limits, std::shared_ptr<PcmBuffer> p)
@@ -45,6 +46,20 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
     loop.post([weak = owner, f = std::forward<F>(f)]() mutable {
       if (auto self = weak.lock()) f(*self);
     });
+  }
+
+  // Under the mutex: once nothing is left to decode, the buffer and the
+  // decoder that fills it are not needed here any more.
+  void dropFramesLocked() {
+    if (!letGo || taskRunning) return;
+    decoder.reset();
+    pcm.reset();
+  }
+
+  void letFramesGo() {
+    std::lock_guard lock(mutex);
+    letGo = true;
+    dropFramesLocked();
   }
 
   // Under the mutex. The buffer is ended here unless a task holds it.
@@ -123,6 +138,7 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
     taskRunning = false;
     done = true;
     pcm->markFailed();
+    dropFramesLocked();
   }
 
   // The task: decodes what has come, then ends the buffer if the bytes ended.
@@ -154,12 +170,14 @@ struct StreamedSound::Shared final : LoadSink, std::enable_shared_from_this<Shar
     taskRunning = false;
     if (!done) failLocked(why);
     else pcm->markFailed();
+    dropFramesLocked();
   }
 
   // Under the mutex: a close or failure came while the task held the buffer.
   void release() {
     taskRunning = false;
     pcm->markFailed();
+    dropFramesLocked();
   }
 
   void finishDecoding() {
@@ -224,8 +242,28 @@ void StreamedSound::endDeadline() {
   deadline_ = 0;
 }
 
+namespace {
+
+// What a stream that let its frames go reads: nothing, and nothing more to come.
+PcmSound::Frames noFrames() {
+  auto empty = std::make_shared<PcmBuffer>();
+  empty->markFailed();
+  return {std::move(empty), nullptr};
+}
+
+}  // namespace
+
 StreamedSound::StreamedSound(Mixer& mixer, std::shared_ptr<PcmBuffer> pcm, std::string url)
-    : PcmSound(mixer, pcm, Reads::SoFar), url_(std::move(url)), buffer_(std::move(pcm)) {}
+    : PcmSound(mixer, std::move(pcm), Reads::SoFar, nullptr, noFrames), url_(std::move(url)) {}
+
+// A failed or closed stream loads nothing more, and its clip is opened anew
+// when next wanted; a loading or loaded one keeps what it has. Channels
+// still playing it keep their own frames.
+void StreamedSound::releaseFrames() {
+  if (state_ != State::Failed && state_ != State::Closed) return;
+  PcmSound::releaseFrames();
+  shared_->letFramesGo();
+}
 
 // A dropped sound stops loading; a channel still playing it ends where the
 // loaded frames end instead of waiting for bytes that will not come.

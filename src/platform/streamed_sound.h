@@ -51,6 +51,8 @@ class StreamedSound final : public PcmSound {
   bool loaded() const { return state_ == State::Complete; }
   bool failedToLoad() const { return state_ == State::Failed; }
   void close();
+  // Once it failed or was closed, what it decoded goes.
+  void releaseFrames() override;
 
   struct Shared;  // what the loader's sink reaches, possibly on another thread
 
@@ -66,7 +68,6 @@ class StreamedSound final : public PcmSound {
   void endDeadline();
 
   std::string url_;
-  std::shared_ptr<PcmBuffer> buffer_;
   std::shared_ptr<Shared> shared_;
   std::unique_ptr<LoadHandle> handle_;
   EventLoop* loop_ = nullptr;

@@ -9,6 +9,7 @@
 #include "../support/hostile_mp3.h"
 #include "platform/audio_format.h"
 #include "platform/headless/fake_stream_loader.h"
+#include "platform/headless/headless_audio_device.h"
 #include "platform/mixer.h"
 #include "platform/streamed_sound.h"
 #include "platform/wav_codec.h"
@@ -111,6 +112,54 @@ TEST_F(Limits, AStreamThatDecodesToLongerThanItsKindLastsFailsThere) {
     EXPECT_TRUE(sound->failedToLoad());
     EXPECT_LT(sound->bytesLoaded(), body.size() * 3 / 4);
     EXPECT_EQ(loader.activeLoads(), 0u);
+  }
+}
+
+// A stream that will load nothing more gives back what it decoded when its
+// frames are let go; one still loading, or loaded whole, keeps them.
+TEST_F(Limits, OnlyAStreamThatFailedOrWasClosedLetsItsFramesGo) {
+  enum class End { Fails, Closed, StillLoading, Loaded };
+  struct Case {
+    const char* what;
+    End end;
+  };
+  HeadlessAudioDevice device{loop, mixer};
+  const auto wav = encodeWav(std::vector<float>(2 * 44100 * 4, 0.1f));
+  for (const Case& c : {Case{"failed midway", End::Fails}, Case{"closed while loading", End::Closed},
+                        Case{"still loading", End::StillLoading}, Case{"loaded", End::Loaded}}) {
+    SCOPED_TRACE(c.what);
+    FakeStreamScript script{.body = wav, .stepMs = 10, .chunkBytes = 100000};
+    if (c.end == End::Fails) script.failAtByte = 300000;
+    if (c.end == End::Closed || c.end == End::StillLoading) script.stallAtByte = 300000;
+    loader.script("s", script);
+    const std::size_t before = PcmBuffer::bytesHeld();
+    auto sound = listen("s", StreamKind::Clip);
+    loop.advanceTo(loop.nowMs() + 1000);
+    if (c.end == End::Closed) sound->close();
+    ASSERT_EQ(sound->failedToLoad(), c.end == End::Fails);
+    ASSERT_EQ(sound->loaded(), c.end == End::Loaded);
+    const std::size_t held = PcmBuffer::bytesHeld() - before;
+    ASSERT_GT(held, 100000u);
+
+    auto channel = sound->play();
+    loop.advanceTo(loop.nowMs() + 100);
+    ASSERT_TRUE(channel->playing());
+    sound->releaseFrames();
+    EXPECT_EQ(PcmBuffer::bytesHeld() - before, held) << "a channel playing it keeps its frames";
+    channel->stop();
+    channel.reset();
+    loop.advanceTo(loop.nowMs() + 100);
+    if (c.end == End::Fails || c.end == End::Closed) {
+      EXPECT_EQ(PcmBuffer::bytesHeld(), before);
+      EXPECT_EQ(sound->lengthMs(), 0);
+      auto later = sound->play();
+      loop.advanceTo(loop.nowMs() + 100);
+      EXPECT_FALSE(later->playing());
+    } else {
+      EXPECT_EQ(PcmBuffer::bytesHeld() - before, held);
+    }
+    sound.reset();
+    loop.advanceTo(loop.nowMs() + 100);
   }
 }
 
