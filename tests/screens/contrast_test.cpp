@@ -83,12 +83,9 @@ TEST(Contrast, TextsOnTheMainScreensStandOutFromWhatLiesUnderThem) {
     screens_test::ScreensApp s;
     screen.reach(s);
     const plat::Container& root = s.driver.platform().stage.root();
-    plat::OffscreenStage withText(int(plat::kStageWidth), int(plat::kStageHeight));
-    plat::OffscreenStage without(int(plat::kStageWidth), int(plat::kStageHeight));
-    ASSERT_TRUE(withText.ready() && without.ready());
-    withText.draw(root);
-    without.draw(root, /*withText=*/false);
-    check(root, "", withText, without);
+    const DrawnWithAndWithoutText drawn(root);
+    ASSERT_TRUE(drawn.ready());
+    check(root, "", drawn.withText, drawn.without);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/offscreen_stage.h"
 #include "root/screens_app.h"
 
 namespace velzora::drawn_screens {
@@ -77,6 +78,20 @@ inline bool coveredAt(const plat::DisplayObject& object, const plat::Rect& r) {
 }
 
 // The dance builder of a palo ("botonsolea" or "botonalegrias"), with its side menu open.
+// A screen drawn twice, as shown and with its texts left out, so what lies
+// under each text can be read from the second.
+struct DrawnWithAndWithoutText {
+  explicit DrawnWithAndWithoutText(const plat::Container& root) {
+    if (!ready()) return;
+    withText.draw(root);
+    without.draw(root, /*withText=*/false);
+  }
+  bool ready() const { return withText.ready() && without.ready(); }
+
+  plat::OffscreenStage withText{int(plat::kStageWidth), int(plat::kStageHeight)};
+  plat::OffscreenStage without{int(plat::kStageWidth), int(plat::kStageHeight)};
+};
+
 inline void openBuilderMenu(screens_test::ScreensApp& s, const char* palo) {
   s.tapHome(palo);
   s.driver.tap("botonmenu2");

@@ -52,15 +52,12 @@ TEST(TextGround, NoDrawingRunsIntoALineOfText) {
     screens_test::ScreensApp s;
     screen.reach(s);
     const plat::Container& root = s.driver.platform().stage.root();
-    plat::OffscreenStage withText(int(plat::kStageWidth), int(plat::kStageHeight));
-    plat::OffscreenStage without(int(plat::kStageWidth), int(plat::kStageHeight));
-    ASSERT_TRUE(withText.ready() && without.ready());
-    withText.draw(root);
-    without.draw(root, /*withText=*/false);
-    for (const auto& line : withText.drawnLines()) {
+    const DrawnWithAndWithoutText drawn(root);
+    ASSERT_TRUE(drawn.ready());
+    for (const auto& line : drawn.withText.drawnLines()) {
       const plat::Rect at = seenOnStage(*line.object, line.at);
       if (!shown(*line.object) || at.empty() || coveredAt(*line.object, at)) continue;
-      const int edges = edgesUnder(without, at);
+      const int edges = edgesUnder(drawn.without, at);
       EXPECT_LE(edges, kMostEdgePixels) << line.object->name() << " \"" << line.text << "\" at " << line.at.x << ","
                                         << line.at.y << " " << line.at.width << "x" << line.at.height << ": "
                                         << edges << " edge pixels of a drawing under it";
