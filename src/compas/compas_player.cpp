@@ -1,5 +1,6 @@
 #include "compas/compas_player.h"
 
+#include "compas/loop_patterns.h"
 
 namespace velzora {
 
@@ -20,6 +21,20 @@ void CompasPlayer::setListStartValues() {
 }
 
 void CompasPlayer::setClockStartValues() { tiemporeloj = 1; }
+
+void CompasPlayer::showStartLooks() {
+  plat::DisplayObject* const hidden[] = {TextoAcento2, maspalos, player_.fader1, moviestop, movieplay, patterns_.mas};
+  for (plat::DisplayObject* object : hidden) object->setVisible(false);
+  ocultarloops();
+  ocultarmetronomo();
+  mostrarpalo();
+}
+
+void CompasPlayer::greyStartIcons() {
+  plat::DisplayObject* const icons[] = {IconoNudilloss,   IconoPalmass,     IconoCajons,
+                                        Imagen2Acento[2], Imagen2Acento[3], Imagen2Acento[4]};
+  for (plat::DisplayObject* icon : icons) icon->setColorTransform(colours_.quitarcolor);
+}
 
 void CompasPlayer::buildCompasObjects() {
   plat::Container& stage = platform_.stage.root();

@@ -83,6 +83,12 @@ struct CompasPlayer {
   // clocks' start switch on.
   void setListStartValues();
   void setClockStartValues();
+  // The main screen's first looks: the player's stopped and hidden objects
+  // hidden, the panels and the metronome closed, the palo list shown; then,
+  // once the colour states are set, every icon but palmas y cajón's and the
+  // first accent's unselected.
+  void showStartLooks();
+  void greyStartIcons();
 
   // ---- Palo list (handlers of a press unless said otherwise) --------------
   void mostrarpalo();   // shows the palo list

@@ -65,6 +65,12 @@ std::array<LoopsPanel*, kPatternPanelCount> LoopPatterns::loopPanels() const {
   return panels;
 }
 
+void LoopPatterns::setSoloCompasStartValues() {
+  velocidadmaximasolocompas = 240;
+  velocidadminimasolocompas = 120;
+  velocidadactualsolocompas = 140;
+}
+
 void LoopPatterns::cancelSoloCompasStart() {
   if (fader != nullptr) fader->cancelPendingStarts();
 }

@@ -52,6 +52,8 @@ struct LoopPatterns {
   int velocidadmaximasolocompas = 240;
   int velocidadminimasolocompas = 120;
   int velocidadactualsolocompas = 140;
+  // What the main screen starts the solo-compás panel with.
+  void setSoloCompasStartValues();
   // Withdraws the panel's pending 300 ms starts; every stop of all sound calls it.
   void cancelSoloCompasStart();
 

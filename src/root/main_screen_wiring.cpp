@@ -27,10 +27,6 @@ void setVisible(Objects objects, bool visible) {
 void hide(Objects objects) { setVisible(objects, false); }
 void show(Objects objects) { setVisible(objects, true); }
 
-void setColour(Objects objects, const plat::ColorTransform& state) {
-  for (plat::DisplayObject* object : objects) object->setColorTransform(state);
-}
-
 constexpr double kClosersParkedX = -1500;
 
 // The nine lists' drag protocol: a press starts it, a release on the list or
@@ -64,11 +60,8 @@ void Shell::setUpMainScreen() {
 
   ponercolor = quitarcolor = quitarcolordeltodo = app.IconoPalmass->colorTransform();
 
-  hide({app.TextoAcento2, app.maspalos, app.fader1, app.fader2, app.aviso01, app.moviestop, app.movieplay, app.mas});
-
-  app.ocultarloops();
-  app.ocultarmetronomo();
-  app.mostrarpalo();
+  hide({app.fader2, app.aviso01});
+  app.showStartLooks();
 
   platform.keys.onKeyDown([&app](plat::KeyEvent& event) { app.handleBack(event); });
 
@@ -85,9 +78,7 @@ void Shell::setUpMainScreen() {
   setMultipliers(quitarcolor, kNotSelectedMultiplier);
   setMultipliers(quitarcolordeltodo, kUnavailableMultiplier);
 
-  setColour({app.IconoNudilloss, app.IconoPalmass, app.IconoCajons, app.Imagen2Acento[2], app.Imagen2Acento[3],
-             app.Imagen2Acento[4]},
-            quitarcolor);
+  app.greyStartIcons();
 
   app.listenToControls();
 
@@ -124,9 +115,7 @@ void Shell::setUpMainScreen() {
   show({app.movieplay});
 
   app._mp3_[1] = platform.audio.asset("LDalgu00");
-  app.velocidadmaximasolocompas = 240;
-  app.velocidadminimasolocompas = 120;
-  app.velocidadactualsolocompas = 140;
+  app.setSoloCompasStartValues();
 
   wireListDrags(app);
 
