@@ -33,9 +33,11 @@ HomeScreen::HomeScreen(Entries entries) : plat::Clip("homemovieclip", 1) {
   auto& title = addChild(std::make_unique<plat::TextField>("titulohome"));
   title.setText("Velzora");
   title.setFontSize(64);
-  title.setX(100);
+  // Centred on the rosette of the artwork (320, 210), over its rule.
+  title.setAlign(plat::TextAlign::Center);
+  title.setX(120);
   title.setY(160);
-  title.setWidth(360);
+  title.setWidth(400);
   title.setHeight(100);
   botonvelzora = addEntry(*this, "botonvelzora", "Compás", 400, std::move(entries.compas));
   botonsolea = addEntry(*this, "botonsolea", "Soleá", 600, std::move(entries.solea));

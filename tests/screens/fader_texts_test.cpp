@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "drawn_screens.h"
+#include "platform/sdl/offscreen_stage.h"
+
+namespace velzora::drawn_screens {
+namespace {
+
+bool inside(const plat::DisplayObject& object, const plat::DisplayObject& ancestor) {
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+// The speed fader explains itself by its tempos: the chosen one and the two
+// ends of its range. Any other number drawn along it (the knob's place in
+// pixels, say) means nothing to the user.
+TEST(FaderTexts, TheSpeedFaderShowsOnlyItsTempos) {
+  int seen = 0;
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE(screen.name);
+    screens_test::ScreensApp s;
+    screen.reach(s);
+    AppRoot& app = s.app();
+    if (!shown(*app.fader1)) continue;
+    ++seen;
+    plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight));
+    ASSERT_TRUE(picture.ready());
+    picture.draw(s.driver.platform().stage.root());
+    const std::set<std::string> tempos{std::to_string(app.velocidadminima), std::to_string(app.velocidadactual),
+                                       std::to_string(app.velocidadmaxima)};
+    for (const auto& line : picture.drawnLines())
+      if (inside(*line.object, *app.fader1) && shown(*line.object)) {
+        EXPECT_TRUE(tempos.count(line.text)) << line.object->name() << " draws \"" << line.text << "\"";
+      }
+  }
+  EXPECT_GT(seen, 0) << "the compás player's screens show the speed fader";
+}
+
+}  // namespace
+}  // namespace velzora::drawn_screens
