@@ -126,7 +126,10 @@ struct DanceList : DanceListState {
   // The preview player plays its clip once again.
   void resetearrepeticionmenutema();
   // No run is under way or waiting: the play button shows play.
-  bool idle() const;
+  bool idle() const { return idle_; }
+  // Shows the list idle, or under way, with its idle mark; the shell's
+  // screen changes show it idle after stopping all sound.
+  void setIdle(bool idle);
 
   // ---- Stop ----------------------------------------------------------------
   // Ends any run and leaves the list idle: slots disarmed, plays done 1, the
@@ -196,6 +199,7 @@ struct DanceList : DanceListState {
   Slots<std::weak_ptr<plat::Channel>> startedChannel_{};
   // The run waits for its first slot's file.
   bool waitingForFirstFile_ = false;
+  bool idle_ = true;
 
   // The take that follows the sounding one, handed to the mixer ahead of
   // time to start on the very sample at which the sounding channel passes

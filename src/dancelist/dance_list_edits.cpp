@@ -15,7 +15,10 @@ constexpr double kRowHeight = 40;
 
 DanceList::DanceList(const DanceListUses& uses) : uses_(uses) {}
 
-bool DanceList::idle() const { return Iconoplaylistado->visible(); }
+void DanceList::setIdle(bool idle) {
+  idle_ = idle;
+  Iconoplaylistado->setVisible(idle);
+}
 
 void DanceList::sumarlistado() {
   const int n = cambiadodelistado;

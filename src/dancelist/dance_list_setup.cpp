@@ -38,7 +38,7 @@ void DanceList::listenToDanceList() {
 void DanceList::showIdleList() {
   sombraarribacuandotoca->setVisible(false);
   marcomovil->setVisible(false);
-  Iconoplaylistado->setVisible(true);
+  setIdle(true);
   listadobailes->setMask(MascaraListadoBaile);
 }
 

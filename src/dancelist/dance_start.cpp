@@ -22,15 +22,15 @@ void DanceList::beginRun() {
 }
 
 void DanceList::hideIdleControls() {
-  plat::DisplayObject* const controls[] = {iconomenu,   neighbours_.menuOpener,   Iconoplaylistado,
-                                           neighbours_.tempoButton,  neighbours_.guitarButton,
-                                           botondeletelistado,       botonsavelistado,
-                                           iconodelete, FolderImage, iconodisquito};
+  setIdle(false);
+  plat::DisplayObject* const controls[] = {iconomenu,          neighbours_.menuOpener, neighbours_.tempoButton,
+                                           neighbours_.guitarButton, botondeletelistado,   botonsavelistado,
+                                           iconodelete,        FolderImage,            iconodisquito};
   for (plat::DisplayObject* control : controls) control->setVisible(false);
 }
 
 void DanceList::escucharlistadobaile() {
-  if (!Iconoplaylistado->visible() || audioinfo[1] == "vacio") {
+  if (!idle() || audioinfo[1] == "vacio") {
     iconomenu->setVisible(true);
     neighbours_.menuOpener->setVisible(true);
     finreproduccion();
@@ -57,7 +57,7 @@ void DanceList::escucharlistadobaile() {
 }
 
 void DanceList::acomodarparareproducir() {
-  const bool fromIdle = Iconoplaylistado->visible();
+  const bool fromIdle = idle();
   const plat::VolumeTransform silent{0, 0};
   _mp3_[1] = uses_.platform.audio.asset("LDsoka01pa");
   for (int slot = 1; slot <= kSlots; ++slot) {

@@ -37,7 +37,7 @@ void DanceList::finreproduccion() {
   dropScheduledTake();
   startedChannel_.fill({});
   endWait();
-  Iconoplaylistado->setVisible(true);
+  setIdle(true);
   listadobailedesplegado = false;
   acomodarsonando();
   plat::DisplayObject* const idleControls[] = {neighbours_.tempoButton, neighbours_.guitarButton, botondeletelistado,

@@ -35,15 +35,13 @@ DanceListUses danceListUses(plat::Platform& p, AppRoot& r) {
           static_cast<const ListDrags&>(r)};
 }
 
-// The objects whose visibility tells one screen from another.
+// The panels whose visibility tells one screen from another.
 void describeScreens(AppRoot& r) {
   ScreenState& screen = r.screen;
-  screen.setModeMark(r.logo);
   screen.setPanel(DanceBuilderPanel::SavedDances, r.MiBaile);
   screen.setPanel(DanceBuilderPanel::SoloCompas, r.fader);
   screen.setPanel(DanceBuilderPanel::Tutorial, r.tutoriales);
   screen.setListControls(r.botonspeed);
-  screen.setDanceListIdleMark(r.Iconoplaylistado);
 }
 
 }  // namespace

@@ -12,6 +12,12 @@ void ShellScreens::laySideMenuOverHint(const plat::DisplayObject& shade) {
   stage.setChildIndex(aviso01, under);
 }
 
+// The logo marks the compás player on screen.
+void ShellScreens::showMode(AppMode mode) {
+  logo->setVisible(mode == AppMode::CompasPlayer);
+  root().screen.enter(mode);
+}
+
 // Everything after hiding the home screen, shared by both ways into the
 // compás player.
 void ShellScreens::showCompasPlayer() {
@@ -19,7 +25,7 @@ void ShellScreens::showCompasPlayer() {
   tapatablao->setVisible(true);
   laySideMenuOverHint(*r.botonquitarmenu);
   r.mostrarpalo();
-  logo->setVisible(true);
+  showMode(AppMode::CompasPlayer);
   r.showForCompasPlayer();
 }
 
@@ -36,7 +42,7 @@ void ShellScreens::preparartablao() {
   r.ocultarpalos();
   r.fader1->setVisible(false);
   r.mas->setVisible(false);
-  logo->setVisible(false);
+  showMode(AppMode::Tablao);
   r.hideForDanceBuilder();
   r.hideStyleLists();
 }
@@ -64,7 +70,7 @@ void ShellScreens::irahome() {
   r.menusube = false;
   r.closeClipInfo();
   tapatablao->setVisible(true);
-  r.Iconoplaylistado->setVisible(true);
+  r.setIdle(true);
   r.hideKaraoke();
   tutoriales->setVisible(false);
   homemovieclip->setVisible(true);

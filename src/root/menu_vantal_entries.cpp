@@ -49,7 +49,7 @@ void ShellScreens::reproduccion() {
   root().stopAllSound();
   r.fader->setVisible(false);
   r.closeClipInfo();
-  r.Iconoplaylistado->setVisible(true);
+  r.setIdle(true);
   r.hideKaraoke();
   tutoriales->setVisible(false);
 }

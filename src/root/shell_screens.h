@@ -12,6 +12,7 @@
 #include "root/store_notice.h"
 #include "root/tutorial.h"
 #include "services/list_drags.h"
+#include "services/screen_state.h"
 
 namespace velzora {
 
@@ -24,9 +25,8 @@ struct ShellScreens : ListDrags {
   // solo-compás panel, side menu and tutorial, which lie beneath the cover.
   std::size_t danceBuilderDepth() const;
 
-  // Home screen and the two modes. The mode is logo's visibility, shown in
-  // the compás player and hidden in the dance builder; the shell's
-  // ScreenState answers for it.
+  // Home screen and the two modes. The shell's ScreenState holds the mode;
+  // the logo shows in the compás player.
   HomeScreen* homemovieclip = nullptr;
   plat::Clip* logo = nullptr;
   plat::Clip* tapatablao = nullptr;
@@ -87,6 +87,7 @@ struct ShellScreens : ListDrags {
   void buildHomeObjects(plat::Container& stage);
   void buildOnlineObjects(plat::Container& stage);
   void buildSideMenuObjects(plat::Container& stage);
+  void showMode(AppMode mode);
   void showCompasPlayer();
   void enterDanceBuilder(int palo, const char* title);
   void laySideMenuOverHint(const plat::DisplayObject& shade);

@@ -169,6 +169,6 @@ void StyleBrowser::playpreview() {
   uses_.danceList.canal[1] = previewFailed() ? uses_.platform.audio.idleChannel() : _mp3_tablao->play(0, 0);
 }
 
-bool StyleBrowser::danceUnderWay() { return !uses_.screenState.danceListIdle() || uses_.danceList.done[1]; }
+bool StyleBrowser::danceUnderWay() { return !uses_.danceList.idle() || uses_.danceList.done[1]; }
 
 }  // namespace velzora

@@ -34,7 +34,7 @@ struct StyleBrowserUses {
   const DanceBuilderPalo& builderPalo;
   const ListDrags& drags;
   ScreenState& screenState;
-  // Takes the selection and the adds; its idle mark and its first slot tell
+  // Takes the selection and the adds; its idle state and its first slot tell
   // whether a dance holds the channel the preview plays on.
   DanceList& danceList;
 };

@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <string_view>
 
 #include "screens_app.h"
 
@@ -51,7 +52,7 @@ TEST(ScreensOnline, OfflineByHandLastsUntilTheSwitchIsPressedAgain) {
 
 TEST(ScreensOnline, SwitchActsOnlyWhereNoStreamIsAboutToBeChosen) {
   struct Case {
-    const char* shown;  // the one of the four that is visible
+    const char* shown;  // the one of the four that is visible (the dance list: idle)
     bool acts;
   };
   for (const Case& c : {Case{"Iconoplaylistado", true}, Case{"karaokealegrias", true}, Case{"fader", true},
@@ -61,8 +62,9 @@ TEST(ScreensOnline, SwitchActsOnlyWhereNoStreamIsAboutToBeChosen) {
     AppRoot& app = s.app();
     s.driver.setReachable(kProbe, true);
     s.driver.runFrames(2);
-    for (plat::DisplayObject* o : std::initializer_list<plat::DisplayObject*>{app.Iconoplaylistado, app.karaokealegrias,
-                                   app.karaokesolea, app.fader})
+    app.setIdle(c.shown && std::string_view(c.shown) == "Iconoplaylistado");
+    for (plat::DisplayObject* o :
+         std::initializer_list<plat::DisplayObject*>{app.karaokealegrias, app.karaokesolea, app.fader})
       o->setVisible(c.shown && o->name() == c.shown);
     app.desconectar();
     EXPECT_EQ(app.isOnline, !c.acts);

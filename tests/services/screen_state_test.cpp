@@ -9,23 +9,23 @@ namespace {
 
 struct Screens : ::testing::Test {
   Screens() {
-    screen.setModeMark(&logo);
     for (std::size_t i = 0; i < panels.size(); ++i) {
       panels[i].setVisible(false);
       screen.setPanel(DanceBuilderPanel(i), &panels[i]);
     }
     screen.setListControls(&controls);
-    screen.setDanceListIdleMark(&idle);
   }
-  plat::DisplayObject logo, controls, idle;
+  plat::DisplayObject controls;
   std::array<plat::DisplayObject, std::size_t(DanceBuilderPanel::Count)> panels;
   ScreenState screen;
 };
 
-TEST_F(Screens, TheLogoTellsTheMode) {
+TEST_F(Screens, TheModeIsTheOneLastEntered) {
   EXPECT_EQ(screen.mode(), AppMode::CompasPlayer);
-  logo.setVisible(false);
+  screen.enter(AppMode::Tablao);
   EXPECT_EQ(screen.mode(), AppMode::Tablao);
+  screen.enter(AppMode::CompasPlayer);
+  EXPECT_EQ(screen.mode(), AppMode::CompasPlayer);
 }
 
 TEST_F(Screens, EachPanelIsAskedByItsName) {
@@ -39,13 +39,10 @@ TEST_F(Screens, EachPanelIsAskedByItsName) {
   }
 }
 
-TEST_F(Screens, ListControlsAndIdleMarkAreTheirObjects) {
+TEST_F(Screens, ListControlsAreTheirObject) {
   EXPECT_TRUE(screen.showsListControls());
-  EXPECT_TRUE(screen.danceListIdle());
   controls.setVisible(false);
-  idle.setVisible(false);
   EXPECT_FALSE(screen.showsListControls());
-  EXPECT_FALSE(screen.danceListIdle());
 }
 
 }  // namespace

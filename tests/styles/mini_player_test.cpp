@@ -97,11 +97,11 @@ TEST_F(MiniPlayer, TheDancesStopSilencesThePreviewAndParksThePlayer) {
 
 TEST_F(MiniPlayer, WhileADanceIsUnderWayThePlayButtonDoesNothing) {
   const auto channel = app.canal[1];
-  app.Iconoplaylistado->setVisible(false);  // a dance started
+  app.setIdle(false);  // a dance started
   s.pressPlay();
   EXPECT_TRUE(ready());
   EXPECT_EQ(app.canal[1], channel);
-  app.Iconoplaylistado->setVisible(true);
+  app.setIdle(true);
   app.done[1] = true;  // its first slot is still armed
   s.pressPlay();
   EXPECT_EQ(app.canal[1], channel);
