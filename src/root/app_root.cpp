@@ -31,14 +31,13 @@ DanceListUses danceListUses(plat::Platform& p, AppRoot& r) {
           r,
           shell,
           [&r] { r.repetiraudioinsidemenutema = 1; },
-          [&r] { r.MiBaile->setVisible(true); },
+          [&r] { r.savedDances.openSavedDances(); },
           static_cast<const ListDrags&>(r)};
 }
 
 // The panels whose visibility tells one screen from another.
 void describeScreens(AppRoot& r) {
   ScreenState& screen = r.screen;
-  screen.setPanel(DanceBuilderPanel::SavedDances, r.MiBaile);
   screen.setPanel(DanceBuilderPanel::SoloCompas, r.fader);
   screen.setPanel(DanceBuilderPanel::Tutorial, r.tutoriales);
   screen.setListControls(r.botonspeed);
@@ -55,7 +54,8 @@ AppRoot::AppRoot(plat::Platform& p)
       ClipCatalogue(p, *this),
       DanceList(danceListUses(p, *this)),
       StyleBrowser({p, *this, *this, *this, *this, screen, *this}),
-      platform(p) {
+      platform(p),
+      savedDances({p.loop, *this, *this, *this, *this}, screen) {
   playInto(canal[1], volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,
   // then the shell's screens, menus and messages over them.

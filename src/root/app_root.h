@@ -15,7 +15,7 @@
 #include "platform/platform.h"
 #include "root/shell.h"
 #include "root/shell_screens.h"
-#include "saveddances/mis_bailes.h"
+#include "saveddances/saved_dances.h"
 #include "styles/style_browser.h"
 
 namespace velzora {
@@ -36,6 +36,7 @@ class AppRoot final : public plat::App,
   explicit AppRoot(plat::Platform& platform);
 
   plat::Platform& platform;
+  SavedDances savedDances;
 };
 
 }  // namespace velzora

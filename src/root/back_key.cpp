@@ -30,7 +30,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
   r.finreproduccion();
   r.fader->playsolocompas->setVisible(true);
   if (screen.shows(DanceBuilderPanel::SavedDances)) {
-    r.MiBaile->setVisible(false);
+    r.savedDances.closeSavedDances();
     acted = true;
   }
   if (screen.shows(DanceBuilderPanel::Tutorial)) {

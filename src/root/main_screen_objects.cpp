@@ -20,11 +20,11 @@ void Shell::buildDanceBuilderObjects() {
   root().buildDanceListObjects(place, {root().botonmenu, root().botonspeed, root().botonguitarra, root().probando2});
 
   root().buildClipInfoPanel(place);
-  MiBaile = place.add(std::make_unique<MisBailes>(MisBailesUses{root().platform.loop, *this, *this, *this, root()}), MisBailes::kBounds, 0);
+  root().savedDances.buildSavedDancesPanel(place);
   root().buildKaraokeObjects(place, KaraokeUses{root().platform, loadingDisplay, *this, root(), *this, screen});
   // The menu opener stays in reach over the my-dances panel's cover, whose
   // side menu slides over it; the karaoke pages lie over the opener.
-  stage.setChildIndex(root().botonmenu2, stage.getChildIndex(MiBaile));
+  stage.setChildIndex(root().botonmenu2, stage.getChildIndex(root().savedDances.MiBaile));
 }
 
 void Shell::buildSharedDisplays() {

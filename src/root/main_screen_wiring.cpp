@@ -96,7 +96,8 @@ void Shell::setUpMainScreen() {
   app.chequearconexion();
 
   loadingDisplay.hide();
-  hide({app.fader, MiBaile, app.tutoriales});
+  hide({app.fader, app.tutoriales});
+  app.savedDances.closeSavedDances();
   show({app.movieplay});
   app.setUpStyleLists();
   app.showIdleList();

@@ -24,15 +24,13 @@
 namespace velzora {
 
 class AppRoot;
-class MisBailes;
 
 struct Shell : AllSound, ColourStates, OnlineState, AppStores, DanceBuilderPalo, StartupProgress {
   // ---- Shared state -------------------------------------------------------
   std::string version;
   bool menusubeVantal = false;
 
-  // ---- Objects of the dance builder and the shared displays ---------------
-  MisBailes* MiBaile = nullptr;
+  // ---- The shared displays -------------------------------------------------
   // Shared by both modes: the loading display.
   LoadingDisplay loadingDisplay;
   // Which screen shows, asked by the back key and the handlers that act by screen.

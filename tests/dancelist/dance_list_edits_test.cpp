@@ -89,9 +89,9 @@ TEST(DanceListEdits, TheSaveButtonOnlyOpensTheSavedDancesPanel) {
   AppRoot& app = t.app();
   t.add("soca01");
   t.add("soca02");
-  ASSERT_FALSE(app.MiBaile->visible());
+  ASSERT_FALSE(app.savedDances.MiBaile->visible());
   t.driver.tap("botonsavelistado");
-  EXPECT_TRUE(app.MiBaile->visible());
+  EXPECT_TRUE(app.savedDances.MiBaile->visible());
   EXPECT_EQ(app.audioinfo[1], "soca01");
   EXPECT_EQ(app.audioinfo[2], "soca02");
   EXPECT_EQ(app.cambiadodelistado, 3);

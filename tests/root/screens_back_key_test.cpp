@@ -100,11 +100,11 @@ TEST(ScreensBackKey, TablaoClosesSavedDancesAndClipInfoInOnePress) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonsolea");
-  app.MiBaile->setVisible(true);
+  app.savedDances.MiBaile->setVisible(true);
   app.InfoCantes->setVisible(true);
   app.tutoriales->setVisible(true);
   EXPECT_FALSE(s.driver.back());
-  EXPECT_FALSE(app.MiBaile->visible());
+  EXPECT_FALSE(app.savedDances.MiBaile->visible());
   EXPECT_FALSE(app.InfoCantes->visible());
   EXPECT_FALSE(app.tutoriales->visible());
   EXPECT_FALSE(app.homemovieclip->visible());

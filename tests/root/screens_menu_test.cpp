@@ -57,11 +57,11 @@ TEST(ScreensMenu, EveryEntryClosesTheMenuAndLeavesSavedDancesAlone) {
     ScreensApp s;
     AppRoot& app = s.app();
     s.tapHome("botonalegrias");
-    app.MiBaile->setVisible(true);
+    app.savedDances.MiBaile->setVisible(true);
     app.mostrarmenuVantal();
     (app.*entry)();
     EXPECT_FALSE(app.menusubeVantal);
-    EXPECT_TRUE(app.MiBaile->visible());
+    EXPECT_TRUE(app.savedDances.MiBaile->visible());
   }
 }
 
@@ -85,14 +85,14 @@ TEST(ScreensMenu, OpensAndWorksOverTheMyDancesPanel) {
     s.tapHome("botonalegrias");
     s.driver.tap("botonsavelistado");
     s.driver.runFrames(2);
-    ASSERT_TRUE(app.MiBaile->visible());
+    ASSERT_TRUE(app.savedDances.MiBaile->visible());
     s.driver.tap("botonmenu2");
     EXPECT_TRUE(app.menusubeVantal);
     s.driver.runFrames(12);
     s.driver.tap(entry);
     EXPECT_FALSE(app.menusubeVantal);
     EXPECT_TRUE(shows(app)) << "the entry shows its layer";
-    EXPECT_TRUE(app.MiBaile->visible());
+    EXPECT_TRUE(app.savedDances.MiBaile->visible());
   }
 }
 

@@ -53,7 +53,7 @@ TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
       a.TextoAcento2, a.maspalos,     a.fader1,        a.fader2,
       a.aviso01,      a.moviestop,    a.mas,           a.aviso04online,
       a.loadingDisplay.bar(), a.loadingDisplay.picture(), a.loadingDisplay.text(), a.sombraarribacuandotoca,
-      a.marcomovil,   a.InfoCantes,   a.fader,         a.MiBaile,
+      a.marcomovil,   a.InfoCantes,   a.fader,         a.savedDances.MiBaile,
       a.AlegriasCante, a.AlegriasGuitarra, a.AlegriasCompas, a.AlegriasBaile,
       a.SoleaCante,   a.SoleaGuitarra, a.karaokealegrias, a.karaokesolea,
       a.tutoriales,   a.splash};

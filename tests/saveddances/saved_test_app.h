@@ -37,7 +37,7 @@ class SavedApp {
   SavedApp() { launch(); }
 
   AppRoot& app() { return driver->appAs<AppRoot>(); }
-  MisBailes& panel() { return *app().MiBaile; }
+  MisBailes& panel() { return *app().savedDances.MiBaile; }
   const std::filesystem::path& dataDir() const { return dir_.path(); }
   std::filesystem::path storeFile() const { return dir_.path() / "velzora.sqlite"; }
 
@@ -61,7 +61,7 @@ class SavedApp {
   // The dance list's save button opens the panel on a tap.
   void openPanel() {
     driver->tap("botonsavelistado");
-    EXPECT_TRUE(app().MiBaile->visible());
+    EXPECT_TRUE(app().savedDances.MiBaile->visible());
   }
   // The panel's buttons act on the finger going down.
   void tapPanel(const std::string& button) { driver->tap("MiBaile/" + button); }

@@ -46,7 +46,7 @@ class SaveLoop {
     const int palo = app_.palocantes;
     app_.palocantes = t.palo;
     say("saving", t);
-    app_.MiBaile->savebaile(t.dance);
+    app_.savedDances.MiBaile->savebaile(t.dance);
     app_.palocantes = palo;
     pending_ = t;
   }
