@@ -30,7 +30,7 @@ DanceListUses danceListUses(plat::Platform& p, AppRoot& r) {
           shell,
           r,
           shell,
-          [&r] { r.repetiraudioinsidemenutema = 1; },
+          [&r] { r.styleBrowser.repetiraudioinsidemenutema = 1; },
           [&r] { r.savedDances.openSavedDances(); },
           static_cast<const ListDrags&>(r)};
 }
@@ -53,8 +53,8 @@ AppRoot::AppRoot(plat::Platform& p)
       CompasSideMenu(p, *this, compasSurroundings(*this)),
       ClipCatalogue(p, *this),
       DanceList(danceListUses(p, *this)),
-      StyleBrowser({p, *this, *this, *this, *this, screen, *this}),
       platform(p),
+      styleBrowser({p, *this, *this, *this, *this, screen, *this}),
       savedDances({p.loop, *this, *this, *this, *this}, screen) {
   playInto(canal[1], volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,

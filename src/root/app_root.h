@@ -1,7 +1,7 @@
 #pragma once
-// The app's single root: every piece of shared state as a plain field, one
-// field per object of the main screen, and the operations of each part.
-// Each part is a base of its own; its file says which fields it owns.
+// The app's composition root: it creates the parts in start-up order and
+// hands each the parts it uses. The parts not yet given their uses are
+// still its bases; the others are its members, built after the bases.
 
 #include "clips/clip_catalogue.h"
 #include "compas/compas_player.h"
@@ -30,12 +30,12 @@ class AppRoot final : public plat::App,
                       public CompasSideMenu,
                       public ClipCatalogue,
                       public DanceList,
-                      public StyleBrowser,
                       public Karaoke {
  public:
   explicit AppRoot(plat::Platform& platform);
 
   plat::Platform& platform;
+  StyleBrowser styleBrowser;
   SavedDances savedDances;
 };
 

@@ -38,7 +38,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
     acted = true;
   }
   if (screen.shows(DanceBuilderPanel::ClipInfo)) {
-    r.closeClipInfo();
+    r.styleBrowser.closeClipInfo();
     acted = true;
   }
   const bool soloCompas = screen.shows(DanceBuilderPanel::SoloCompas);
@@ -47,7 +47,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
     acted = true;
   } else if (soloCompas) {
     r.fader->setVisible(false);
-    r.showPaloCompasList();
+    r.styleBrowser.showPaloCompasList();
     root().stopAllSound();
     acted = true;
   }

@@ -18,7 +18,7 @@ plat::DisplayObject* ShellScreens::listaArrastrable(int n) {
   AppRoot& r = root();
   const int list = listOf(n);
   if (list == kDanceListDrag) return r.listadobailes;
-  if (plat::DisplayObject* styleList = r.draggedStyleList(list)) return styleList;
+  if (plat::DisplayObject* styleList = r.styleBrowser.draggedStyleList(list)) return styleList;
   throw std::out_of_range("no dragged list " + std::to_string(n));
 }
 

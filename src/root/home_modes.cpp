@@ -44,7 +44,7 @@ void ShellScreens::preparartablao() {
   r.mas->setVisible(false);
   showMode(AppMode::Tablao);
   r.hideForDanceBuilder();
-  r.hideStyleLists();
+  r.styleBrowser.hideStyleLists();
 }
 
 void ShellScreens::irapalosolea() { enterDanceBuilder(0, "Solea"); }
@@ -57,7 +57,7 @@ void ShellScreens::enterDanceBuilder(int palo, const char* title) {
   if (r.palocantes != palo) r.deletelistado();
   r.palocantes = palo;
   titulotablao->setText(title);
-  r.showFirstList(palo);
+  r.styleBrowser.showFirstList(palo);
 }
 
 void ShellScreens::irahome() {
@@ -68,7 +68,7 @@ void ShellScreens::irahome() {
   r.fader->setVisible(false);
   r.menusubeVantal = false;
   r.menusube = false;
-  r.closeClipInfo();
+  r.styleBrowser.closeClipInfo();
   tapatablao->setVisible(true);
   r.setIdle(true);
   r.hideKaraoke();

@@ -16,10 +16,11 @@ void Shell::buildDanceBuilderObjects() {
   plat::Container& stage = root().platform.stage.root();
   Placer place(stage, root().danceBuilderDepth());
 
-  root().buildStyleBrowserObjects(place);
-  root().buildDanceListObjects(place, {root().botonmenu, root().botonspeed, root().botonguitarra, root().probando2});
+  root().styleBrowser.buildStyleBrowserObjects(place);
+  root().buildDanceListObjects(
+      place, {root().botonmenu, root().botonspeed, root().botonguitarra, root().styleBrowser.probando2});
 
-  root().buildClipInfoPanel(place);
+  root().styleBrowser.buildClipInfoPanel(place);
   root().savedDances.buildSavedDancesPanel(place);
   root().buildKaraokeObjects(place, KaraokeUses{root().platform, loadingDisplay, *this, root(), *this, screen});
   // The menu opener stays in reach over the my-dances panel's cover, whose

@@ -99,7 +99,7 @@ void Shell::setUpMainScreen() {
   hide({app.fader, app.tutoriales});
   app.savedDances.closeSavedDances();
   show({app.movieplay});
-  app.setUpStyleLists();
+  app.styleBrowser.setUpStyleLists();
   app.showIdleList();
 
   listenToFrames<&AppRoot::animatemenuVantal>(app);

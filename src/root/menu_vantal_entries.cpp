@@ -38,7 +38,7 @@ void ShellScreens::irasolocompas() {
   r.menusubeVantal = false;
   root().stopAllSound();
   r.fader->setVisible(true);
-  r.closeClipInfo();
+  r.styleBrowser.closeClipInfo();
   r.hideKaraoke();
   tutoriales->setVisible(false);
 }
@@ -48,7 +48,7 @@ void ShellScreens::reproduccion() {
   r.menusubeVantal = false;
   root().stopAllSound();
   r.fader->setVisible(false);
-  r.closeClipInfo();
+  r.styleBrowser.closeClipInfo();
   r.setIdle(true);
   r.hideKaraoke();
   tutoriales->setVisible(false);
@@ -60,7 +60,7 @@ void ShellScreens::irakaraoke() {
   root().stopAllSound();
   r.fader->setVisible(false);
   tutoriales->setVisible(false);
-  r.closeClipInfo();
+  r.styleBrowser.closeClipInfo();
   r.openKaraoke(r.palocantes);
 }
 
@@ -70,7 +70,7 @@ void ShellScreens::iratutorial() {
   root().stopAllSound();
   tutoriales->setVisible(true);
   r.fader->setVisible(false);
-  r.closeClipInfo();
+  r.styleBrowser.closeClipInfo();
   r.hideKaraoke();
 }
 

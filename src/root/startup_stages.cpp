@@ -30,7 +30,7 @@ void Shell::initPlayerState() {
   app.menusube = false;
   app.setClockStartValues();
   app.setPlayerStartValues();
-  app.setPreviewStartValue();
+  app.styleBrowser.setPreviewStartValue();
   app.setPlayStartValues();
 }
 

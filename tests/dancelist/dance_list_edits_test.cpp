@@ -22,7 +22,7 @@ TEST(DanceListEdits, AnAddWritesTheSlotAtTheCursorAndScrollsFromSlotFourOn) {
     DanceApp t;
     AppRoot& app = t.app();
     app.cambiadodelistado = c.cursor;
-    app.repetiraudioinsidemenutema = 7;
+    app.styleBrowser.repetiraudioinsidemenutema = 7;
     app.listadobailes->setY(321);
     t.add("soca01", "Cante uno");
     if (c.written) {
@@ -36,7 +36,7 @@ TEST(DanceListEdits, AnAddWritesTheSlotAtTheCursorAndScrollsFromSlotFourOn) {
     }
     EXPECT_EQ(app.listadobailes->y(), c.y.value_or(321));
     EXPECT_EQ(app.cambiadodelistado, c.cursor + 1);
-    EXPECT_EQ(app.repetiraudioinsidemenutema, 1);
+    EXPECT_EQ(app.styleBrowser.repetiraudioinsidemenutema, 1);
   }
 }
 

@@ -29,7 +29,7 @@ TEST(DanceStop, LeavesTheListIdleWithPrimedChannelsAndHoldsTheFaderFor50Ms) {
   app.repeticioneshechas[1] = 4;
   app.listadobailedesplegado = true;
   for (plat::DisplayObject* control : idleControls(app)) control->setVisible(false);
-  app.probando2->setX(350);
+  app.styleBrowser.probando2->setX(350);
   app.listadobailes->setY(85);
   app.listadobailes->setWidth(715);
   const std::size_t requestsBefore = t.driver.host().streams.requests().size();
@@ -49,7 +49,7 @@ TEST(DanceStop, LeavesTheListIdleWithPrimedChannelsAndHoldsTheFaderFor50Ms) {
   EXPECT_EQ(plat::Rect(app.listadobailes->x(), app.listadobailes->y(), app.listadobailes->width(),
                        app.listadobailes->height()),
             plat::Rect(76, 633, 550, 837));
-  EXPECT_EQ(app.probando2->x(), 5000);
+  EXPECT_EQ(app.styleBrowser.probando2->x(), 5000);
   EXPECT_EQ(app.volumeAdjust.volume, 0);
   for (plat::DisplayObject* control : idleControls(app)) EXPECT_TRUE(control->visible()) << control->name();
   // The compás player's menu opener is not brought into the dance builder.

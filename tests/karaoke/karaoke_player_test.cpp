@@ -171,10 +171,10 @@ TEST(KaraokeBackKey, SongViewToMenuToClosedWhileRootPanelsComeFirst) {
   EXPECT_FALSE(solea.canteChannel()->playing()) << "the song view's key stops all sound";
   EXPECT_FALSE(solea.playkaraoke->visible()) << "no reset: the icon waits for a song choice";
 
-  t.app().SoleaCompas->setVisible(false);
+  t.app().styleBrowser.SoleaCompas->setVisible(false);
   EXPECT_FALSE(t.driver.back());
   EXPECT_FALSE(solea.visible());
-  EXPECT_TRUE(t.app().SoleaCompas->visible()) << "closing the Soleá karaoke shows its compás list";
+  EXPECT_TRUE(t.app().styleBrowser.SoleaCompas->visible()) << "closing the Soleá karaoke shows its compás list";
   EXPECT_FALSE(t.app().homemovieclip->visible());
 
   EXPECT_FALSE(t.driver.back());

@@ -101,11 +101,11 @@ TEST(ScreensBackKey, TablaoClosesSavedDancesAndClipInfoInOnePress) {
   AppRoot& app = s.app();
   s.tapHome("botonsolea");
   app.savedDances.MiBaile->setVisible(true);
-  app.InfoCantes->setVisible(true);
+  app.styleBrowser.InfoCantes->setVisible(true);
   app.tutoriales->setVisible(true);
   EXPECT_FALSE(s.driver.back());
   EXPECT_FALSE(app.savedDances.MiBaile->visible());
-  EXPECT_FALSE(app.InfoCantes->visible());
+  EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
   EXPECT_FALSE(app.tutoriales->visible());
   EXPECT_FALSE(app.homemovieclip->visible());
 }
@@ -123,7 +123,7 @@ TEST(ScreensBackKey, TablaoMenuOverSoloCompasClosesTheMenuThenThePanel) {
     EXPECT_TRUE(app.fader->visible());
     EXPECT_FALSE(s.driver.back());
     EXPECT_FALSE(app.fader->visible());
-    EXPECT_TRUE((palo == 0 ? app.SoleaCompas : app.AlegriasCompas)->visible());
+    EXPECT_TRUE((palo == 0 ? app.styleBrowser.SoleaCompas : app.styleBrowser.AlegriasCompas)->visible());
     EXPECT_FALSE(app.homemovieclip->visible());
   }
 }

@@ -49,17 +49,18 @@ TEST_F(ShellMainScreen, UnchosenIconsAndAccentImagesStartDimmed) {
 
 TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
   AppRoot& a = app();
+  StyleBrowser& b = a.styleBrowser;
   const std::initializer_list<plat::DisplayObject*> hidden{
       a.TextoAcento2, a.maspalos,     a.fader1,        a.fader2,
       a.aviso01,      a.moviestop,    a.mas,           a.aviso04online,
       a.loadingDisplay.bar(), a.loadingDisplay.picture(), a.loadingDisplay.text(), a.sombraarribacuandotoca,
-      a.marcomovil,   a.InfoCantes,   a.fader,         a.savedDances.MiBaile,
-      a.AlegriasCante, a.AlegriasGuitarra, a.AlegriasCompas, a.AlegriasBaile,
-      a.SoleaCante,   a.SoleaGuitarra, a.karaokealegrias, a.karaokesolea,
+      a.marcomovil,   b.InfoCantes,   a.fader,         a.savedDances.MiBaile,
+      b.AlegriasCante, b.AlegriasGuitarra, b.AlegriasCompas, b.AlegriasBaile,
+      b.SoleaCante,   b.SoleaGuitarra, a.karaokealegrias, a.karaokesolea,
       a.tutoriales,   a.splash};
   for (plat::DisplayObject* object : hidden) EXPECT_FALSE(object->visible()) << object->name();
   for (plat::DisplayObject* object : std::initializer_list<plat::DisplayObject*>{
-           a.movieplay, a.Iconoplaylistado, a.cante, a.SoleaBaile, a.SoleaCompas})
+           a.movieplay, a.Iconoplaylistado, b.cante, b.SoleaBaile, b.SoleaCompas})
     EXPECT_TRUE(object->visible()) << object->name();
   EXPECT_EQ(a.botonquitarmenu->x(), -1500);
   EXPECT_EQ(a.botonquitarmenu2->x(), -1500);
@@ -67,10 +68,11 @@ TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
 
 TEST_F(ShellMainScreen, EveryScrollingListShowsThroughItsOwnWindow) {
   AppRoot& a = app();
-  const std::array<plat::DisplayObject*, 8> lists{a.AlegriasCante, a.AlegriasGuitarra, a.AlegriasCompas,
-                                                  a.AlegriasBaile, a.SoleaCante,       a.SoleaGuitarra,
-                                                  a.SoleaBaile,    a.SoleaCompas};
-  for (std::size_t n = 1; n <= lists.size(); ++n) EXPECT_EQ(lists[n - 1]->mask(), a.Mascara[n]) << n;
+  StyleBrowser& b = a.styleBrowser;
+  const std::array<plat::DisplayObject*, 8> lists{b.AlegriasCante, b.AlegriasGuitarra, b.AlegriasCompas,
+                                                  b.AlegriasBaile, b.SoleaCante,       b.SoleaGuitarra,
+                                                  b.SoleaBaile,    b.SoleaCompas};
+  for (std::size_t n = 1; n <= lists.size(); ++n) EXPECT_EQ(lists[n - 1]->mask(), b.Mascara[n]) << n;
   EXPECT_EQ(a.listadobailes->mask(), a.MascaraListadoBaile);
 }
 

@@ -104,8 +104,8 @@ TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
   EXPECT_EQ(app.volumeBooster, plat::VolumeTransform{});
   EXPECT_EQ(app.volumeBoosterNumeral, 100);
   ASSERT_NE(app._mp3, nullptr);
-  ASSERT_NE(app._mp3_tablao, nullptr);
-  EXPECT_NE(app._mp3, app._mp3_tablao) << "two instances of the same loop";
+  ASSERT_NE(app.styleBrowser._mp3_tablao, nullptr);
+  EXPECT_NE(app._mp3, app.styleBrowser._mp3_tablao) << "two instances of the same loop";
   EXPECT_GT(app._mp3->lengthMs(), 0);
   EXPECT_NE(app.canal[1], nullptr);
   EXPECT_EQ(app.volumeAdjust, plat::VolumeTransform{});

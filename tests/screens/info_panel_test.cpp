@@ -17,7 +17,7 @@ TEST(InfoPanel, EveryRecordShowsWholeAtTheSizeOfTheFieldAbove) {
   screens_test::ScreensApp s;
   s.tapHome("botonsolea");
   s.driver.runFrames(2);
-  InfoCantesPanel& panel = *s.app().InfoCantes;
+  InfoCantesPanel& panel = *s.app().styleBrowser.InfoCantes;
   panel.setVisible(true);
   plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight));
   ASSERT_TRUE(picture.ready());

@@ -229,7 +229,7 @@ struct InfoPanel : ::testing::Test {
   AppRoot& app = s.app();
   std::vector<std::string> shown() {
     std::vector<std::string> texts;
-    for (std::size_t n = 1; n <= 5; ++n) texts.push_back(app.InfoCantes->infocante[n]->text());
+    for (std::size_t n = 1; n <= 5; ++n) texts.push_back(app.styleBrowser.InfoCantes->infocante[n]->text());
     return texts;
   }
   void select(StyleList& list, int key) {
@@ -241,45 +241,45 @@ struct InfoPanel : ::testing::Test {
 
 TEST_F(InfoPanel, FollowsTheSelectionFrameByFrameShownOrHidden) {
   EXPECT_EQ(shown(), std::vector<std::string>(5)) << "empty before any selection";
-  select(*app.SoleaCante, 22);
-  EXPECT_FALSE(app.InfoCantes->visible());
+  select(*app.styleBrowser.SoleaCante, 22);
+  EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
   EXPECT_EQ(shown()[0], "Bulería de Utrera con coletilla.");
   EXPECT_EQ(shown()[4], std::string(text("soca22")));
-  select(*app.SoleaBaile, 27);  // soesco170pu
+  select(*app.styleBrowser.SoleaBaile, 27);  // soesco170pu
   EXPECT_EQ(shown()[3], "Sol # (cejilla al 4 en Mi)");
   const auto pulgar = shown();
-  select(*app.SoleaBaile, 28);  // soesco170ra
+  select(*app.styleBrowser.SoleaBaile, 28);  // soesco170ra
   EXPECT_EQ(shown(), pulgar);
-  select(*app.SoleaCompas, 6);
+  select(*app.styleBrowser.SoleaCompas, 6);
   EXPECT_EQ(shown(), (std::vector<std::string>{"Espera", "  ", "  ", "  ", std::string(text("espera"))}));
 }
 
 TEST_F(InfoPanel, AClipWithoutARecordClearsThePanel) {
-  select(*app.SoleaCante, 12);
+  select(*app.styleBrowser.SoleaCante, 12);
   ASSERT_EQ(shown()[0], "Soleá de Cádiz. Estilo Tinojo.");
-  select(*app.SoleaCompas, 1);
+  select(*app.styleBrowser.SoleaCompas, 1);
   EXPECT_EQ(app.audioinfoSeleccion, "soco01");
   EXPECT_EQ(shown(), std::vector<std::string>(5)) << "no texts of another clip";
 }
 
 TEST_F(InfoPanel, ClosedByItsButtonTheBackKeyHomeAndTheMenuEntries) {
-  select(*app.SoleaGuitarra, 4);
-  app.InfoCantes->setVisible(true);
+  select(*app.styleBrowser.SoleaGuitarra, 4);
+  app.styleBrowser.InfoCantes->setVisible(true);
   EXPECT_EQ(shown()[0], "Falseta corta de Soleá");
   s.driver.tap("InfoCantes/BotonVolver");
-  EXPECT_FALSE(app.InfoCantes->visible());
+  EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
   EXPECT_EQ(app.audioinfoSeleccion, "sogu04");
 
-  app.InfoCantes->setVisible(true);
+  app.styleBrowser.InfoCantes->setVisible(true);
   EXPECT_TRUE(s.driver.back() == false);
-  EXPECT_FALSE(app.InfoCantes->visible());
+  EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
   EXPECT_FALSE(app.homemovieclip->visible()) << "the press that closes the panel stays in the dance builder";
 
   for (void (AppRoot::*close)() : {&AppRoot::irasolocompas, &AppRoot::iratutorial, &AppRoot::irakaraoke,
                                      &AppRoot::reproduccion, &AppRoot::irahome}) {
-    app.InfoCantes->setVisible(true);
+    app.styleBrowser.InfoCantes->setVisible(true);
     (app.*close)();
-    EXPECT_FALSE(app.InfoCantes->visible());
+    EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
   }
 }
 

@@ -18,8 +18,8 @@ struct MiniPlayer : ::testing::Test {
   StyleApp s;
   AppRoot& app = s.app();
   void SetUp() override {
-    s.bringIntoView(*app.AlegriasCompas, 0);
-    s.tapPreview(*app.AlegriasCompas, 0);
+    s.bringIntoView(*app.styleBrowser.AlegriasCompas, 0);
+    s.tapPreview(*app.styleBrowser.AlegriasCompas, 0);
   }
   bool ready() { return s.mini().PlayMini->visible(); }
 };
@@ -43,7 +43,7 @@ TEST_F(MiniPlayer, PlayThenStopOnTheSameButton) {
 
 TEST_F(MiniPlayer, APreviewThatEndedStopsOnTheNextPressAndReplaysOnTheOneAfter) {
   s.pressPlay();
-  s.driver.runMs(app._mp3_tablao->lengthMs() + 200);
+  s.driver.runMs(app.styleBrowser._mp3_tablao->lengthMs() + 200);
   EXPECT_FALSE(app.canal[1]->playing());
   EXPECT_FALSE(ready()) << "nothing resets the icon at the end";
   s.pressPlay();
@@ -56,15 +56,15 @@ TEST_F(MiniPlayer, APreviewThatEndedStopsOnTheNextPressAndReplaysOnTheOneAfter) 
 
 TEST_F(MiniPlayer, ANewPreviewSilencesThePlayingOneAndStandsReady) {
   s.pressPlay();
-  s.tapPreview(*app.AlegriasCompas, 3);
+  s.tapPreview(*app.styleBrowser.AlegriasCompas, 3);
   EXPECT_TRUE(ready());
   EXPECT_FALSE(app.canal[1]->playing());
-  EXPECT_EQ(s.mini().y(), app.AlegriasCompas->y() + 180 + 1);
+  EXPECT_EQ(s.mini().y(), app.styleBrowser.AlegriasCompas->y() + 180 + 1);
 }
 
 TEST_F(MiniPlayer, AFailedStreamLeavesAChannelAndShowsThePlayerStopped) {
   app.isOnline = true;
-  s.tapPreview(*app.AlegriasCompas, 1);  // the host answers 404
+  s.tapPreview(*app.styleBrowser.AlegriasCompas, 1);  // the host answers 404
   s.driver.press("probando2/botonplaymenutema");
   EXPECT_FALSE(ready());
   s.driver.runMs(50);
@@ -90,7 +90,7 @@ TEST_F(MiniPlayer, TheDancesStopSilencesThePreviewAndParksThePlayer) {
   const double from = s.driver.nowMs();
   s.driver.runMs(40);
   EXPECT_EQ(loudest(s.driver.heard(from, from + 40)), 0);
-  s.tapPreview(*app.AlegriasCompas, 2);
+  s.tapPreview(*app.styleBrowser.AlegriasCompas, 2);
   EXPECT_EQ(s.mini().x(), 350);
   EXPECT_TRUE(ready());
 }
@@ -114,8 +114,8 @@ TEST_F(MiniPlayer, WhileADanceIsUnderWayThePlayButtonDoesNothing) {
 // The player stands beside a row of one list; once another list shows in
 // its place (the home screen, then the palo again) the player is gone.
 TEST_F(MiniPlayer, HidesOnceItsListIsNoLongerShown) {
-  s.bringIntoView(*app.AlegriasBaile, 1);
-  s.tapPreview(*app.AlegriasBaile, 1);
+  s.bringIntoView(*app.styleBrowser.AlegriasBaile, 1);
+  s.tapPreview(*app.styleBrowser.AlegriasBaile, 1);
   ASSERT_TRUE(s.mini().visible());
   s.driver.tap("botonmenu2");
   s.driver.runFrames(12);
@@ -123,7 +123,7 @@ TEST_F(MiniPlayer, HidesOnceItsListIsNoLongerShown) {
   s.driver.runFrames(2);
   s.driver.tap("homemovieclip/botonalegrias");
   s.driver.runFrames(2);
-  EXPECT_FALSE(app.AlegriasBaile->visible());
+  EXPECT_FALSE(app.styleBrowser.AlegriasBaile->visible());
   EXPECT_FALSE(s.mini().visible()) << "beside the compás list, holding the baile preview";
 }
 
@@ -131,12 +131,12 @@ TEST_F(MiniPlayer, TheInfoButtonOpensThePanelAndTheSoundGoesOn) {
   s.pressPlay();
   const auto channel = app.canal[1];
   s.driver.press("probando2/botoninfo");
-  EXPECT_TRUE(app.InfoCantes->visible());
+  EXPECT_TRUE(app.styleBrowser.InfoCantes->visible());
   EXPECT_TRUE(channel->playing());
   s.driver.runFrames(1);
-  EXPECT_EQ(app.InfoCantes->infocante[1]->text(), "Palmas por Alegrías");
+  EXPECT_EQ(app.styleBrowser.InfoCantes->infocante[1]->text(), "Palmas por Alegrías");
   s.driver.press("InfoCantes/BotonVolver");
-  EXPECT_FALSE(app.InfoCantes->visible());
+  EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
   EXPECT_TRUE(channel->playing());
   EXPECT_EQ(app.canal[1], channel);
   EXPECT_FALSE(ready());

@@ -15,7 +15,7 @@ TEST(StyleList, EveryRowPreviewsBesideItselfWithItsClip) {
   std::size_t rows = 0;
   for (bool online : {true, false}) {
     app.isOnline = online;
-    for (StyleList* list : app.styleLists()) {
+    for (StyleList* list : app.styleBrowser.styleLists()) {
       for (const styles::StyleRow& row : list->spec().rows) {
         SCOPED_TRACE(std::string(list->name()) + " " + std::string(row.clipId) + (online ? " online" : " offline"));
         s.bringIntoView(*list, row.key);
@@ -39,20 +39,21 @@ TEST(StyleList, EveryRowPreviewsBesideItselfWithItsClip) {
 TEST(StyleList, PreviewsPlaceTheMiniPlayerFromTheListsPositionAtTheTap) {
   StyleApp s;
   AppRoot& app = s.app();
+  StyleBrowser& b = app.styleBrowser;
   struct Case {
     StyleList* list;
     int key;
     double listY, miniX, miniY;
   };
   const Case cases[] = {
-      {app.AlegriasCompas, 0, 209, 350, 210},   {app.AlegriasCompas, 6, 40, 350, 401},
-      {app.AlegriasCante, 0, -40, 350, -39},    {app.AlegriasCante, 12, -40, 350, 381},
-      {app.AlegriasCante, 12, 209, 350, 630},   {app.AlegriasCante, 10, 0, 350, 301},
-      {app.AlegriasGuitarra, 2, 209, 360, 510}, {app.AlegriasGuitarra, 10, -160, 360, 381},
-      {app.AlegriasGuitarra, 9, 0, 360, 181},   {app.AlegriasBaile, 21, -800, 350, 401},
-      {app.AlegriasBaile, 10, -300, 350, 241},  {app.SoleaCompas, 3, 209, 350, 330},
-      {app.SoleaCante, 23, -240, 350, 361},     {app.SoleaGuitarra, 24, -640, 360, 381},
-      {app.SoleaBaile, 42, -2060, 350, 401},    {app.SoleaBaile, 1, 209, 350, 210},
+      {b.AlegriasCompas, 0, 209, 350, 210},   {b.AlegriasCompas, 6, 40, 350, 401},
+      {b.AlegriasCante, 0, -40, 350, -39},    {b.AlegriasCante, 12, -40, 350, 381},
+      {b.AlegriasCante, 12, 209, 350, 630},   {b.AlegriasCante, 10, 0, 350, 301},
+      {b.AlegriasGuitarra, 2, 209, 360, 510}, {b.AlegriasGuitarra, 10, -160, 360, 381},
+      {b.AlegriasGuitarra, 9, 0, 360, 181},   {b.AlegriasBaile, 21, -800, 350, 401},
+      {b.AlegriasBaile, 10, -300, 350, 241},  {b.SoleaCompas, 3, 209, 350, 330},
+      {b.SoleaCante, 23, -240, 350, 361},     {b.SoleaGuitarra, 24, -640, 360, 381},
+      {b.SoleaBaile, 42, -2060, 350, 401},    {b.SoleaBaile, 1, 209, 350, 210},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.list->name()) + " " + std::to_string(c.key));
@@ -67,7 +68,7 @@ TEST(StyleList, PreviewsPlaceTheMiniPlayerFromTheListsPositionAtTheTap) {
 TEST(StyleList, EveryListIsHeldWithinItsClampsWhileDragged) {
   StyleApp s;
   AppRoot& app = s.app();
-  for (StyleList* list : app.styleLists()) {
+  for (StyleList* list : app.styleBrowser.styleLists()) {
     SCOPED_TRACE(list->name());
     s.bringIntoView(*list, list->spec().rows.front().key);
     list->setY(150);
@@ -98,11 +99,11 @@ TEST(StyleList, EveryListIsHeldWithinItsClampsWhileDragged) {
 TEST(StyleList, AListFollowsThePointerAndStaysWhereReleased) {
   StyleApp s;
   AppRoot& app = s.app();
-  StyleList& list = *app.AlegriasBaile;
+  StyleList& list = *app.styleBrowser.AlegriasBaile;
   s.bringIntoView(list, 1);
   list.setY(0);
   s.driver.runFrames(1);
-  app.AlegriasBaile->iraestilo(5);
+  app.styleBrowser.AlegriasBaile->iraestilo(5);
   ASSERT_TRUE(s.mini().visible());
   s.driver.pressAt({612, 300});
   s.driver.moveTo({612, 180});
@@ -126,7 +127,7 @@ TEST(StyleList, AListFollowsThePointerAndStaysWhereReleased) {
 TEST(StyleList, TwoScrollStrokesOverALabelAddNothing) {
   StyleApp s;
   AppRoot& app = s.app();
-  StyleList& cante = *app.AlegriasCante;
+  StyleList& cante = *app.styleBrowser.AlegriasCante;
   s.bringIntoView(cante, 0);
   const int cursor = app.cambiadodelistado;
   for (int stroke = 0; stroke < 2; ++stroke) {
@@ -146,7 +147,7 @@ TEST(StyleList, TwoScrollStrokesOverALabelAddNothing) {
 TEST(StyleList, ADoubleTapOnALabelSelectsThenAddsThatRowOnce) {
   StyleApp s;
   AppRoot& app = s.app();
-  StyleList& cante = *app.AlegriasCante;
+  StyleList& cante = *app.styleBrowser.AlegriasCante;
   s.bringIntoView(cante, 0);
   s.tapPreview(cante, 1);  // another row previewed first
   s.pressPlay();
@@ -167,7 +168,7 @@ TEST(StyleList, ADoubleTapOnAPreviewButtonIsTwoPreviewsAndNoAdd) {
   StyleApp s;
   AppRoot& app = s.app();
   app.isOnline = true;
-  StyleList& compas = *app.AlegriasCompas;
+  StyleList& compas = *app.styleBrowser.AlegriasCompas;
   s.bringIntoView(compas, 2);
   const int cursor = app.cambiadodelistado;
   const std::size_t before = s.driver.host().streams.requests().size();
@@ -184,7 +185,7 @@ TEST(StyleList, ADoubleTapOnAPreviewButtonIsTwoPreviewsAndNoAdd) {
 TEST(StyleList, ADragThatStartsAndEndsOnAButtonFiresIt) {
   StyleApp s;
   AppRoot& app = s.app();
-  StyleList& guitarra = *app.AlegriasGuitarra;
+  StyleList& guitarra = *app.styleBrowser.AlegriasGuitarra;
   s.bringIntoView(guitarra, 1);
   guitarra.setY(100);
   s.driver.runFrames(1);
@@ -202,7 +203,7 @@ TEST(StyleList, PastTheLastSlotADoubleTapSelectsButAddsNothing) {
   StyleApp s;
   AppRoot& app = s.app();
   app.cambiadodelistado = 21;
-  StyleList& baile = *app.AlegriasBaile;
+  StyleList& baile = *app.styleBrowser.AlegriasBaile;
   s.bringIntoView(baile, 15);
   s.doubleTapLabel(baile, 15);
   EXPECT_EQ(app.audioinfoSeleccion, "alesco180");
@@ -214,7 +215,7 @@ TEST(StyleList, PastTheLastSlotADoubleTapSelectsButAddsNothing) {
 TEST(StyleList, TheSourceOfAPreviewIsFixedAtTheTap) {
   StyleApp s;
   AppRoot& app = s.app();
-  StyleList& cante = *app.SoleaCante;
+  StyleList& cante = *app.styleBrowser.SoleaCante;
   s.bringIntoView(cante, 23);
   app.isOnline = true;
   app.tempo = 3;
@@ -236,7 +237,7 @@ TEST(StyleList, EachPreviewTapFetchesAnewAndDropsThePreviousDownload) {
   slow.body.assign(400000, 0);
   slow.stepMs = 200;
   s.driver.scriptStream(fileUrl("algu07145"), slow);
-  StyleList& guitarra = *app.AlegriasGuitarra;
+  StyleList& guitarra = *app.styleBrowser.AlegriasGuitarra;
   s.bringIntoView(guitarra, 7);
   auto& streams = s.driver.host().streams;
   const std::size_t cancelled = streams.cancelledLoads();

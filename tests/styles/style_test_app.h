@@ -47,12 +47,12 @@ class StyleApp {
 
   AppRoot& app() { return driver.appAs<AppRoot>(); }
   StyleList& list(std::string_view name) { return dynamic_cast<StyleList&>(driver.get(name)); }
-  MenuTema& mini() { return *app().probando2; }
+  MenuTema& mini() { return *app().styleBrowser.probando2; }
 
   // Shows only this list, scrolled so that the row of `key` stands in the
   // list's window, and gives its clamps a frame.
   void bringIntoView(StyleList& shown, int key) {
-    for (StyleList* other : app().styleLists()) other->setVisible(other == &shown);
+    for (StyleList* other : app().styleBrowser.styleLists()) other->setVisible(other == &shown);
     shown.setY(std::clamp(300 - shown.rowTop(key), shown.spec().lowerClamp, 209.0));
     driver.runFrames(1);
   }
@@ -66,7 +66,7 @@ class StyleApp {
 
   // The preview sound: its URL when streamed, else its asset's name.
   std::string previewSource() {
-    const auto& sound = app()._mp3_tablao;
+    const auto& sound = app().styleBrowser._mp3_tablao;
     if (!sound) return {};
     if (auto* stream = dynamic_cast<const plat::StreamedSound*>(sound.get())) return stream->url();
     return assets->nameOf(*sound);

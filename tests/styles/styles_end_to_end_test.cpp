@@ -61,10 +61,10 @@ TEST(StylesEndToEnd, ACanteDanceBuiltFromTheListsPlaysItsTakesInOrder) {
 
   driver.tap("homemovieclip/botonalegrias");
   driver.runFrames(2);
-  ASSERT_TRUE(app.AlegriasCompas->visible());
+  ASSERT_TRUE(app.styleBrowser.AlegriasCompas->visible());
   driver.tap("BotonCante");
-  ASSERT_TRUE(app.AlegriasCante->visible());
-  ASSERT_FALSE(app.AlegriasCompas->visible());
+  ASSERT_TRUE(app.styleBrowser.AlegriasCante->visible());
+  ASSERT_FALSE(app.styleBrowser.AlegriasCompas->visible());
   app.tempo = 3;
 
   // Scrolled up as far as it goes: the Bulería verses come into view.
@@ -74,10 +74,10 @@ TEST(StylesEndToEnd, ACanteDanceBuiltFromTheListsPlaysItsTakesInOrder) {
     driver.runFrames(1);
   }
   driver.releaseAt({560, 120});
-  ASSERT_EQ(app.AlegriasCante->y(), -40);
+  ASSERT_EQ(app.styleBrowser.AlegriasCante->y(), -40);
 
   driver.tap("AlegriasCante/boton2estilo11");
-  EXPECT_EQ(app.probando2->y(), 360 + 1 - 40);
+  EXPECT_EQ(app.styleBrowser.probando2->y(), 360 + 1 - 40);
   const double previewAt = driver.nowMs();
   driver.tap("probando2/botonplaymenutema");
   driver.runMs(400);
@@ -94,7 +94,7 @@ TEST(StylesEndToEnd, ACanteDanceBuiltFromTheListsPlaysItsTakesInOrder) {
   driver.moveTo({560, 700});
   driver.runFrames(1);
   driver.releaseAt({560, 700});
-  ASSERT_EQ(app.AlegriasCante->y(), 209);
+  ASSERT_EQ(app.styleBrowser.AlegriasCante->y(), 209);
   driver.doubleTap("AlegriasCante/botonestilo0");
   driver.runFrames(1);
   EXPECT_EQ(app.textodescriptivo[1], "Según me ha dicho mi prima");

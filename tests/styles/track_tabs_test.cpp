@@ -17,15 +17,15 @@ TEST(TrackTabs, EachTabShowsItsTracksListOfThePaloAndHidesTheOtherTracks) {
       StyleApp s;
       AppRoot& app = s.app();
       app.palocantes = palo;
-      for (StyleList* list : app.styleLists()) list->setVisible(true);
-      app.AlegriasBaile->iraestilo(3);
+      for (StyleList* list : app.styleBrowser.styleLists()) list->setVisible(true);
+      app.styleBrowser.AlegriasBaile->iraestilo(3);
       s.pressPlay();
       ASSERT_TRUE(app.canal[1]->playing());
       const double miniX = s.mini().x();
 
       s.driver.tap(kTabButtons[int(track)]);
 
-      for (StyleList* list : app.styleLists()) {
+      for (StyleList* list : app.styleBrowser.styleLists()) {
         SCOPED_TRACE(list->name());
         const bool ownTrack = list->spec().track == track;
         // The other palo's list of the tab's track keeps the visibility it had.
@@ -49,8 +49,8 @@ TEST(TrackTabs, AfterAPaloEntryOnlyTheTabsListShows) {
     for (TrackTab track : {TrackTab::Baile, TrackTab::Compas, TrackTab::Guitarra, TrackTab::Cante}) {
       SCOPED_TRACE(std::string(entry) + " " + kTabButtons[int(track)]);
       s.driver.tap(kTabButtons[int(track)]);
-      for (StyleList* list : app.styleLists())
-        EXPECT_EQ(list->visible(), list == app.styleList(palo, track)) << list->name();
+      for (StyleList* list : app.styleBrowser.styleLists())
+        EXPECT_EQ(list->visible(), list == app.styleBrowser.styleList(palo, track)) << list->name();
     }
   }
 }
@@ -58,22 +58,22 @@ TEST(TrackTabs, AfterAPaloEntryOnlyTheTabsListShows) {
 TEST(TrackTabs, ATabKeepsTheScrollOfTheListsItShowsAgain) {
   StyleApp s;
   AppRoot& app = s.app();
-  app.AlegriasGuitarra->setY(-100);
+  app.styleBrowser.AlegriasGuitarra->setY(-100);
   s.driver.tap("BotonGuitarra");
   s.driver.tap("BotonBaile");
   s.driver.tap("BotonGuitarra");
   s.driver.tap("BotonGuitarra");
   s.driver.runFrames(1);
-  EXPECT_TRUE(app.AlegriasGuitarra->visible());
-  EXPECT_EQ(app.AlegriasGuitarra->y(), -100);
+  EXPECT_TRUE(app.styleBrowser.AlegriasGuitarra->visible());
+  EXPECT_EQ(app.styleBrowser.AlegriasGuitarra->y(), -100);
 }
 
 TEST(TrackTabs, BeforeAnyPaloATabShowsNoList) {
   StyleApp s("");
   AppRoot& app = s.app();
   ASSERT_EQ(app.palocantes, 1000);
-  app.mostrarbaile();
-  for (StyleList* list : app.styleLists()) EXPECT_FALSE(list->visible() && list->spec().track != TrackTab::Baile);
+  app.styleBrowser.mostrarbaile();
+  for (StyleList* list : app.styleBrowser.styleLists()) EXPECT_FALSE(list->visible() && list->spec().track != TrackTab::Baile);
   EXPECT_EQ(s.mini().y(), 2000);
 }
 
