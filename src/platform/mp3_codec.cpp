@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/audio_format.h"
@@ -37,6 +38,7 @@ class Mp3Decoder final : public Decoder {
   bool feed(std::span<const std::uint8_t> bytes) override {
     if (!error_.empty()) return false;
     if (!bytes.empty() && mpg123_feed(handle_, bytes.data(), bytes.size()) != MPG123_OK) return fail();
+    fed_ += bytes.size();
     return drain();
   }
 
@@ -66,13 +68,18 @@ class Mp3Decoder final : public Decoder {
     return false;
   }
 
+  // Frame by frame, converting from libmpg123's own output buffer: reading
+  // through mpg123_read would copy every decoded float once more.
   bool drain() {
     for (;;) {
+      off_t frameNumber = 0;
+      unsigned char* audio = nullptr;
       std::size_t bytes = 0;
-      const int rc = mpg123_read(handle_, buffer_, sizeof buffer_, &bytes);
+      const int rc = mpg123_decode_frame(handle_, &frameNumber, &audio, &bytes);
       const std::size_t frames = bytes / (sizeof(float) * std::size_t(channels_));
       if (frames > 0) {
-        out_->append(reinterpret_cast<const float*>(buffer_), frames, channels_);
+        if (decoded_ == 0) out_->expect(toldLength(), channels_);
+        out_->append(reinterpret_cast<const float*>(audio), frames, channels_);
         decoded_ += frames;
       }
       if (rc == MPG123_OK || rc == MPG123_NEW_FORMAT) {
@@ -82,6 +89,16 @@ class Mp3Decoder final : public Decoder {
       if (rc == MPG123_NEED_MORE || rc == MPG123_DONE) return true;
       return fail();
     }
+  }
+
+  // The length the stream's header tells, known once its first frame is
+  // decoded, but no more than the bytes fed so far can hold: a header may
+  // claim any length. The least a frame of 1152 samples takes at 44.1 kHz
+  // is 104 bytes (32 kbit/s).
+  std::uint64_t toldLength() const {
+    const off_t told = mpg123_length(handle_);
+    if (told <= 0) return 0;
+    return std::min<std::uint64_t>(std::uint64_t(told), fed_ / 104 * 1152);
   }
 
   // Every rate at its own rate: a file not at 44.1 kHz is refused once its
@@ -115,8 +132,8 @@ class Mp3Decoder final : public Decoder {
   mpg123_handle* handle_ = nullptr;
   std::string error_;
   std::uint64_t decoded_ = 0;
+  std::uint64_t fed_ = 0;
   int channels_ = kChannels;
-  alignas(float) unsigned char buffer_[16384];
 };
 
 bool looksLikeMp3(std::span<const std::uint8_t> head) {

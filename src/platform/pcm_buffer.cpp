@@ -1,6 +1,7 @@
 #include "platform/pcm_buffer.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -30,35 +31,74 @@ int PcmBuffer::channels() const {
 }
 
 // Fresh pages take no memory until decoding writes them.
-PcmBuffer::Chunk PcmBuffer::mapChunk(std::size_t samples) {
+PcmBuffer::Mapping PcmBuffer::mapPages(std::size_t samples) {
   const std::size_t bytes = samples * sizeof(std::int16_t);
   void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();
-  return Chunk(static_cast<std::int16_t*>(pages), Unmap{bytes});
+  return Mapping(static_cast<std::int16_t*>(pages), Unmap{bytes});
 }
 
 void PcmBuffer::Unmap::operator()(std::int16_t* samples) const noexcept { ::munmap(samples, bytes); }
+
+void PcmBuffer::expect(std::size_t frames, int channels) {
+  if (channels != 1 && channels != 2) return;
+  if (channels_.load(std::memory_order_relaxed) == 0) channels_.store(channels, std::memory_order_release);
+  const std::size_t ch = std::size_t(channels_.load(std::memory_order_relaxed));
+  const std::size_t made = chunks_.size() * kChunkFrames;
+  if (frames <= made) return;
+  const std::size_t more = (frames - made + kChunkFrames - 1) / kChunkFrames;
+  mappings_.push_back(mapPages(more * kChunkFrames * ch));
+  std::int16_t* const run = mappings_.back().get();
+  for (std::size_t i = 0; i < more; ++i) chunks_.push_back(run + i * kChunkFrames * ch);
+#ifdef MADV_POPULATE_WRITE
+  // Only the pages the frames told of; where the system cannot, they fault
+  // in as they are written.
+  const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+  const std::size_t bytes = (frames - made) * ch * sizeof(std::int16_t);
+  ::madvise(run, (bytes + page - 1) / page * page, MADV_POPULATE_WRITE);
+#endif
+}
+
+// Whole chunks past the last frame written, as a stream or file that ended
+// short of its expected length leaves them; no reader ever saw them.
+void PcmBuffer::releaseUnusedChunks() {
+  const std::size_t used = (written_ + kChunkFrames - 1) / kChunkFrames;
+  while (chunks_.size() > used) {
+    Mapping& last = mappings_.back();
+    const std::size_t chunkBytes = kChunkFrames * std::size_t(channels()) * sizeof(std::int16_t);
+    chunks_.pop_back();
+    if (last.get_deleter().bytes == chunkBytes) {
+      mappings_.pop_back();
+    } else {
+      last.get_deleter().bytes -= chunkBytes;
+      ::munmap(last.get() + last.get_deleter().bytes / sizeof(std::int16_t), chunkBytes);
+    }
+  }
+}
 
 std::int16_t* PcmBuffer::reserve(std::size_t& room) {
   const std::size_t ch = std::size_t(channels_.load(std::memory_order_relaxed));
   const std::size_t at = written_ % kChunkFrames;
   const std::size_t chunk = written_ / kChunkFrames;
-  if (at == 0 && chunk == chunks_.size()) {
-    chunks_.push_back(mapChunk(kChunkFrames * ch));
+  if (at == 0) {  // the chunk's first frames: readers are shown it now
+    if (chunk == chunks_.size()) {
+      mappings_.push_back(mapPages(kChunkFrames * ch));
+      chunks_.push_back(mappings_.back().get());
+    }
     const Table* current = table_.load(std::memory_order_relaxed);
-    if (!current || current->capacity < chunks_.size()) {
-      auto grown = std::make_unique<Table>(std::max<std::size_t>(16, 2 * chunks_.size()));
+    if (!current || current->capacity <= chunk) {
+      auto grown = std::make_unique<Table>(std::max<std::size_t>(16, 2 * (chunk + 1)));
       if (current) std::copy_n(current->slots.get(), chunk, grown->slots.get());
-      grown->slots[chunk] = chunks_.back().get();
+      grown->slots[chunk] = chunks_[chunk];
       table_.store(grown.get(), std::memory_order_release);
       tables_.push_back(std::move(grown));
     } else {
       // A slot past the published frames: no reader looks at it yet.
-      current->slots[chunk] = chunks_.back().get();
+      current->slots[chunk] = chunks_[chunk];
     }
   }
   room = kChunkFrames - at;
-  return chunks_[chunk].get() + at * ch;
+  return chunks_[chunk] + at * ch;
 }
 
 void PcmBuffer::publish(std::size_t frames) {
@@ -126,6 +166,7 @@ void PcmBuffer::append(const float* interleaved, std::size_t frames, int channel
 }
 
 void PcmBuffer::markComplete() {
+  releaseUnusedChunks();
   {
     std::lock_guard lock(waitMutex_);
     complete_.store(true, std::memory_order_release);
@@ -134,6 +175,7 @@ void PcmBuffer::markComplete() {
 }
 
 void PcmBuffer::markFailed() {
+  releaseUnusedChunks();
   {
     std::lock_guard lock(waitMutex_);
     failed_.store(true, std::memory_order_release);

@@ -33,6 +33,12 @@ class PcmBuffer {
   // the other count are doubled or mixed down to it.
   void append(const float* interleaved, std::size_t frames, int channels = 2);
   void append(const std::int16_t* interleaved, std::size_t frames, int channels);
+  // The writer: about `frames` frames of `channels` will come in all (the
+  // channel count is fixed here unless frames already fixed it). Their
+  // chunks are mapped as one run of pages, made in one go rather than one
+  // fault a page as frames land; chunks left unused when the buffer ends are
+  // let go then.
+  void expect(std::size_t frames, int channels);
   void markComplete();
   void markFailed();
 
@@ -79,7 +85,7 @@ class PcmBuffer {
   std::atomic<const Table*> table_{nullptr};
   std::atomic<bool> complete_{false};
   std::atomic<bool> failed_{false};
-  // Each chunk is pages of its own, mapped for it: let go, they return to
+  // Chunks are pages mapped for this buffer alone: let go, they return to
   // the system at once. From the heap, a released sound's chunks would leave
   // holes the allocator keeps, and the process would stay at the highest
   // mark of decoded sound it ever held.
@@ -87,11 +93,14 @@ class PcmBuffer {
     std::size_t bytes;
     void operator()(std::int16_t* samples) const noexcept;
   };
-  using Chunk = std::unique_ptr<std::int16_t[], Unmap>;
-  static Chunk mapChunk(std::size_t samples);
+  using Mapping = std::unique_ptr<std::int16_t[], Unmap>;
+  static Mapping mapPages(std::size_t samples);
+  void releaseUnusedChunks();
 
-  // The writer's own: every chunk and table made, freed with the buffer.
-  std::vector<Chunk> chunks_;
+  // The writer's own: every mapping and table made, freed with the buffer,
+  // and where each chunk made so far starts (a mapping holds one or more).
+  std::vector<Mapping> mappings_;
+  std::vector<std::int16_t*> chunks_;
   std::vector<std::unique_ptr<Table>> tables_;
   std::size_t written_ = 0;
 

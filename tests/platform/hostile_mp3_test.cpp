@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../support/hostile_mp3.h"
+#include "../support/resident_memory.h"
 #include "platform/decoder.h"
 #include "platform/pcm_buffer.h"
 
@@ -32,6 +33,16 @@ TEST(HostileMp3, AClaimOfMoreFramesThanCameIsACutShortFileHoldingOnlyWhatDecoded
     EXPECT_EQ(error, "truncated MP3 data");
     EXPECT_LE(pcm->frames(), std::size_t(frames) * 1152);
   }
+}
+
+TEST(HostileMp3, AClaimOfMoreFramesThanCameTakesNoMemoryForThem) {
+  // 0x0fffffff frames would be 1 GiB of 16-bit stereo made ready at once.
+  if (!testmem::resetPeak()) GTEST_SKIP() << "no resident memory peak on this system";
+  const long before = testmem::kib("VmRSS");
+  auto pcm = std::make_shared<PcmBuffer>();
+  std::string error;
+  EXPECT_FALSE(decodeAll(testmp3::xingClaimingFrames(Rate::Hz44100, 12), pcm, error));
+  EXPECT_LT(testmem::kib("VmHWM") - before, 8 * 1024);
 }
 
 TEST(HostileMp3, ATrueClaimDecodesToItsFrames) {

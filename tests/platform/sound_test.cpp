@@ -16,6 +16,7 @@
 #include "platform/pcm_sound.h"
 #include "platform/wav_codec.h"
 #include "../net/patience.h"
+#include "../support/resident_memory.h"
 #include "temp_dir.h"
 
 namespace plat {
@@ -503,6 +504,39 @@ TEST(PcmBuffer, FramesReadBackExactlyAcrossChunkBoundariesWhileGrowing) {
   std::vector<float> tail;
   EXPECT_EQ(pcm.appendTo(tail, 149990, 100), 10u);
   EXPECT_FLOAT_EQ(tail[0], rampValue(149990));
+}
+
+TEST(PcmBuffer, FramesReadBackExactlyWhateverLengthWasExpected) {
+  // Fewer, as many, and more frames than the writer was told would come.
+  for (const std::size_t expected : {std::size_t(1), std::size_t(40000), std::size_t(100000), std::size_t(100001),
+                                     std::size_t(250000)}) {
+    PcmBuffer pcm;
+    pcm.expect(expected, 2);
+    const auto frames = rampFrames(100001);
+    for (std::size_t at = 0; at < 100001;) {
+      const std::size_t n = std::min<std::size_t>(1152, 100001 - at);
+      pcm.append(frames.data() + at * 2, n);
+      at += n;
+    }
+    pcm.markComplete();
+    ASSERT_EQ(pcm.frames(), 100001u);
+    std::vector<float> out(2 * 100001);
+    ASSERT_EQ(pcm.read(0, 100001, out.data()), 100001u);
+    for (std::size_t i = 0; i < 100001; ++i) ASSERT_EQ(out[2 * i], rampValue(i)) << expected << " " << i;
+  }
+}
+
+TEST(PcmBuffer, PagesMadeForFramesThatNeverCameAreLetGoWhenTheBufferEnds) {
+  const long before = testmem::kib("VmRSS");
+  if (before < 0) GTEST_SKIP() << "no resident memory figure on this system";
+  for (const bool failed : {false, true}) {
+    PcmBuffer pcm;
+    pcm.expect(std::size_t(10) * 60 * kSampleRate, 2);  // ten minutes: 100 MiB
+    pcm.append(rampFrames(1000).data(), 1000);
+    if (failed) pcm.markFailed();
+    else pcm.markComplete();
+    EXPECT_LT(testmem::kib("VmRSS") - before, 8 * 1024) << (failed ? "failed" : "complete");
+  }
 }
 
 }  // namespace
