@@ -123,6 +123,8 @@ int RealPlatform::run(const AppFactory& factory) {
     mixer_.pump(kGeneratedAheadFrames);
     const double frameMs = nowMs();
     loop_.advanceTo(frameMs);
+    // On the turn a voice starts, so it is heard from the next period.
+    soundCard_->followVoices(mixer_.playingVoices() > 0, frameMs);
     // A picture stays up for a frame from the moment it is handed over:
     // the frame's handlers show what is heard in the middle of that time,
     // so each change lands on the frame nearest its sound.

@@ -12,7 +12,20 @@ namespace plat {
 
 SdlAudioDevice::SdlAudioDevice(Mixer& mixer) : mixer_(mixer) {
   mixer_.setPositionSmoothing(true);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+  const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  start();
+  realDevice_ = device_ != 0;
+  if (const char* name = audio ? SDL_GetCurrentAudioDriver() : nullptr) driver_ = name;
+  if (!realDevice_) std::cerr << "velzora: no sound device (" << SDL_GetError() << "); playing silently\n";
+}
+
+SdlAudioDevice::~SdlAudioDevice() { stop(); }
+
+void SdlAudioDevice::start() {
+  if (open_) return;
+  open_ = true;
+  SDL_AudioSpec have{};
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_F32SYS;
@@ -20,26 +33,36 @@ SdlAudioDevice::SdlAudioDevice(Mixer& mixer) : mixer_(mixer) {
     want.samples = kPeriodFrames;
     want.callback = &SdlAudioDevice::callback;
     want.userdata = this;
-    SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if the card differs
-    if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
-    // What the driver reports of its buffer: the period just handed over
-    // is heard about that many frames later, so positions hold back by it.
-    if (device_ != 0) latencyFrames_ = have.samples;
   }
   if (device_ != 0) {
+    // What the driver reports of its buffer: the period just handed over
+    // is heard about that many frames later, so positions hold back by it.
+    latencyFrames_ = have.samples;
     mixer_.setOutputLatencyFrames(latencyFrames_);
     SDL_PauseAudioDevice(device_, 0);
     return;
   }
-  std::cerr << "velzora: no sound device (" << SDL_GetError() << "); playing silently\n";
+  stopClock_ = false;
   clock_ = std::thread([this] { runSilentClock(); });
 }
 
-SdlAudioDevice::~SdlAudioDevice() {
+void SdlAudioDevice::stop() {
+  if (!open_) return;
+  open_ = false;
   if (device_ != 0) SDL_CloseAudioDevice(device_);
+  device_ = 0;
   stopClock_ = true;
   if (clock_.joinable()) clock_.join();
+}
+
+void SdlAudioDevice::followVoices(bool playing, double nowMs) {
+  if (playing) {
+    lastPlayingMs_ = nowMs;
+    start();
+  } else if (open_ && nowMs - lastPlayingMs_ >= kIdleCloseMs) {
+    stop();
+  }
 }
 
 void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int bytes) {
@@ -47,6 +70,7 @@ void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int bytes) {
   device.mixer_.render(reinterpret_cast<float*>(stream), std::size_t(bytes) / (sizeof(float) * kChannels));
 }
 
+// Wakes once a period, as a card would.
 void SdlAudioDevice::runSilentClock() {
   using Clock = std::chrono::steady_clock;
   std::vector<float> sink(kPeriodFrames * kChannels);
@@ -58,7 +82,8 @@ void SdlAudioDevice::runSilentClock() {
       mixer_.render(sink.data(), kPeriodFrames);
       done += kPeriodFrames;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::chrono::duration<double> due(double(done + kPeriodFrames) / kSampleRate);
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(due));
   }
 }
 
