@@ -4,7 +4,7 @@
 #include "compas/compas_player.h"
 #include "compas/compas_side_menu.h"
 #include "compas/loop_patterns.h"
-#include "compas/palo_table.h"
+#include "loopplayer/palo_table.h"
 
 namespace velzora {
 

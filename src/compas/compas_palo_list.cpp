@@ -7,7 +7,7 @@
 #include "compas/compas_side_menu.h"
 #include "compas/loop_patterns.h"
 #include "compas/compas_layout.h"
-#include "compas/palo_table.h"
+#include "loopplayer/palo_table.h"
 
 namespace velzora {
 
@@ -83,7 +83,7 @@ void CompasPlayer::iramaspalos() {
 
 void CompasPlayer::cargarpalo(const PaloEntry& entry) {
   player_.load(rhythmOf(entry));
-  if (&entry == &kPaloTable[kSolea]) {
+  if (&entry == &paloEntry(PaloIndex::Solea)) {
     // Soleá's cajón button plays sordas, under a second palmas icon.
     IconoPalmass->setColorTransform(colours_.ponercolor);
     IconoPalmass2->setColorTransform(colours_.quitarcolor);
@@ -105,20 +105,20 @@ void CompasPlayer::cargarpalo(const PaloEntry& entry) {
   if (entry.showsHint) around_.showLoopsHint();
 }
 
-void CompasPlayer::irasolea() { cargarpalo(kPaloTable[kSolea]); }
-void CompasPlayer::irareproductorss() { cargarpalo(kPaloTable[kAlegrias]); }
-void CompasPlayer::irafandangos() { cargarpalo(kPaloTable[kFandangos]); }
-void CompasPlayer::iraseguiriya() { cargarpalo(kPaloTable[kSeguiriya]); }
-void CompasPlayer::iratientos() { cargarpalo(kPaloTable[kTientos]); }
-void CompasPlayer::irasevillanas() { cargarpalo(kPaloTable[kSevillanas]); }
-void CompasPlayer::rumba1() { cargarpalo(kPaloTable[kRumba]); }
-void CompasPlayer::iratangos() { cargarpalo(kPaloTable[kTangos]); }
-void CompasPlayer::iratanguillos() { cargarpalo(kPaloTable[kTanguillos]); }
-void CompasPlayer::irazapateado() { cargarpalo(kPaloTable[kZapateado]); }
-void CompasPlayer::irajaleos() { cargarpalo(kPaloTable[kJaleos]); }
-void CompasPlayer::irareproductor234g() { cargarpalo(kPaloTable[kBuleriasAl12]); }
-void CompasPlayer::irareproductor234gf() { cargarpalo(kPaloTable[kBuleriasAlGolpe]); }
-void CompasPlayer::irareproductord234gf() { cargarpalo(kPaloTable[kBuleriasDeJerez]); }
+void CompasPlayer::irasolea() { cargarpalo(paloEntry(PaloIndex::Solea)); }
+void CompasPlayer::irareproductorss() { cargarpalo(paloEntry(PaloIndex::Alegrias)); }
+void CompasPlayer::irafandangos() { cargarpalo(paloEntry(PaloIndex::Fandangos)); }
+void CompasPlayer::iraseguiriya() { cargarpalo(paloEntry(PaloIndex::Seguiriya)); }
+void CompasPlayer::iratientos() { cargarpalo(paloEntry(PaloIndex::Tientos)); }
+void CompasPlayer::irasevillanas() { cargarpalo(paloEntry(PaloIndex::Sevillanas)); }
+void CompasPlayer::rumba1() { cargarpalo(paloEntry(PaloIndex::Rumba)); }
+void CompasPlayer::iratangos() { cargarpalo(paloEntry(PaloIndex::Tangos)); }
+void CompasPlayer::iratanguillos() { cargarpalo(paloEntry(PaloIndex::Tanguillos)); }
+void CompasPlayer::irazapateado() { cargarpalo(paloEntry(PaloIndex::Zapateado)); }
+void CompasPlayer::irajaleos() { cargarpalo(paloEntry(PaloIndex::Jaleos)); }
+void CompasPlayer::irareproductor234g() { cargarpalo(paloEntry(PaloIndex::BuleriasAl12)); }
+void CompasPlayer::irareproductor234gf() { cargarpalo(paloEntry(PaloIndex::BuleriasAlGolpe)); }
+void CompasPlayer::irareproductord234gf() { cargarpalo(paloEntry(PaloIndex::BuleriasDeJerez)); }
 
 void CompasPlayer::ocultarloops() {
   for (auto* panel : patterns_.loopPanels()) panel->setVisible(false);

@@ -3,7 +3,7 @@
 #include "compas/compas_layout.h"
 #include "compas/compas_player.h"
 #include "compas/compas_side_menu.h"
-#include "loopplayer/beat_clock_table.h"
+#include "loopplayer/palo_table.h"
 
 namespace velzora {
 
@@ -30,12 +30,12 @@ void CompasPlayer::mostrarreloj() {
   }
   platform_.device.setKeepAwake(true);
   reloj = 2;
-  // The clock of the code's group, the one the beat-clock drive moves; a
-  // code of no group (the metronome, nothing chosen yet) has none.
-  const BeatClockGroup* group = beatClockGroup(player_.palo);
-  if (!group) return;
+  // The clock of the code's palo, the one the beat-clock drive moves; a
+  // code of no palo (the metronome, nothing chosen yet) has none.
+  const ClockCycle* cycle = clockOfCode(player_.palo);
+  if (!cycle) return;
   BeatClock* clock = nullptr;
-  switch (group->clock) {
+  switch (cycle->clock) {
     case BeatClockDial::Relojitode12: clock = Relojitode12; break;
     case BeatClockDial::Relojitode4: clock = Relojitode4; break;
     case BeatClockDial::Relojitode5: clock = Relojitode5; break;

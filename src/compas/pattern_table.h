@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "loopplayer/loop_code.h"
+#include "loopplayer/palo_table.h"
 
 namespace velzora {
 
@@ -16,6 +17,7 @@ struct PatternPanel {
   std::string_view className;  // the drawn symbol the panel stands for
   std::string_view title;      // palo shown on the panel
   int patterns;                // buttons patron1..patronN
+  PaloIndex palo;              // whose loops button opens it
 };
 
 inline constexpr int kPatternPanelCount = 11;
@@ -37,17 +39,17 @@ enum PatternPanelIndex : int {
 };
 
 inline constexpr std::array<PatternPanel, kPatternPanelCount> kPatternPanels{{
-    {"Loopsalegrias", "loopsalegrias_161", "Alegrías", 6},
-    {"Loopsbuleriasalgolpe", "loopsbuleriasalgolpe_157", "Bulerías al golpe", 4},
-    {"Loopsbuleriasdejerez", "loopsbuleriasdejerez_138", "Bulerías de Jerez", 5},
-    {"Loopsbuleriasen12", "loopsbuleriasen12_160", "Bulerías al 12", 4},
-    {"Loopsfandangos", "loopsfandangos_150", "Fandangos", 4},
-    {"Loopsrumba", "loopsrumba_155", "Rumba", 3},
-    {"Loopsseguiriya", "loopsseguiriya_158", "Seguiriya", 3},
-    {"Loopssevillanas", "loopssevillanas_147", "Sevillanas", 1},
-    {"Loopssolea", "loopssolea_154", "Soleá", 3},
-    {"Loopstangos", "loopstangos_149", "Tangos", 5},
-    {"Loopstientos", "loopstientos_159", "Tientos", 3},
+    {"Loopsalegrias", "loopsalegrias_161", "Alegrías", 6, PaloIndex::Alegrias},
+    {"Loopsbuleriasalgolpe", "loopsbuleriasalgolpe_157", "Bulerías al golpe", 4, PaloIndex::BuleriasAlGolpe},
+    {"Loopsbuleriasdejerez", "loopsbuleriasdejerez_138", "Bulerías de Jerez", 5, PaloIndex::BuleriasDeJerez},
+    {"Loopsbuleriasen12", "loopsbuleriasen12_160", "Bulerías al 12", 4, PaloIndex::BuleriasAl12},
+    {"Loopsfandangos", "loopsfandangos_150", "Fandangos", 4, PaloIndex::Fandangos},
+    {"Loopsrumba", "loopsrumba_155", "Rumba", 3, PaloIndex::Rumba},
+    {"Loopsseguiriya", "loopsseguiriya_158", "Seguiriya", 3, PaloIndex::Seguiriya},
+    {"Loopssevillanas", "loopssevillanas_147", "Sevillanas", 1, PaloIndex::Sevillanas},
+    {"Loopssolea", "loopssolea_154", "Soleá", 3, PaloIndex::Solea},
+    {"Loopstangos", "loopstangos_149", "Tangos", 5, PaloIndex::Tangos},
+    {"Loopstientos", "loopstientos_159", "Tientos", 3, PaloIndex::Tientos},
 }};
 
 // One pattern button: what a press writes into the player.
@@ -109,35 +111,13 @@ inline constexpr std::array<PatternRow, kPatternCount> kPatternRows{{
     {kPanelTientos, 3, LoopCode{63}, 80, 100, 94, "AudioTientos4094", 110, 95},
 }};
 
-// The LoopCode families of the loops button: a base palo's code with the
-// codes its panel writes. Code 13 is Alegrías' alone, also when Soleá wrote it.
-struct PatternFamily {
-  int panel;  // PatternPanelIndex opened by the loops button
-  std::array<int, 7> codes;  // numbers of the family's LoopCodes
-  int codeCount;
-};
-
-inline constexpr std::array<PatternFamily, kPatternPanelCount> kPatternFamilies{{
-    {kPanelAlegrias, {1, 111, 12, 13, 14, 15, 16}, 7},
-    {kPanelBuleriasDeJerez, {23, 231, 233, 234, 235, 236}, 6},
-    {kPanelBuleriasAlGolpe, {4, 41, 42, 43, 44}, 5},
-    {kPanelBuleriasEn12, {21, 2, 211, 212, 213}, 5},
-    {kPanelTangos, {9, 91, 92, 93, 94, 95}, 6},
-    {kPanelTientos, {6, 61, 62, 63}, 4},
-    {kPanelFandangos, {3, 31, 32, 33, 34}, 5},
-    {kPanelSevillanas, {7, 71}, 2},
-    {kPanelSolea, {0, 100, 102}, 3},
-    {kPanelSeguiriya, {5, 51, 52, 53}, 4},
-    {kPanelRumba, {8, 81, 82, 83}, 4},
-}};
-
-// The panel whose family holds `loopCode`, or -1 for a code of no family.
+// The panel the loops button opens for `loopCode`: that of the palo whose
+// code or patterns it is; -1 for a palo without a panel or a code of none.
 constexpr int patternFamilyPanel(LoopCode loopCode) {
-  for (const auto& family : kPatternFamilies) {
-    for (int i = 0; i < family.codeCount; ++i) {
-      if (family.codes[static_cast<std::size_t>(i)] == number(loopCode)) return family.panel;
-    }
-  }
+  const PaloEntry* palo = paloOfCode(loopCode);
+  if (!palo) return -1;
+  for (int panel = 0; panel < kPatternPanelCount; ++panel)
+    if (paloEntry(kPatternPanels[static_cast<std::size_t>(panel)].palo).loopCode == palo->loopCode) return panel;
   return -1;
 }
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "loopplayer/beat_clock_table.h"
+#include "loopplayer/palo_table.h"
 #include "loopplayer/loop_player.h"
 
 namespace velzora {
@@ -12,12 +12,12 @@ void LoopPlayer::driveBeatClock() {
   // The face is seen when this frame reaches the display: it shows what is
   // heard by then.
   const double loops = platform_.stage.seenPositionMs(*canal1) / _mp3->lengthMs() * _playbackSpeed;
-  const BeatClockGroup* group = beatClockGroup(palo);
-  if (!group || !std::isfinite(loops) || loops < 0) return;
-  plat::Clip* clock = clocks_[static_cast<std::size_t>(group->clock)];
+  const ClockCycle* cycle = clockOfCode(palo);
+  if (!cycle || !std::isfinite(loops) || loops < 0) return;
+  plat::Clip* clock = clocks_[static_cast<std::size_t>(cycle->clock)];
   if (!clock) return;
-  const auto tick = static_cast<long long>(std::floor(group->ticks * loops));
-  clock->gotoAndStop(tick == 0 ? group->startFrame : frameForTick(*group, static_cast<int>(tick % group->ticks)));
+  const auto tick = static_cast<long long>(std::floor(cycle->ticks * loops));
+  clock->gotoAndStop(tick == 0 ? cycle->startFrame : frameForTick(*cycle, static_cast<int>(tick % cycle->ticks)));
 }
 
 }  // namespace velzora

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <span>
 #include <string>
 
+#include "compas/pattern_table.h"
 #include "compas_test_app.h"
 
 namespace velzora {
@@ -115,6 +118,22 @@ TEST(PaloList, AChoiceAfterPlayingLeavesThePlayerStopped) {
   t.driver.tap("botonrumba");
   EXPECT_TRUE(t.silentFor(1500));
   EXPECT_TRUE(t.app().movieplay->visible());
+}
+
+// A palo's row names the codes its panel writes: every pattern leads the
+// loops button back to the panel it stands on, but the Soleá panel's third,
+// which plays Alegrías' code 13 and leads to the Alegrías panel.
+TEST(PaloTable, EveryPatternsCodeIsOfThePaloWhosePanelItStandsOn) {
+  for (const PatternRow& row : kPatternRows) {
+    const bool borrowed = row.panel == kPanelSolea && row.number == 3;
+    EXPECT_EQ(patternFamilyPanel(row.loopCode), borrowed ? kPanelAlegrias : row.panel)
+        << kPatternPanels[std::size_t(row.panel)].title << " " << row.number;
+  }
+  for (const PaloEntry& palo : kPaloTable)
+    for (int code : std::span(palo.patterns.codes).first(palo.patterns.count))
+      EXPECT_TRUE(std::any_of(kPatternRows.begin(), kPatternRows.end(),
+                              [code](const PatternRow& row) { return number(row.loopCode) == code; }))
+          << palo.title << " " << code;
 }
 
 }  // namespace

@@ -17,9 +17,12 @@ namespace {
 
 using assetgen::Instrument;
 
-// The codes the palo list plays: each palo's own rhythm, which no other palo
-// of its meter may share.
-constexpr int kPaloCodes[] = {0, 1, 3, 4, 21, 23, 5, 6, 8, 9, 10, 11, 7};
+// Whether the palo list plays `code`: a palo's own rhythm, which no other
+// palo of its meter may share.
+bool isPaloCode(int code) {
+  return std::any_of(velzora::kPaloTable.begin(), velzora::kPaloTable.end(),
+                     [code](const velzora::PaloEntry& palo) { return velzora::number(palo.loopCode) == code; });
+}
 
 struct Row {
   int loops = 0, failing = 0;
@@ -54,10 +57,10 @@ class Judge {
   // and its siblings.
   int patternApart(int code) const {
     int nearest = kFar;
-    for (const auto& family : velzora::kPatternFamilies) {
-      const auto codes = std::span(family.codes).first(std::size_t(family.codeCount));
-      if (std::find(codes.begin() + 1, codes.end(), code) == codes.end()) continue;
-      for (int other : codes)
+    for (const auto& palo : velzora::kPaloTable) {
+      if (!palo.patterns.holds(velzora::LoopCode{code})) continue;
+      nearest = std::min(nearest, strokesApartOf(code, velzora::number(palo.loopCode)));
+      for (int other : std::span(palo.patterns.codes).first(palo.patterns.count))
         if (other != code) nearest = std::min(nearest, strokesApartOf(code, other));
     }
     return nearest;
@@ -67,9 +70,10 @@ class Judge {
 
   // A palo's nearest other palo of its meter, on the same instrument.
   double meterDistance(int code) const {
-    if (std::find(std::begin(kPaloCodes), std::end(kPaloCodes), code) == std::end(kPaloCodes)) return 1e9;
+    if (!isPaloCode(code)) return 1e9;
     double nearest = 1e9;
-    for (int other : kPaloCodes) {
+    for (const auto& palo : velzora::kPaloTable) {
+      const int other = velzora::number(palo.loopCode);
       if (other == code || assetgen::paloOfCode(other) == assetgen::paloOfCode(code)) continue;
       const auto ia = byCode_.find(code), ib = byCode_.find(other);
       if (ia == byCode_.end() || ib == byCode_.end()) continue;

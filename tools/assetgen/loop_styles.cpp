@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "loopplayer/beat_clock_table.h"
+#include "loopplayer/palo_table.h"
 
 namespace assetgen {
 namespace {
@@ -180,14 +180,14 @@ const WayOfPlaying& wayOf(int loopCode) {
 // The clock of the code shows the opening count from the first tick that
 // carries its start frame; every count after it lasts the same whole ticks.
 ClockTicks clockTicksFor(int loopCode, const LoopStyle& style) {
-  const velzora::BeatClockGroup* group = velzora::beatClockGroup(velzora::LoopCode{loopCode});
-  if (!group) return {};
+  const velzora::ClockCycle* cycle = velzora::clockOfCode(velzora::LoopCode{loopCode});
+  if (!cycle) return {};
   const int counts = style.rhythm.beats * style.compases;
   int first = 0;
-  while (first < group->ticks && velzora::frameForTick(*group, first) != group->startFrame) ++first;
-  if (group->ticks % counts != 0 || first == group->ticks)
+  while (first < cycle->ticks && velzora::frameForTick(*cycle, first) != cycle->startFrame) ++first;
+  if (cycle->ticks % counts != 0 || first == cycle->ticks)
     throw std::invalid_argument("the clock of code " + std::to_string(loopCode) + " does not fit its loop");
-  return {group->ticks, first};
+  return {cycle->ticks, first};
 }
 
 }  // namespace
