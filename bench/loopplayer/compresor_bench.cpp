@@ -5,11 +5,13 @@
 // frames are made by a plain floor-index loop (the position moves on by the
 // speed after every frame, each frame is the source frame under it; its
 // output is checked against the handler's, `differs` counts the blocks that
-// are not the same) and copied by memcpy: x_floor_index is how many times
-// faster the handler is than the loop, of_memcpy its speed as a share of a
-// copy of as many frames. Each of the three starts with the source frames
-// it reads in the cache, read through just before, so that none runs on what
-// another has just brought in.
+// are not the same) and copied by memcpy. Each block is timed by all three
+// in turn, so a load on the machine hits each alike, and each starts with
+// the source frames it reads in the cache, read through just before, so
+// that none runs on what another has just brought in. x_floor_index is the
+// median over the blocks of how many times faster the handler is than the
+// loop, of_memcpy the median of its speed as a share of a copy of as many
+// frames: a block the machine took the processor away in moves neither.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <cstdint>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -56,6 +59,13 @@ class ToneLoop final : public plat::Sound {
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
 
 // The frames the handler makes, the plain way: `frames` frames from the
 // position `from`, moving on by `speed`, each the loop's frame under it.
@@ -99,7 +109,8 @@ void Compresor(benchmark::State& state) {
   std::int64_t frames = 0;
   std::int64_t growths = 0;
   std::int64_t differs = 0;
-  double handlerSeconds = 0, plainSeconds = 0, copySeconds = 0;
+  double handlerSeconds = 0;
+  std::vector<double> timesFloorIndex, sharesOfMemcpy;
   for (auto _ : state) {
     const auto scratchCapacity = app.loadedSamples.capacity();
     const auto blockCapacity = block.capacity();
@@ -111,7 +122,8 @@ void Compresor(benchmark::State& state) {
     auto started = Clock::now();
     app.compresor(block);
     benchmark::DoNotOptimize(block.data());
-    handlerSeconds += secondsSince(started);
+    const double handler = secondsSince(started);
+    handlerSeconds += handler;
     const auto made = static_cast<int>(block.size() / 2);
     frames += made;
     growths += app.loadedSamples.capacity() != scratchCapacity || block.capacity() != blockCapacity;
@@ -121,19 +133,19 @@ void Compresor(benchmark::State& state) {
     started = Clock::now();
     floorIndex(*loop, fromAt, made, speed, plain.data());
     benchmark::DoNotOptimize(plain.data());
-    plainSeconds += secondsSince(started);
+    timesFloorIndex.push_back(secondsSince(started) / handler);
     differs += std::memcmp(plain.data(), block.data(), static_cast<std::size_t>(made) * 2 * sizeof(float)) != 0;
     benchmark::DoNotOptimize(touch(*loop, from, made));
     started = Clock::now();
     std::memcpy(copy.data(), loop->frames() + 2 * from, static_cast<std::size_t>(made) * 2 * sizeof(float));
     benchmark::DoNotOptimize(copy.data());
-    copySeconds += secondsSince(started);
+    sharesOfMemcpy.push_back(secondsSince(started) / handler);
   }
   state.counters["frames/s"] = static_cast<double>(frames) / handlerSeconds;
   state.counters["growths"] = static_cast<double>(growths);
-  state.counters["x_floor_index"] = plainSeconds / handlerSeconds;
+  state.counters["x_floor_index"] = median(timesFloorIndex);
   state.counters["differs"] = static_cast<double>(differs);
-  state.counters["of_memcpy"] = copySeconds / handlerSeconds;
+  state.counters["of_memcpy"] = median(sharesOfMemcpy);
 }
 
 // Speeds in hundredths: 0.69, 1 and 1.5.
