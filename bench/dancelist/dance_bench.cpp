@@ -83,7 +83,7 @@ void HeaviestDanceMemory(benchmark::State& state) {
       t.driver.runMs(1000);
       peak = std::max(peak, residentMb());
     }
-    if (!app.Iconoplaylistado->visible()) state.SkipWithError("the dance did not end");
+    if (!app.danceList.Iconoplaylistado->visible()) state.SkipWithError("the dance did not end");
   }
   state.counters["resident_peak_mb"] = peak;
   state.counters["resident_before_mb"] = before;
@@ -110,7 +110,7 @@ void HandOverTiming(benchmark::State& state) {
                  std::make_shared<velzora::dance_testing::ClickToneAssets>(6000));
     AppRoot& app = t.app();
     for (const auto& id : kTimingDance) t.add(id);
-    for (int slot = 1; slot <= 20; ++slot) app.repetiraudio[std::size_t(slot)] = 2;
+    for (int slot = 1; slot <= 20; ++slot) app.danceList.repetiraudio[std::size_t(slot)] = 2;
     const double start = t.driver.nowMs();
     t.driver.tap("botonplay");
     std::vector<int> handOver;
@@ -125,7 +125,7 @@ void HandOverTiming(benchmark::State& state) {
         if (takes.empty() || take.atMs > takes.back().atMs + 100) takes.push_back(take);
     }
     for (std::size_t i = 0; i + 1 < takes.size() && i < handOver.size(); ++i)
-      lags.push_back(takes[i + 1].atMs - (takes[i].atMs + handOver[i] - AppRoot::kHandOverLeadMs));
+      lags.push_back(takes[i + 1].atMs - (takes[i].atMs + handOver[i] - velzora::DanceList::kHandOverLeadMs));
   }
   std::sort(lags.begin(), lags.end());
   if (lags.empty()) return state.SkipWithError("no take heard");
@@ -220,8 +220,8 @@ void BeatGridAcrossHandOvers(benchmark::State& state) {
     while (t.driver.nowMs() < startMs + danceMs + 1000) {
       t.driver.runFrames(1);
       for (int k = 1; k <= 20; ++k) {
-        if (!app.sonando[std::size_t(k)]) continue;
-        const auto at = app.canal[std::size_t(k)]->startedAtFrame();
+        if (!app.danceList.sonando[std::size_t(k)]) continue;
+        const auto at = app.danceList.canal[std::size_t(k)]->startedAtFrame();
         if (at && std::find(starts.begin(), starts.end(), *at - origin) == starts.end()) starts.push_back(*at - origin);
       }
     }
@@ -284,7 +284,7 @@ void LongReadyMadeSoleaMemory(benchmark::State& state) {
     peak = residentMb();
     const double start = driver.nowMs();
     driver.runMs(1000);
-    while (!app.Iconoplaylistado->visible() && driver.nowMs() - start < 30 * 60000) {
+    while (!app.danceList.Iconoplaylistado->visible() && driver.nowMs() - start < 30 * 60000) {
       driver.runMs(1000);
       peak = std::max(peak, residentMb());
     }
@@ -292,7 +292,7 @@ void LongReadyMadeSoleaMemory(benchmark::State& state) {
     driver.runMs(10000);
     after = residentMb();
     peak = std::max(peak, after);
-    if (!app.Iconoplaylistado->visible()) state.SkipWithError("the dance did not end");
+    if (!app.danceList.Iconoplaylistado->visible()) state.SkipWithError("the dance did not end");
   }
   state.counters["home_mb"] = home;
   state.counters["peak_above_home_mb"] = peak - home;

@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
   const double start = driver.nowMs();
   tap("botonplay", 0);
   driver.runMs(1000);
-  while (!app.Iconoplaylistado->visible() && driver.nowMs() - start < 30 * 60000) driver.runMs(100);
-  if (!app.Iconoplaylistado->visible()) return 1;
+  while (!app.danceList.Iconoplaylistado->visible() && driver.nowMs() - start < 30 * 60000) driver.runMs(100);
+  if (!app.danceList.Iconoplaylistado->visible()) return 1;
   std::printf("dance_ms %.0f\n", driver.nowMs() - start);
   return 0;
 }

@@ -15,7 +15,7 @@ CompasSurroundings compasSurroundings(AppRoot& r) {
           shell.so,
           shell.menusubeVantal,
           [&r] { return static_cast<const plat::DisplayObject*>(r.instanciamenuVantal); },
-          [&r] { return static_cast<plat::DisplayObject*>(r.fader2); },
+          [&r] { return static_cast<plat::DisplayObject*>(r.danceList.fader2); },
           [&r] { r.funcionaviso(); }};
 }
 
@@ -52,11 +52,11 @@ AppRoot::AppRoot(plat::Platform& p)
       LoopPatterns(p, *this, *this, *this, *this, compasSurroundings(*this)),
       CompasSideMenu(p, *this, compasSurroundings(*this)),
       ClipCatalogue(p, *this),
-      DanceList(danceListUses(p, *this)),
       platform(p),
-      styleBrowser({p, *this, *this, *this, *this, screen, *this}),
-      savedDances({p.loop, *this, *this, *this, *this}, screen) {
-  playInto(canal[1], volumeAdjust);
+      danceList(danceListUses(p, *this)),
+      styleBrowser({p, *this, *this, *this, *this, screen, danceList}),
+      savedDances({p.loop, *this, *this, *this, danceList}, screen) {
+  playInto(danceList.canal[1], danceList.volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,
   // then the shell's screens, menus and messages over them.
   buildCompasObjects();

@@ -29,12 +29,12 @@ class AppRoot final : public plat::App,
                       public LoopPatterns,
                       public CompasSideMenu,
                       public ClipCatalogue,
-                      public DanceList,
                       public Karaoke {
  public:
   explicit AppRoot(plat::Platform& platform);
 
   plat::Platform& platform;
+  DanceList danceList;
   StyleBrowser styleBrowser;
   SavedDances savedDances;
 };

@@ -27,7 +27,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
     acted = true;
   }
   // Every press ends the dance list's playback, whether it acts or not.
-  r.finreproduccion();
+  r.danceList.finreproduccion();
   r.fader->playsolocompas->setVisible(true);
   if (screen.shows(DanceBuilderPanel::SavedDances)) {
     r.savedDances.closeSavedDances();

@@ -17,7 +17,7 @@ int listOf(int handlerNumber) { return handlerNumber == 3 ? ShellScreens::kDance
 plat::DisplayObject* ShellScreens::listaArrastrable(int n) {
   AppRoot& r = root();
   const int list = listOf(n);
-  if (list == kDanceListDrag) return r.listadobailes;
+  if (list == kDanceListDrag) return r.danceList.listadobailes;
   if (plat::DisplayObject* styleList = r.styleBrowser.draggedStyleList(list)) return styleList;
   throw std::out_of_range("no dragged list " + std::to_string(n));
 }

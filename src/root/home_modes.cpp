@@ -54,7 +54,7 @@ void ShellScreens::irapaloalegrias() { enterDanceBuilder(1, "Alegrías"); }
 void ShellScreens::enterDanceBuilder(int palo, const char* title) {
   AppRoot& r = root();
   preparartablao();
-  if (r.palocantes != palo) r.deletelistado();
+  if (r.palocantes != palo) r.danceList.deletelistado();
   r.palocantes = palo;
   titulotablao->setText(title);
   r.styleBrowser.showFirstList(palo);
@@ -70,7 +70,7 @@ void ShellScreens::irahome() {
   r.menusube = false;
   r.styleBrowser.closeClipInfo();
   tapatablao->setVisible(true);
-  r.setIdle(true);
+  r.danceList.setIdle(true);
   r.hideKaraoke();
   tutoriales->setVisible(false);
   homemovieclip->setVisible(true);

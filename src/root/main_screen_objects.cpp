@@ -17,12 +17,13 @@ void Shell::buildDanceBuilderObjects() {
   Placer place(stage, root().danceBuilderDepth());
 
   root().styleBrowser.buildStyleBrowserObjects(place);
-  root().buildDanceListObjects(
+  root().danceList.buildDanceListObjects(
       place, {root().botonmenu, root().botonspeed, root().botonguitarra, root().styleBrowser.probando2});
 
   root().styleBrowser.buildClipInfoPanel(place);
   root().savedDances.buildSavedDancesPanel(place);
-  root().buildKaraokeObjects(place, KaraokeUses{root().platform, loadingDisplay, *this, root(), *this, screen});
+  root().buildKaraokeObjects(place,
+                             KaraokeUses{root().platform, loadingDisplay, *this, root().danceList, *this, screen});
   // The menu opener stays in reach over the my-dances panel's cover, whose
   // side menu slides over it; the karaoke pages lie over the opener.
   stage.setChildIndex(root().botonmenu2, stage.getChildIndex(root().savedDances.MiBaile));
@@ -33,7 +34,7 @@ void Shell::buildSharedDisplays() {
   Placer place(stage, stage.numChildren());
   // The volume fader shows while a side menu is open: it lies on the menu's
   // body, between the entries and the version.
-  root().buildVolumeFader(place);
+  root().danceList.buildVolumeFader(place);
   loadingDisplay.build(place);
   splash = place.clip("splash", {0, 0, plat::kStageWidth, plat::kStageHeight}, 0x120c0aFF);
   splash->setArt("splash");

@@ -60,7 +60,7 @@ void Shell::setUpMainScreen() {
 
   ponercolor = quitarcolor = quitarcolordeltodo = app.IconoPalmass->colorTransform();
 
-  hide({app.fader2, app.aviso01});
+  hide({app.danceList.fader2, app.aviso01});
   app.showStartLooks();
 
   platform.keys.onKeyDown([&app](plat::KeyEvent& event) { app.handleBack(event); });
@@ -86,7 +86,7 @@ void Shell::setUpMainScreen() {
   // Saves that cannot reach the disk are told in a notice of the app's own.
   platform.stores.onTrouble([&app](plat::StoreTrouble trouble) { app.avisoalmacen->mostrar(trouble); });
 
-  app.listenToDanceList();
+  app.danceList.listenToDanceList();
 
   menusubeVantal = false;
 
@@ -100,7 +100,7 @@ void Shell::setUpMainScreen() {
   app.savedDances.closeSavedDances();
   show({app.movieplay});
   app.styleBrowser.setUpStyleLists();
-  app.showIdleList();
+  app.danceList.showIdleList();
 
   listenToFrames<&AppRoot::animatemenuVantal>(app);
   listen<&AppRoot::iravelzora0>(app, app.BotonVelzora, Press);
@@ -115,7 +115,7 @@ void Shell::setUpMainScreen() {
   hide({app.moviestop});
   show({app.movieplay});
 
-  app._mp3_[1] = platform.audio.asset("LDalgu00");
+  app.danceList._mp3_[1] = platform.audio.asset("LDalgu00");
   app.setSoloCompasStartValues();
 
   wireListDrags(app);

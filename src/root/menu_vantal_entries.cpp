@@ -29,7 +29,7 @@ void ShellScreens::animatemenuVantal() {
     instanciamenuVantal->setX(instanciamenuVantal->x() + MenuVantal::kSlideStep);
     botonquitarmenu2->setX(MenuVantal::kParkedX);
     for (plat::DisplayObject* entry : entries) entry->setX(MenuVantal::kParkedX);
-    r.fader2->setVisible(false);
+    r.danceList.fader2->setVisible(false);
   }
 }
 
@@ -49,7 +49,7 @@ void ShellScreens::reproduccion() {
   root().stopAllSound();
   r.fader->setVisible(false);
   r.styleBrowser.closeClipInfo();
-  r.setIdle(true);
+  r.danceList.setIdle(true);
   r.hideKaraoke();
   tutoriales->setVisible(false);
 }

@@ -13,7 +13,7 @@ void ShellScreens::desconectar() {
   AppRoot& r = root();
   // Going offline is offered only where no stream is about to be chosen.
   const ScreenState& screen = r.screen;
-  if (!r.idle() && !screen.shows(DanceBuilderPanel::KaraokeAlegrias) &&
+  if (!r.danceList.idle() && !screen.shows(DanceBuilderPanel::KaraokeAlegrias) &&
       !screen.shows(DanceBuilderPanel::SoloCompas))
     return;
   if (r.isOnline) {

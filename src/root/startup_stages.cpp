@@ -21,7 +21,7 @@ void Shell::initListState() {
   app.setAccompanimentStartValues();
   palocantes = 1000;
   app.setSettingStartValues();
-  app.setSlotStartValues();
+  app.danceList.setSlotStartValues();
 }
 
 void Shell::initPlayerState() {
@@ -31,7 +31,7 @@ void Shell::initPlayerState() {
   app.setClockStartValues();
   app.setPlayerStartValues();
   app.styleBrowser.setPreviewStartValue();
-  app.setPlayStartValues();
+  app.danceList.setPlayStartValues();
 }
 
 }  // namespace velzora

@@ -39,8 +39,8 @@ TEST_F(ClipButtons, GuitarSwitchesOffAndBackOn) {
 TEST_F(ClipButtons, ATapSilencesWhatPlaysAndTheNextPlayTakesTheNewSetting) {
   t.fill(1, "alca01");
   t.fill(2, "algu04");
-  app.acomodaraudios();
-  const auto slot1 = app._mp3_[1];
+  app.danceList.acomodaraudios();
+  const auto slot1 = app.danceList._mp3_[1];
   auto preview = app.platform.audio.asset("LDalca02130")->play();
   ASSERT_TRUE(preview->playing());
   tapTempo();
@@ -50,14 +50,14 @@ TEST_F(ClipButtons, ATapSilencesWhatPlaysAndTheNextPlayTakesTheNewSetting) {
   EXPECT_FALSE(preview->playing());
 
   // No slot changes until the next play resolves it.
-  EXPECT_EQ(app._mp3_[1], slot1);
-  EXPECT_EQ(app.cambiodeaudio[1], 60923);
-  EXPECT_EQ(app.audioinfo[1], "alca01");
+  EXPECT_EQ(app.danceList._mp3_[1], slot1);
+  EXPECT_EQ(app.danceList.cambiodeaudio[1], 60923);
+  EXPECT_EQ(app.danceList.audioinfo[1], "alca01");
   app.isOnline = true;
-  app.acomodaraudios();
+  app.danceList.acomodaraudios();
   EXPECT_EQ(t.sourceOf(1), std::string(clips_testing::kAudioHost) + "/MP3/145ca01no.mp3");
   EXPECT_EQ(t.sourceOf(2), std::string(clips_testing::kAudioHost) + "/MP3/algu04145.mp3");
-  EXPECT_EQ(app.cambiodeaudio[2], 4965);
+  EXPECT_EQ(app.danceList.cambiodeaudio[2], 4965);
 }
 
 }  // namespace

@@ -80,14 +80,14 @@ TEST(ClipDance, OnlineEverySlotStartsItsOwnDownload) {
   AppRoot& app = t.app();
   fillDance(t);
   app.isOnline = true;
-  app.acomodaraudios();
+  app.danceList.acomodaraudios();
   std::vector<std::string> expected;
   for (const SlotCase& c : kDance) expected.push_back(fileUrl(c.file));
   EXPECT_EQ(t.requests(), expected);
   for (int slot = 1; slot <= 20; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(t.sourceOf(slot), fileUrl(kDance[std::size_t(slot - 1)].file));
-    EXPECT_EQ(app.cambiodeaudio[std::size_t(slot)], kDance[std::size_t(slot - 1)].streamedMs);
+    EXPECT_EQ(app.danceList.cambiodeaudio[std::size_t(slot)], kDance[std::size_t(slot - 1)].streamedMs);
   }
 }
 
@@ -95,12 +95,12 @@ TEST(ClipDance, OfflineEverySlotTakesItsEmbeddedTwinAndNothingIsFetched) {
   ClipApp t;
   AppRoot& app = t.app();
   fillDance(t);
-  app.acomodaraudios();
+  app.danceList.acomodaraudios();
   EXPECT_TRUE(t.requests().empty());
   for (int slot = 1; slot <= 20; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(t.sourceOf(slot), kDance[std::size_t(slot - 1)].asset);
-    EXPECT_EQ(app.cambiodeaudio[std::size_t(slot)], kDance[std::size_t(slot - 1)].embeddedMs);
+    EXPECT_EQ(app.danceList.cambiodeaudio[std::size_t(slot)], kDance[std::size_t(slot - 1)].embeddedMs);
   }
 }
 
@@ -109,18 +109,18 @@ TEST(ClipDance, PlayingAgainCancelsTheEarlierDownloadsAndTheirLateEvents) {
   AppRoot& app = t.app();
   fillDance(t);
   app.isOnline = true;
-  app.acomodaraudios();
-  auto first = std::dynamic_pointer_cast<plat::StreamedSound>(app._mp3_[1]);
+  app.danceList.acomodaraudios();
+  auto first = std::dynamic_pointer_cast<plat::StreamedSound>(app.danceList._mp3_[1]);
   ASSERT_TRUE(first);
   bool lateEvent = false;
   first->onOpen([&] { lateEvent = true; });
   first->onError([&](const std::string&) { lateEvent = true; });
 
-  for (int play = 0; play < 3; ++play) app.acomodaraudios();
+  for (int play = 0; play < 3; ++play) app.danceList.acomodaraudios();
   EXPECT_EQ(t.requests().size(), 80u);
   EXPECT_EQ(t.driver.host().streams.cancelledLoads(), 60u);
   EXPECT_EQ(t.driver.host().streams.activeLoads(), 20u);
-  EXPECT_NE(app._mp3_[1], first);
+  EXPECT_NE(app.danceList._mp3_[1], first);
   t.driver.runMs(500);
   EXPECT_FALSE(lateEvent);
 

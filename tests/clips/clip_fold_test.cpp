@@ -42,15 +42,15 @@ TEST(ClipFold, TwoToFourPlaysOfAOneCompasClipBecomeItsLongerTake) {
     SCOPED_TRACE(c.id + " x " + std::to_string(c.plays));
     // Slot 3 lies before the row a dance may start from; it folds too.
     t.fill(3, c.id, c.plays);
-    app.textodescriptivo[3] = "own label";
-    app.textoaagregar = "picked";
-    app.acomodaraudios();
+    app.danceList.textodescriptivo[3] = "own label";
+    app.danceList.textoaagregar = "picked";
+    app.danceList.acomodaraudios();
     const bool folded = !c.foldedId.empty();
-    EXPECT_EQ(app.audioinfo[3], folded ? c.foldedId : c.id);
-    EXPECT_EQ(app.repetiraudio[3], folded ? 1 : c.plays);
-    EXPECT_EQ(app.textodescriptivo[3], folded ? c.label : "own label");
-    EXPECT_EQ(app.textoaagregar, folded ? c.label : "picked");
-    EXPECT_EQ(t.sourceOf(3), "LD" + app.audioinfo[3] + "130");
+    EXPECT_EQ(app.danceList.audioinfo[3], folded ? c.foldedId : c.id);
+    EXPECT_EQ(app.danceList.repetiraudio[3], folded ? 1 : c.plays);
+    EXPECT_EQ(app.danceList.textodescriptivo[3], folded ? c.label : "own label");
+    EXPECT_EQ(app.danceList.textoaagregar, folded ? c.label : "picked");
+    EXPECT_EQ(t.sourceOf(3), "LD" + app.danceList.audioinfo[3] + "130");
   }
 }
 
@@ -61,21 +61,21 @@ TEST(ClipFold, FoldedSlotsKeepTheirTakeAndEachGetsItsOwnSound) {
   t.fill(2, "alco05", 2);
   t.fill(9, "alco05", 2);
   t.fill(12, "algu04", 3);
-  app.acomodaraudios();
-  EXPECT_EQ(app.audioinfo[2], "alco05x02");
-  EXPECT_EQ(app.audioinfo[9], "alco05x02");
-  EXPECT_NE(app._mp3_[2], app._mp3_[9]);
+  app.danceList.acomodaraudios();
+  EXPECT_EQ(app.danceList.audioinfo[2], "alco05x02");
+  EXPECT_EQ(app.danceList.audioinfo[9], "alco05x02");
+  EXPECT_NE(app.danceList._mp3_[2], app.danceList._mp3_[9]);
   EXPECT_EQ(t.sourceOf(9), "LDalco05x02145");
-  EXPECT_EQ(app.cambiodeaudio[9], 7200);
-  EXPECT_EQ(app.cambiodeaudio[12], 14896);
-  EXPECT_EQ(app.textoaagregar, "Llamada Alegrías x 3");
+  EXPECT_EQ(app.danceList.cambiodeaudio[9], 7200);
+  EXPECT_EQ(app.danceList.cambiodeaudio[12], 14896);
+  EXPECT_EQ(app.danceList.textoaagregar, "Llamada Alegrías x 3");
 
   // Raising the count later repeats the longer take itself.
-  app.repetiraudio[2] = 2;
-  app.acomodaraudios();
-  EXPECT_EQ(app.audioinfo[2], "alco05x02");
-  EXPECT_EQ(app.repetiraudio[2], 2);
-  EXPECT_EQ(app.textodescriptivo[2], "Tapado Bulerías x 2");
+  app.danceList.repetiraudio[2] = 2;
+  app.danceList.acomodaraudios();
+  EXPECT_EQ(app.danceList.audioinfo[2], "alco05x02");
+  EXPECT_EQ(app.danceList.repetiraudio[2], 2);
+  EXPECT_EQ(app.danceList.textodescriptivo[2], "Tapado Bulerías x 2");
 }
 
 }  // namespace

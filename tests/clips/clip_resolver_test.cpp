@@ -56,13 +56,13 @@ TEST(ClipResolver, EachClipTakesTheSourceOfItsTempoAndGuitar) {
     app.tempo = c.tempo;
     app.guitar = c.guitar;
     app.isOnline = true;
-    app.acomodaraudios();
+    app.danceList.acomodaraudios();
     EXPECT_EQ(t.sourceOf(15), fileUrl(c.file));
-    EXPECT_EQ(app.cambiodeaudio[15], c.streamedMs);
+    EXPECT_EQ(app.danceList.cambiodeaudio[15], c.streamedMs);
     app.isOnline = false;
-    app.acomodaraudios();
+    app.danceList.acomodaraudios();
     EXPECT_EQ(t.sourceOf(15), c.asset);
-    EXPECT_EQ(app.cambiodeaudio[15], c.embeddedMs);
+    EXPECT_EQ(app.danceList.cambiodeaudio[15], c.embeddedMs);
   }
 }
 
@@ -71,21 +71,21 @@ TEST(ClipResolver, SlotsWithoutAClipKeepTheirTimeAndOthersAreEmptied) {
   AppRoot& app = t.app();
   t.fill(1, "alco01");
   t.fill(3, "soco01");
-  app.acomodaraudios();
-  const auto slot2Sound = app._mp3_[2];
-  EXPECT_EQ(app.cambiodeaudio[2], 1000);  // never resolved
+  app.danceList.acomodaraudios();
+  const auto slot2Sound = app.danceList._mp3_[2];
+  EXPECT_EQ(app.danceList.cambiodeaudio[2], 1000);  // never resolved
 
   // Text that is no clip, as a damaged saved dance may hold, becomes empty
   // rather than replaying the slot's sound from the earlier dance.
   t.fill(3, "soco0l", 2);
-  app.textodescriptivo[3] = "Compás 1";
-  app.acomodaraudios();
-  EXPECT_EQ(app._mp3_[2], slot2Sound);
-  EXPECT_EQ(app.cambiodeaudio[2], 1000);
-  EXPECT_EQ(app.audioinfo[3], "vacio");
-  EXPECT_EQ(app.textodescriptivo[3], "...");
-  EXPECT_EQ(app.repetiraudio[3], 1);
-  EXPECT_EQ(app.cambiodeaudio[3], 12000);  // the time of the last real clip stays
+  app.danceList.textodescriptivo[3] = "Compás 1";
+  app.danceList.acomodaraudios();
+  EXPECT_EQ(app.danceList._mp3_[2], slot2Sound);
+  EXPECT_EQ(app.danceList.cambiodeaudio[2], 1000);
+  EXPECT_EQ(app.danceList.audioinfo[3], "vacio");
+  EXPECT_EQ(app.danceList.textodescriptivo[3], "...");
+  EXPECT_EQ(app.danceList.repetiraudio[3], 1);
+  EXPECT_EQ(app.danceList.cambiodeaudio[3], 12000);  // the time of the last real clip stays
   EXPECT_EQ(t.sourceOf(1), "LDalco01130");
 }
 

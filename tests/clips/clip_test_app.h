@@ -39,15 +39,15 @@ class ClipApp {
 
   // The slot's sound: its URL when streamed, else its asset's name.
   std::string sourceOf(int slot) {
-    const auto& sound = app()._mp3_[std::size_t(slot)];
+    const auto& sound = app().danceList._mp3_[std::size_t(slot)];
     if (!sound) return {};
     if (auto* stream = dynamic_cast<const plat::StreamedSound*>(sound.get())) return stream->url();
     return assets->nameOf(*sound);
   }
 
   void fill(int slot, const std::string& id, int plays = 1) {
-    app().audioinfo[std::size_t(slot)] = id;
-    app().repetiraudio[std::size_t(slot)] = plays;
+    app().danceList.audioinfo[std::size_t(slot)] = id;
+    app().danceList.repetiraudio[std::size_t(slot)] = plays;
   }
 
   const std::vector<std::string>& requests() { return driver.host().streams.requests(); }

@@ -58,8 +58,8 @@ struct WebDance : ::testing::Test {
   void fillDance(bool online) {
     const auto ids = danceIds();
     for (std::size_t slot = 1; slot <= 20; ++slot) {
-      app().audioinfo[slot] = ids[slot - 1];
-      app().repetiraudio[slot] = 1;
+      app().danceList.audioinfo[slot] = ids[slot - 1];
+      app().danceList.repetiraudio[slot] = 1;
     }
     app().tempo = 2;
     app().guitar = 1;
@@ -75,12 +75,12 @@ TEST_F(WebDance, OnlineEverySlotLoadsItsFileWholeFromTheHost) {
     host.put("MP3/" + std::string(source->row->file) + ".mp3", servedFile(std::string(source->row->file)));
   }
   fillDance(true);
-  app().acomodaraudios();
+  app().danceList.acomodaraudios();
 
   const auto deadline = std::chrono::steady_clock::now() + nettest::patience;
   auto allLoaded = [&] {
     for (std::size_t slot = 1; slot <= 20; ++slot) {
-      auto* stream = dynamic_cast<plat::StreamedSound*>(app()._mp3_[slot].get());
+      auto* stream = dynamic_cast<plat::StreamedSound*>(app().danceList._mp3_[slot].get());
       if (!stream || (!stream->loaded() && !stream->failedToLoad())) return false;
     }
     return true;
@@ -91,25 +91,25 @@ TEST_F(WebDance, OnlineEverySlotLoadsItsFileWholeFromTheHost) {
   }
   for (std::size_t slot = 1; slot <= 20; ++slot) {
     SCOPED_TRACE(ids[slot - 1]);
-    auto* stream = dynamic_cast<plat::StreamedSound*>(app()._mp3_[slot].get());
+    auto* stream = dynamic_cast<plat::StreamedSound*>(app().danceList._mp3_[slot].get());
     ASSERT_NE(stream, nullptr);
     const auto source = clips::findClipSource(ids[slot - 1], 2, 1, true);
     EXPECT_EQ(stream->url(), host.url("MP3/" + std::string(source->row->file) + ".mp3"));
     ASSERT_TRUE(stream->loaded());
     EXPECT_EQ(stream->bytesLoaded(), servedFile(std::string(source->row->file)).size());
-    EXPECT_GE(stream->lengthMs(), app().cambiodeaudio[slot] - 25);
+    EXPECT_GE(stream->lengthMs(), app().danceList.cambiodeaudio[slot] - 25);
   }
 }
 
 TEST_F(WebDance, OfflineEverySlotTakesItsEmbeddedTwinAndTheHostHearsNothing) {
   fillDance(false);
-  app().acomodaraudios();
+  app().danceList.acomodaraudios();
   const auto ids = danceIds();
   for (std::size_t slot = 1; slot <= 20; ++slot) {
     SCOPED_TRACE(ids[slot - 1]);
-    ASSERT_TRUE(app()._mp3_[slot]);
-    EXPECT_EQ(dynamic_cast<plat::StreamedSound*>(app()._mp3_[slot].get()), nullptr);
-    EXPECT_GE(app()._mp3_[slot]->lengthMs(), app().cambiodeaudio[slot] - 25);
+    ASSERT_TRUE(app().danceList._mp3_[slot]);
+    EXPECT_EQ(dynamic_cast<plat::StreamedSound*>(app().danceList._mp3_[slot].get()), nullptr);
+    EXPECT_GE(app().danceList._mp3_[slot]->lengthMs(), app().danceList.cambiodeaudio[slot] - 25);
     const auto source = clips::findClipSource(ids[slot - 1], 2, 1, false);
     EXPECT_EQ(host.requests("MP3/" + std::string(source->row->file) + ".mp3"), 0u);
   }

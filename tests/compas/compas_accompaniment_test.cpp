@@ -60,11 +60,11 @@ TEST(Accompaniment, WhilePlayingSwitchesWithoutARestart) {
   t.driver.tap("botonalegrias");
   t.driver.tap("movieplay/botonplay");
   t.driver.runMs(600);
-  auto channel = app.canal[1];
+  auto channel = app.danceList.canal[1];
   t.driver.tap("BotonNudillos");
   EXPECT_TRUE(app.Nudillos);
   // The same channel keeps sounding: no stop and no new start.
-  EXPECT_EQ(app.canal[1], channel);
+  EXPECT_EQ(app.danceList.canal[1], channel);
   EXPECT_TRUE(t.soundsFor(200));
 }
 

@@ -42,11 +42,11 @@ TEST(PlayStop, PlayAgainRestartsFromANewChannel) {
   t.driver.tap("botonsevillanas");
   t.driver.tap("movieplay/botonplay");
   t.driver.runMs(800);
-  auto first = app.canal[1];
+  auto first = app.danceList.canal[1];
   t.driver.tap("moviestop/botonstop");
   t.driver.tap("movieplay/botonplay");
   t.driver.runMs(800);
-  EXPECT_NE(app.canal[1], first);
+  EXPECT_NE(app.danceList.canal[1], first);
   EXPECT_TRUE(t.soundsFor(300));
 }
 

@@ -27,11 +27,11 @@ TEST(SideMenu, SlidesInAndShowsTheVolumeFaderOnceBelow390) {
   for (auto* entry : entries(app)) EXPECT_EQ(entry->x(), 260);
   t.driver.runFrames(6);
   EXPECT_EQ(app.instanciamenu->x(), 420);
-  EXPECT_FALSE(app.fader2->visible());
+  EXPECT_FALSE(app.danceList.fader2->visible());
   t.driver.runFrames(1);
   EXPECT_EQ(app.instanciamenu->x(), 380);
   t.driver.runFrames(1);
-  EXPECT_TRUE(app.fader2->visible());
+  EXPECT_TRUE(app.danceList.fader2->visible());
   t.driver.runFrames(5);
   EXPECT_EQ(app.instanciamenu->x(), 380);
 }
@@ -46,7 +46,7 @@ TEST(SideMenu, TheCloserSlidesItOut) {
   t.driver.runFrames(1);
   EXPECT_EQ(app.botonquitarmenu->x(), 2000);
   for (auto* entry : entries(app)) EXPECT_EQ(entry->x(), 2000);
-  EXPECT_FALSE(app.fader2->visible());
+  EXPECT_FALSE(app.danceList.fader2->visible());
   t.driver.runFrames(10);
   EXPECT_EQ(app.instanciamenu->x(), 700);
 }

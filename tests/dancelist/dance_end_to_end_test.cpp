@@ -49,12 +49,12 @@ TEST(DanceEndToEnd, OfflineEachSlotsTakeIsHeardInOrderWithItsRepetitions) {
   ClickDance t;
   AppRoot& app = t.app();
   buildDance(t);
-  ASSERT_EQ(app.repetiraudio[2], 2);
-  ASSERT_EQ(app.audioinfo[4], "espera");
+  ASSERT_EQ(app.danceList.repetiraudio[2], 2);
+  ASSERT_EQ(app.danceList.audioinfo[4], "espera");
   const double start = t.driver.nowMs();
   t.driver.tap("botonplay");
   t.driver.runMs(3588 + 2 * 3580 + 3566 + 1000 + 2 * 3600 + 1500);
-  EXPECT_TRUE(app.Iconoplaylistado->visible()) << "the dance ended by itself";
+  EXPECT_TRUE(app.danceList.Iconoplaylistado->visible()) << "the dance ended by itself";
   const auto takes = t.takesSince(start, kClips);
   EXPECT_EQ(pitchesOf(takes),
             expectedPitches(t, {"sogu21", "soco04", "soco04", "sogu22", "espera", "sogu27", "sogu27"}));
@@ -86,21 +86,21 @@ TEST_F(OnlineEndToEnd, TheDanceStreamsFromTheHostAndAMissingFileStopsItWithTheMe
   const auto deadline = std::chrono::steady_clock::now() + nettest::patience;
   auto settled = [&] {
     for (int slot = 1; slot <= 5; ++slot) {
-      auto* stream = dynamic_cast<plat::StreamedSound*>(app._mp3_[std::size_t(slot)].get());
+      auto* stream = dynamic_cast<plat::StreamedSound*>(app.danceList._mp3_[std::size_t(slot)].get());
       if (!stream || (!stream->loaded() && !stream->failedToLoad())) return false;
     }
     return true;
   };
-  while (!(settled() && app.sonando[1]) && std::chrono::steady_clock::now() < deadline) {
+  while (!(settled() && app.danceList.sonando[1]) && std::chrono::steady_clock::now() < deadline) {
     t.driver.runMs(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  ASSERT_TRUE(app.sonando[1]);
-  EXPECT_FALSE(app.botonplay->visible() && app.loadingDisplay.bar()->visible()) << "the display closed";
+  ASSERT_TRUE(app.danceList.sonando[1]);
+  EXPECT_FALSE(app.danceList.botonplay->visible() && app.loadingDisplay.bar()->visible()) << "the display closed";
   t.driver.runMs(3588 + 2 * 3580 + 500);
   EXPECT_EQ(app.loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
   EXPECT_TRUE(app.loadingDisplay.text()->visible());
-  EXPECT_TRUE(app.Iconoplaylistado->visible()) << "slot 3's missing file stopped the dance";
+  EXPECT_TRUE(app.danceList.Iconoplaylistado->visible()) << "slot 3's missing file stopped the dance";
   EXPECT_EQ(pitchesOf(t.takesSince(start, kClips)), expectedPitches(t, {"sogu21", "soco04", "soco04"}));
   EXPECT_EQ(host.requests("MP3/" + t.fileOf("sogu22") + ".mp3"), 1u);
 }

@@ -58,7 +58,7 @@ TEST_F(OnlineDance, ProgressShowsTheWholePercentLoadedAndNoTotalShowsNothingLoad
                         Case{300, 200, 1, "Loading  100%"}}) {
     SCOPED_TRACE(std::to_string(c.loaded) + " of " + std::to_string(c.total));
     app.loadingDisplay.hide();
-    app.onProgress(c.loaded, c.total);
+    app.danceList.onProgress(c.loaded, c.total);
     EXPECT_TRUE(displayShown(app));
     EXPECT_DOUBLE_EQ(app.loadingDisplay.bar()->scaleX(), c.scale);
     EXPECT_EQ(app.loadingDisplay.text()->text(), c.text);
@@ -66,7 +66,7 @@ TEST_F(OnlineDance, ProgressShowsTheWholePercentLoadedAndNoTotalShowsNothingLoad
 }
 
 TEST_F(OnlineDance, TheOpenEventWritesTheTextButLeavesTheDisplayHidden) {
-  app.onOpen();
+  app.danceList.onOpen();
   EXPECT_EQ(app.loadingDisplay.text()->text(), "Loading 0%");
   EXPECT_TRUE(displayHidden(app));
 }
@@ -76,30 +76,30 @@ TEST_F(OnlineDance, NothingSoundsUntilTheFirstFileHasLoadedThenTheDisplayCloses)
   t.serve("sogu22");
   const double start = t.driver.nowMs();
   t.driver.press("botonplay");
-  EXPECT_FALSE(app.botonplay->visible());
-  EXPECT_FALSE(app.listadobailedesplegado);
+  EXPECT_FALSE(app.danceList.botonplay->visible());
+  EXPECT_FALSE(app.danceList.listadobailedesplegado);
   t.driver.runMs(50);
   EXPECT_TRUE(displayShown(app));
-  EXPECT_FALSE(app.sonando[1]);
+  EXPECT_FALSE(app.danceList.sonando[1]);
   EXPECT_TRUE(t.takesSince(start, {"sogu21"}).empty());
   t.driver.runMs(100);
-  EXPECT_TRUE(app.sonando[1]);
-  EXPECT_TRUE(app.canal[1]->playing());
+  EXPECT_TRUE(app.danceList.sonando[1]);
+  EXPECT_TRUE(app.danceList.canal[1]->playing());
   EXPECT_TRUE(displayHidden(app));
-  EXPECT_TRUE(app.botonplay->visible());
-  EXPECT_TRUE(app.listadobailedesplegado);
-  EXPECT_EQ(app.listadobailes->y(), 85);
+  EXPECT_TRUE(app.danceList.botonplay->visible());
+  EXPECT_TRUE(app.danceList.listadobailedesplegado);
+  EXPECT_EQ(app.danceList.listadobailes->y(), 85);
   t.driver.runMs(3588);
-  EXPECT_TRUE(app.sonando[2]) << "later slots play their streams at once";
+  EXPECT_TRUE(app.danceList.sonando[2]) << "later slots play their streams at once";
 }
 
 TEST_F(OnlineDance, AChannelOneAlreadyPastItsTimeDoesNotStartSlotTwoWhileSlotOneLoads) {
   t.serve("sogu21", stalling());
-  app.canal[1] = app.platform.audio.asset(t.assetOf("sogu27"))->play(3900);  // a preview near its end
+  app.danceList.canal[1] = app.platform.audio.asset(t.assetOf("sogu27"))->play(3900);  // a preview near its end
   t.driver.press("botonplay");
   t.driver.runMs(500);
-  EXPECT_FALSE(app.sonando[2]);
-  EXPECT_TRUE(app.done[1]);
+  EXPECT_FALSE(app.danceList.sonando[2]);
+  EXPECT_TRUE(app.danceList.done[1]);
 }
 
 TEST_F(OnlineDance, ALoadErrorShowsTheMessageStopsTheDanceAndClosesThreeSecondsLater) {
@@ -118,9 +118,9 @@ TEST_F(OnlineDance, ALoadErrorShowsTheMessageStopsTheDanceAndClosesThreeSecondsL
     if (afterProgress) {
       EXPECT_NEAR(app.loadingDisplay.bar()->scaleX(), 0.2, 0.15);
     }
-    EXPECT_TRUE(app.botonplay->visible());
-    EXPECT_TRUE(app.Iconoplaylistado->visible());
-    EXPECT_FALSE(app.sonando[1]);
+    EXPECT_TRUE(app.danceList.botonplay->visible());
+    EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
+    EXPECT_FALSE(app.danceList.sonando[1]);
     t.driver.runMs(2850);
     EXPECT_TRUE(app.loadingDisplay.text()->visible());
     t.driver.runMs(100);
@@ -136,11 +136,11 @@ TEST_F(OnlineDance, AStopDuringTheWaitGivesThePlayButtonBackAndLateEventsActOnNo
   ASSERT_TRUE(displayShown(app));
   t.driver.back();
   EXPECT_TRUE(displayHidden(app));
-  EXPECT_TRUE(app.botonplay->visible());
+  EXPECT_TRUE(app.danceList.botonplay->visible());
   t.driver.runMs(1500);
-  EXPECT_FALSE(app.sonando[1]);
+  EXPECT_FALSE(app.danceList.sonando[1]);
   EXPECT_TRUE(displayHidden(app));
-  EXPECT_FALSE(app.listadobailedesplegado);
+  EXPECT_FALSE(app.danceList.listadobailedesplegado);
 }
 
 TEST_F(OnlineDance, AStopLeavesAKaraokeSongsBarShowing) {
@@ -149,9 +149,9 @@ TEST_F(OnlineDance, AStopLeavesAKaraokeSongsBarShowing) {
   t.driver.runMs(100);
   // A karaoke song loads and shows its own bar meanwhile.
   app.loadingDisplay.claim(LoadingOwner::Karaoke);
-  app.finreproduccion();
+  app.danceList.finreproduccion();
   EXPECT_TRUE(displayShown(app));
-  EXPECT_TRUE(app.botonplay->visible());
+  EXPECT_TRUE(app.danceList.botonplay->visible());
 }
 
 TEST_F(OnlineDance, ARowPlayDuringTheWaitOutlivesTheFirstDancesLateEvents) {
@@ -160,24 +160,24 @@ TEST_F(OnlineDance, ARowPlayDuringTheWaitOutlivesTheFirstDancesLateEvents) {
   t.driver.press("botonplay");
   t.driver.release("botonplay");
   t.driver.runMs(150);
-  app.reproducirdesde(2);
-  EXPECT_TRUE(app.botonplay->visible()) << "a row play leaves the play button";
+  app.danceList.reproducirdesde(2);
+  EXPECT_TRUE(app.danceList.botonplay->visible()) << "a row play leaves the play button";
   t.driver.runMs(300);
-  EXPECT_TRUE(app.sonando[2]);
+  EXPECT_TRUE(app.danceList.sonando[2]);
   t.driver.runMs(1500);
-  EXPECT_TRUE(app.sonando[2]) << "slot 1's late load starts nothing";
-  EXPECT_FALSE(app.sonando[1]);
+  EXPECT_TRUE(app.danceList.sonando[2]) << "slot 1's late load starts nothing";
+  EXPECT_FALSE(app.danceList.sonando[1]);
 }
 
 TEST_F(OnlineDance, ARowPlayAtRowTwelveScrollsWhileItsFileLoadsThenTopsTheList) {
   for (int n = 3; n <= 13; ++n) t.add("sogu21");
   t.serve("sogu21", tenSteps());
-  app.reproducirdesde(12);
-  EXPECT_TRUE(app.sonando[12]) << "marked at once";
-  EXPECT_EQ(app.listadobailes->y(), -40);
+  app.danceList.reproducirdesde(12);
+  EXPECT_TRUE(app.danceList.sonando[12]) << "marked at once";
+  EXPECT_EQ(app.danceList.listadobailes->y(), -40);
   t.driver.runMs(200);
-  EXPECT_EQ(app.listadobailes->y(), 85);
-  EXPECT_TRUE(app.canal[12]->playing());
+  EXPECT_EQ(app.danceList.listadobailes->y(), 85);
+  EXPECT_TRUE(app.danceList.canal[12]->playing());
 }
 
 TEST_F(OnlineDance, ALaterSlotWhoseFileFailsStopsTheDanceWithTheMessage) {
@@ -187,8 +187,8 @@ TEST_F(OnlineDance, ALaterSlotWhoseFileFailsStopsTheDanceWithTheMessage) {
   t.driver.runMs(200 + 3588);
   EXPECT_EQ(app.loadingDisplay.text()->text(), kLoadError);
   EXPECT_TRUE(app.loadingDisplay.text()->visible());
-  EXPECT_TRUE(app.Iconoplaylistado->visible());
-  EXPECT_FALSE(app.done[2]);
+  EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
+  EXPECT_FALSE(app.danceList.done[2]);
 }
 
 }  // namespace

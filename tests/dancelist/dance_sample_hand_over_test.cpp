@@ -25,7 +25,7 @@ TEST(SampleHandOver, TheNextTakeStartsOnItsSampleAtEveryFrameRate) {
     AppRoot& app = t.app();
     const std::vector<std::string> ids{"sogu21", "sogu22", "sogu27"};
     for (const auto& id : ids) t.add(id);
-    app.repetiraudio[2] = 2;
+    app.danceList.repetiraudio[2] = 2;
     const double start = t.driver.nowMs();
     t.driver.tap("botonplay");
     t.driver.runMs(3588 + 2 * 3566 + 500);
@@ -34,9 +34,9 @@ TEST(SampleHandOver, TheNextTakeStartsOnItsSampleAtEveryFrameRate) {
     const std::vector<int> handOver{3588, 3566, 3566};
     for (std::size_t i = 0; i < handOver.size(); ++i)
       EXPECT_NEAR(takes[i + 1].atMs - takes[i].atMs, exactGapMs(handOver[i]), 1e-6) << i;
-    EXPECT_EQ(app.repeticioneshechas[2], 2) << "the pass counted the replay";
-    EXPECT_TRUE(app.sonando[3]);
-    EXPECT_FALSE(app.done[2]);
+    EXPECT_EQ(app.danceList.repeticioneshechas[2], 2) << "the pass counted the replay";
+    EXPECT_TRUE(app.danceList.sonando[3]);
+    EXPECT_FALSE(app.danceList.done[2]);
   }
 }
 
@@ -53,7 +53,7 @@ TEST(SampleHandOver, AQuarterSecondStallAcrossTheThresholdMovesNothing) {
   const auto takes = t.takesSince(start, {"sogu21", "sogu22"});
   ASSERT_EQ(takes.size(), 2u);
   EXPECT_NEAR(takes[1].atMs - takes[0].atMs, exactGapMs(3588), 1e-6);
-  EXPECT_TRUE(app.sonando[2]);
+  EXPECT_TRUE(app.danceList.sonando[2]);
   EXPECT_EQ(t.driver.host().mixer.underruns(), 0u);
 }
 
@@ -65,7 +65,7 @@ TEST(SampleHandOver, APlanChangedBeforeTheThresholdYieldsToWhatThePassDecides) {
   const double start = t.driver.nowMs();
   t.driver.tap("botonplay");
   t.driver.runMs(3000);  // slot 2's take is waiting for its sample by now
-  app.repetiraudio[1] = 2;
+  app.danceList.repetiraudio[1] = 2;
   t.driver.runMs(2 * 3588 + 300);
   const auto takes = t.takesSince(start, {"sogu21", "sogu22"});
   EXPECT_EQ(pitchesOf(takes), (std::vector<double>{t.pitchOf("sogu21"), t.pitchOf("sogu21"), t.pitchOf("sogu22")}));

@@ -14,8 +14,15 @@ using dance_testing::DanceApp;
 using dance_testing::fileUrl;
 
 std::vector<plat::DisplayObject*> idleControls(AppRoot& app) {
-  return {app.Iconoplaylistado,    app.botonspeed,  app.botonguitarra, app.botondeletelistado, app.botonsavelistado,
-          app.iconodelete,         app.FolderImage, app.iconodisquito, app.iconomenu};
+  return {app.danceList.Iconoplaylistado,
+          app.botonspeed,
+          app.botonguitarra,
+          app.danceList.botondeletelistado,
+          app.danceList.botonsavelistado,
+          app.danceList.iconodelete,
+          app.danceList.FolderImage,
+          app.danceList.iconodisquito,
+          app.danceList.iconomenu};
 }
 
 TEST(DanceStop, LeavesTheListIdleWithPrimedChannelsAndHoldsTheFaderFor50Ms) {
@@ -23,34 +30,34 @@ TEST(DanceStop, LeavesTheListIdleWithPrimedChannelsAndHoldsTheFaderFor50Ms) {
   AppRoot& app = t.app();
   t.add("soca01", "Cante");
   t.add("sogu01", "Falseta");
-  app.cambiadodelistado = 7;
-  app.done.fill(true);
-  app.sonando[2] = true;
-  app.repeticioneshechas[1] = 4;
-  app.listadobailedesplegado = true;
+  app.danceList.cambiadodelistado = 7;
+  app.danceList.done.fill(true);
+  app.danceList.sonando[2] = true;
+  app.danceList.repeticioneshechas[1] = 4;
+  app.danceList.listadobailedesplegado = true;
   for (plat::DisplayObject* control : idleControls(app)) control->setVisible(false);
   app.styleBrowser.probando2->setX(350);
-  app.listadobailes->setY(85);
-  app.listadobailes->setWidth(715);
+  app.danceList.listadobailes->setY(85);
+  app.danceList.listadobailes->setWidth(715);
   const std::size_t requestsBefore = t.driver.host().streams.requests().size();
 
-  app.finreproduccion();
+  app.danceList.finreproduccion();
   const double stoppedAt = t.driver.nowMs();
 
   for (int slot = 1; slot <= 20; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_FALSE(app.done[std::size_t(slot)]);
-    EXPECT_FALSE(app.sonando[std::size_t(slot)]);
-    EXPECT_EQ(app.repeticioneshechas[std::size_t(slot)], 1);
-    EXPECT_EQ(app.canal[std::size_t(slot)]->volumeTransform().volume, 0);
+    EXPECT_FALSE(app.danceList.done[std::size_t(slot)]);
+    EXPECT_FALSE(app.danceList.sonando[std::size_t(slot)]);
+    EXPECT_EQ(app.danceList.repeticioneshechas[std::size_t(slot)], 1);
+    EXPECT_EQ(app.danceList.canal[std::size_t(slot)]->volumeTransform().volume, 0);
   }
-  EXPECT_FALSE(app.listadobailedesplegado);
-  EXPECT_TRUE(app.listadobailes->visible());
-  EXPECT_EQ(plat::Rect(app.listadobailes->x(), app.listadobailes->y(), app.listadobailes->width(),
-                       app.listadobailes->height()),
+  EXPECT_FALSE(app.danceList.listadobailedesplegado);
+  EXPECT_TRUE(app.danceList.listadobailes->visible());
+  EXPECT_EQ(plat::Rect(app.danceList.listadobailes->x(), app.danceList.listadobailes->y(),
+                       app.danceList.listadobailes->width(), app.danceList.listadobailes->height()),
             plat::Rect(76, 633, 550, 837));
   EXPECT_EQ(app.styleBrowser.probando2->x(), 5000);
-  EXPECT_EQ(app.volumeAdjust.volume, 0);
+  EXPECT_EQ(app.danceList.volumeAdjust.volume, 0);
   for (plat::DisplayObject* control : idleControls(app)) EXPECT_TRUE(control->visible()) << control->name();
   // The compás player's menu opener is not brought into the dance builder.
   EXPECT_FALSE(app.botonmenu->visible());
@@ -59,19 +66,19 @@ TEST(DanceStop, LeavesTheListIdleWithPrimedChannelsAndHoldsTheFaderFor50Ms) {
   ASSERT_EQ(requests.size(), requestsBefore + 1);
   EXPECT_EQ(requests.back(), fileUrl("espera"));
   // Clips, labels, plays wanted and the cursor stay.
-  EXPECT_EQ(app.audioinfo[2], "sogu01");
-  EXPECT_EQ(app.textodescriptivo[1], "Cante");
-  EXPECT_EQ(app.cambiadodelistado, 7);
+  EXPECT_EQ(app.danceList.audioinfo[2], "sogu01");
+  EXPECT_EQ(app.danceList.textodescriptivo[1], "Cante");
+  EXPECT_EQ(app.danceList.cambiadodelistado, 7);
 
-  EXPECT_TRUE(app.silenciar);
+  EXPECT_TRUE(app.danceList.silenciar);
   t.driver.runMs(45);
-  EXPECT_TRUE(app.silenciar);
+  EXPECT_TRUE(app.danceList.silenciar);
   t.driver.runMs(10);
-  EXPECT_FALSE(app.silenciar);
+  EXPECT_FALSE(app.danceList.silenciar);
   EXPECT_GE(t.driver.nowMs() - stoppedAt, 50);
   for (int slot = 1; slot <= 20; ++slot) {
-    EXPECT_FALSE(app.canal[std::size_t(slot)]->playing());
-    EXPECT_LT(app.canal[std::size_t(slot)]->positionMs(), 25);
+    EXPECT_FALSE(app.danceList.canal[std::size_t(slot)]->playing());
+    EXPECT_LT(app.danceList.canal[std::size_t(slot)]->positionMs(), 25);
   }
 }
 
@@ -79,9 +86,9 @@ TEST(DanceStop, EachPlaceholderTimerStopsItsOwnChannelOnly) {
   DanceApp t;
   AppRoot& app = t.app();
   auto sound = app.platform.audio.asset("LDsoca0060");
-  app.finreproduccion();
+  app.danceList.finreproduccion();
   auto real = sound->play();
-  app.canal[3] = real;  // a start within the same step
+  app.danceList.canal[3] = real;  // a start within the same step
   t.driver.runMs(20);
   EXPECT_TRUE(real->playing());
   EXPECT_GT(real->positionMs(), 0);
@@ -90,11 +97,11 @@ TEST(DanceStop, EachPlaceholderTimerStopsItsOwnChannelOnly) {
 TEST(DanceStop, TwoStopsThirtyMsApartEndTheHoldFiftyMsAfterTheFirst) {
   DanceApp t;
   AppRoot& app = t.app();
-  app.finreproduccion();
+  app.danceList.finreproduccion();
   t.driver.runMs(30);
-  app.finreproduccion();
+  app.danceList.finreproduccion();
   t.driver.runMs(25);
-  EXPECT_FALSE(app.silenciar);
+  EXPECT_FALSE(app.danceList.silenciar);
 }
 
 TEST(DanceStop, CancelsTheDancesDownloadsButNotAKaraokeStem) {
@@ -103,17 +110,17 @@ TEST(DanceStop, CancelsTheDancesDownloadsButNotAKaraokeStem) {
   t.add("soca01");
   t.add("sogu01");
   app.isOnline = true;
-  app.acomodaraudios();
-  auto dance = std::dynamic_pointer_cast<plat::StreamedSound>(app._mp3_[2]);
+  app.danceList.acomodaraudios();
+  auto dance = std::dynamic_pointer_cast<plat::StreamedSound>(app.danceList._mp3_[2]);
   ASSERT_TRUE(dance);
   // A karaoke song put its cante stem into slot 3's field.
   const std::string stemUrl = fileUrl("soka01ca");
   t.driver.scriptStream(stemUrl, {.body = plat::encodeWav(std::vector<float>(441000, 0.1f)), .stepMs = 50, .chunkBytes = 4096});
   auto stem = app.platform.audio.stream(stemUrl);
-  app._mp3_[3] = stem;
+  app.danceList._mp3_[3] = stem;
   const std::size_t cancelledBefore = t.driver.host().streams.cancelledLoads();
 
-  app.finreproduccion();
+  app.danceList.finreproduccion();
   EXPECT_EQ(t.driver.host().streams.cancelledLoads(), cancelledBefore + 2);
   t.driver.runMs(200);
   EXPECT_GT(stem->bytesLoaded(), 0u) << "the stem goes on loading";

@@ -46,9 +46,9 @@ class DanceApp {
 
   // What a tap and a double tap on a style row do to the list.
   void add(const std::string& id, const std::string& title = "") {
-    app().audioinfoSeleccion = id;
-    app().textoaagregar = title.empty() ? id : title;
-    app().sumarlistado();
+    app().danceList.audioinfoSeleccion = id;
+    app().danceList.textoaagregar = title.empty() ? id : title;
+    app().danceList.sumarlistado();
   }
 
   plat::TestDriver driver;

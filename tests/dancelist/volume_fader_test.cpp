@@ -32,12 +32,13 @@ TEST(VolumeFader, TheKnobsLevelSetsEveryChannelsVolumeAndItsText) {
                         Case{103, 1, "100"}, Case{105, 1, "100"}, Case{105.5, 1.375, "137"}, Case{106, 1.375, "137"},
                         Case{120, 2.25, "225"}, Case{140, 3.5, "350"}, Case{160, 4.75, "475"}, Case{180, 6, "600"}}) {
     SCOPED_TRACE(c.knob);
-    app.fader2->slider->setX(c.knob);
+    app.danceList.fader2->slider->setX(c.knob);
     t.driver.runFrames(1);
-    for (int slot = 1; slot <= 20; ++slot) EXPECT_DOUBLE_EQ(app.canal[std::size_t(slot)]->volumeTransform().volume, c.volume);
-    EXPECT_EQ(app.fader2->level->displayvelocidad->text(), c.text);
+    for (int slot = 1; slot <= 20; ++slot)
+      EXPECT_DOUBLE_EQ(app.danceList.canal[std::size_t(slot)]->volumeTransform().volume, c.volume);
+    EXPECT_EQ(app.danceList.fader2->level->displayvelocidad->text(), c.text);
     if (c.knob > 100) {
-      EXPECT_DOUBLE_EQ(app.volumeBooster.volume, c.volume);
+      EXPECT_DOUBLE_EQ(app.danceList.volumeBooster.volume, c.volume);
     }
   }
 }
@@ -45,8 +46,8 @@ TEST(VolumeFader, TheKnobsLevelSetsEveryChannelsVolumeAndItsText) {
 TEST(VolumeFader, ATapOnTheTrackPutsTheKnobAtItsStep) {
   ClickDance t;
   AppRoot& app = t.app();
-  app.fader2->setVisible(true);
-  const double y = app.fader2->botonvolumen->globalBounds().y + 5;
+  app.danceList.fader2->setVisible(true);
+  const double y = app.danceList.fader2->botonvolumen->globalBounds().y + 5;
   struct Case {
     double c, knob;
   };
@@ -54,34 +55,34 @@ TEST(VolumeFader, ATapOnTheTrackPutsTheKnobAtItsStep) {
                         Case{140, 120}, Case{141, 140}, Case{160, 140}, Case{161, 160}, Case{180, 160},
                         Case{181, 180}}) {
     SCOPED_TRACE(c.c);
-    app.fader2->slider->setX(c.c < 90 ? 180 : 0);  // the knob out of the finger's way
+    app.danceList.fader2->slider->setX(c.c < 90 ? 180 : 0);  // the knob out of the finger's way
     t.driver.tapAt({FaderVolumen_208::kTrackStageX + c.c, y});
-    EXPECT_DOUBLE_EQ(app.fader2->slider->x(), c.knob);
-    EXPECT_NE(app.fader2->slider->buttonflag, 1) << "a tap starts no drag";
+    EXPECT_DOUBLE_EQ(app.danceList.fader2->slider->x(), c.knob);
+    EXPECT_NE(app.danceList.fader2->slider->buttonflag, 1) << "a tap starts no drag";
   }
 }
 
 TEST(VolumeFader, TheKnobIsDraggedWithinZeroTo180AndAnyReleaseEndsTheDrag) {
   ClickDance t;
   AppRoot& app = t.app();
-  app.fader2->setVisible(true);
+  app.danceList.fader2->setVisible(true);
   const plat::Point knob = t.driver.centreOf("fader2/slider");
   t.driver.releaseAt({20, 20});  // no drag under way: nothing changes
-  EXPECT_DOUBLE_EQ(app.fader2->slider->x(), 100);
+  EXPECT_DOUBLE_EQ(app.danceList.fader2->slider->x(), 100);
   t.driver.pressAt(knob);
   t.driver.moveTo({knob.x + 30, knob.y});
   t.driver.runFrames(1);
-  EXPECT_DOUBLE_EQ(app.fader2->slider->x(), 130);
+  EXPECT_DOUBLE_EQ(app.danceList.fader2->slider->x(), 130);
   t.driver.moveTo({knob.x + 400, knob.y});
   t.driver.runFrames(1);
-  EXPECT_DOUBLE_EQ(app.fader2->slider->x(), 180);
+  EXPECT_DOUBLE_EQ(app.danceList.fader2->slider->x(), 180);
   t.driver.moveTo({knob.x - 400, knob.y});
   t.driver.runFrames(1);
-  EXPECT_DOUBLE_EQ(app.fader2->slider->x(), 0);
+  EXPECT_DOUBLE_EQ(app.danceList.fader2->slider->x(), 0);
   t.driver.releaseAt({20, 20});
   t.driver.moveTo({knob.x, knob.y});
   t.driver.runFrames(1);
-  EXPECT_DOUBLE_EQ(app.fader2->slider->x(), 0);
+  EXPECT_DOUBLE_EQ(app.danceList.fader2->slider->x(), 0);
 }
 
 TEST(VolumeFader, TheLevelIsHeardAndTheStopsFiftyMsLeaveTheChannelsAlone) {
@@ -89,25 +90,25 @@ TEST(VolumeFader, TheLevelIsHeardAndTheStopsFiftyMsLeaveTheChannelsAlone) {
   AppRoot& app = t.app();
   t.add("sogu21");
   t.add("sogu22");
-  app.fader2->slider->setX(50);
+  app.danceList.fader2->slider->setX(50);
   t.driver.runFrames(1);
   double from = t.driver.nowMs();
   t.driver.press("botonplay");
   t.driver.runMs(300);
   EXPECT_NEAR(loudest(t.driver.heard(from, t.driver.nowMs())), 0.45, 0.01) << "the click at half volume";
-  app.fader2->slider->setX(0);
+  app.danceList.fader2->slider->setX(0);
   t.driver.runMs(3588);
   from = t.driver.nowMs() - 3588 + 50;
   EXPECT_EQ(loudest(t.driver.heard(from, t.driver.nowMs())), 0) << "slot 2 starts at the fader's level";
 
-  app.fader2->slider->setX(100);
+  app.danceList.fader2->slider->setX(100);
   t.driver.runFrames(1);
-  app.finreproduccion();
+  app.danceList.finreproduccion();
   t.driver.runMs(30);
-  EXPECT_EQ(app.fader2->level->displayvelocidad->text(), "100");
-  for (int slot = 1; slot <= 20; ++slot) EXPECT_EQ(app.canal[std::size_t(slot)]->volumeTransform().volume, 0);
+  EXPECT_EQ(app.danceList.fader2->level->displayvelocidad->text(), "100");
+  for (int slot = 1; slot <= 20; ++slot) EXPECT_EQ(app.danceList.canal[std::size_t(slot)]->volumeTransform().volume, 0);
   t.driver.runMs(50);
-  for (int slot = 1; slot <= 20; ++slot) EXPECT_EQ(app.canal[std::size_t(slot)]->volumeTransform().volume, 1);
+  for (int slot = 1; slot <= 20; ++slot) EXPECT_EQ(app.danceList.canal[std::size_t(slot)]->volumeTransform().volume, 1);
 }
 
 TEST(VolumeFader, TheCompasPlayerIsHeardAgainAfterAVisitToTheDanceBuilder) {

@@ -94,7 +94,7 @@ TEST(KaraokeEndToEnd, SoleaSongTwoPlaysItsStemsOnTheBeatAndTheCanteMuteIsHeard) 
   }
   EXPECT_NEAR(changes[0].first - pressedMs, 2 * kBeatMs, 60) << "two lead-in beats";
 
-  Heard heard{driver, {app._mp3_[1], app._mp3_[2], app._mp3_[3]}};
+  Heard heard{driver, {app.danceList._mp3_[1], app.danceList._mp3_[2], app.danceList._mp3_[3]}};
   heard.startMs = driver.nowMs() - player.canteChannel()->positionMs();
   // Find the frame the sound card heard the stems' start on, near where the channel says.
   const double probeMs = driver.nowMs() - 4000;

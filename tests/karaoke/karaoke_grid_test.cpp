@@ -185,7 +185,7 @@ TEST(KaraokeGrid, EndOfASongResetsOnceThenPrimesTheCanteFromItsStem) {
   EXPECT_TRUE(player.playkaraoke->visible());
   EXPECT_FALSE(player.karaokecompasrojo->visible());
   EXPECT_NE(player.canteChannel(), cante) << "primed anew";
-  EXPECT_EQ(t.assets->nameOf(*t.app()._mp3_[2]), "LDalka01ca");
+  EXPECT_EQ(t.assets->nameOf(*t.app().danceList._mp3_[2]), "LDalka01ca");
   const auto primed = player.canteChannel();
   t.driver.runMs(5);
   EXPECT_FALSE(primed->playing()) << "stopped by its 1 ms timer";

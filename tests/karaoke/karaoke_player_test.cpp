@@ -145,7 +145,7 @@ TEST(KaraokePlayer, ThePrimesTimerStopsOnlyItsOwnChannel) {
   EXPECT_NE(primed, sung);
   EXPECT_FALSE(primed->playing());
   EXPECT_TRUE(sung->playing());
-  EXPECT_EQ(t.assets->nameOf(*t.app()._mp3_[2]), "LDalka01ca");
+  EXPECT_EQ(t.assets->nameOf(*t.app().danceList._mp3_[2]), "LDalka01ca");
 }
 
 // Who answers a key-down, and what it leaves.

@@ -99,7 +99,7 @@ class KaraokeApp {
   }
   // The stand-in asset a slot's sound came from, or its URL when streamed.
   std::string sourceOf(int slot) {
-    const auto& sound = app()._mp3_[std::size_t(slot)];
+    const auto& sound = app().danceList._mp3_[std::size_t(slot)];
     if (!sound) return {};
     if (auto* stream = dynamic_cast<const plat::StreamedSound*>(sound.get())) return stream->url();
     return assets->nameOf(*sound);

@@ -54,12 +54,12 @@ TEST(KaraokeTransport, OfflineAPressStartsTheThreeEmbeddedStemsAtOnce) {
     EXPECT_TRUE(player.karaokecompasrojo->visible());
 
     // A press stops; the next starts again with fresh stems.
-    const auto first = t.app()._mp3_[2];
+    const auto first = t.app().danceList._mp3_[2];
     t.press("botonplay");
     EXPECT_TRUE(player.playkaraoke->visible());
     EXPECT_FALSE(t.app().canalpalmas->playing());
     t.press("botonplay");
-    EXPECT_NE(t.app()._mp3_[2], first);
+    EXPECT_NE(t.app().danceList._mp3_[2], first);
     EXPECT_LT(player.canteChannel()->positionMs(), 100);
   }
 }

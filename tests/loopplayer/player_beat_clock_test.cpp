@@ -19,7 +19,7 @@ struct ClockFixture : ::testing::Test {
     driver = player_test::makeDriver();
     app = &player_test::startOnMainScreen(*driver);
     app->_mp3 = std::make_shared<NumberedLoop>(44100);
-    app->canal[1] = channel;
+    app->danceList.canal[1] = channel;
     for (plat::Clip* clock : clocks()) clock->gotoAndStop(3);
   }
   std::array<plat::Clip*, 4> clocks() const {

@@ -45,14 +45,14 @@ TEST_F(FaderFixture, ATapOnTheTrackMovesTheKnobAndSilencesWithoutRestarting) {
   app->moviestop->setVisible(true);
   app->playy();
   driver->runMs(600);
-  const auto playing = app->canal[1];
+  const auto playing = app->danceList.canal[1];
   ASSERT_TRUE(playing->playing());
 
   driver->tapAt(onTrack(300));
   EXPECT_DOUBLE_EQ(app->fader1->slider->x(), 100);
   EXPECT_FALSE(playing->playing());
   driver->runMs(1000);
-  EXPECT_EQ(app->canal[1], playing) << "nothing restarts";
+  EXPECT_EQ(app->danceList.canal[1], playing) << "nothing restarts";
   EXPECT_TRUE(app->moviestop->visible());
   EXPECT_EQ(app->fader1->slider->buttonflag, 0);
 }
@@ -91,35 +91,35 @@ TEST_F(FaderFixture, PressingTheKnobSilencesAndAReleaseOverItRestartsOnlyWhilePl
   app->moviestop->setVisible(true);
   app->playy();
   driver->runMs(600);
-  const auto first = app->canal[1];
+  const auto first = app->danceList.canal[1];
 
   driver->pressAt(knobCentre());
   EXPECT_FALSE(first->playing());
   driver->releaseAt(knobCentre());
   EXPECT_EQ(app->fader1->slider->buttonflag, 0);
   driver->runMs(499);
-  EXPECT_EQ(app->canal[1], first);
+  EXPECT_EQ(app->danceList.canal[1], first);
   driver->runMs(10);
-  EXPECT_NE(app->canal[1], first);
-  EXPECT_TRUE(app->canal[1]->playing());
+  EXPECT_NE(app->danceList.canal[1], first);
+  EXPECT_TRUE(app->danceList.canal[1]->playing());
 
   // Stopped: the release changes nothing but the drag.
   app->movieplay->setVisible(true);
   app->moviestop->setVisible(false);
-  const auto second = app->canal[1];
+  const auto second = app->danceList.canal[1];
   driver->tapAt(knobCentre());
   driver->runMs(1000);
-  EXPECT_EQ(app->canal[1], second);
+  EXPECT_EQ(app->danceList.canal[1], second);
   EXPECT_FALSE(app->moviestop->visible());
 }
 
 TEST_F(FaderFixture, APressOnTheKnobWithdrawsAPendingStart) {
-  const auto before = app->canal[1];
+  const auto before = app->danceList.canal[1];
   app->playy();
   driver->runMs(100);
   driver->pressAt(knobCentre());
   driver->runMs(1000);
-  EXPECT_EQ(app->canal[1], before);
+  EXPECT_EQ(app->danceList.canal[1], before);
 }
 
 TEST_F(FaderFixture, ShadesTheTrackByTheKnobAndWritesTheTempos) {

@@ -23,7 +23,7 @@ AppRoot& readyAt(plat::TestDriver& driver, int tempo) {
 TEST(Playy, CallsTheSpeedAt200AndStartsAt500WithTheLoopLengthOfThatMoment) {
   auto driver = player_test::makeDriver();
   AppRoot& app = readyAt(*driver, 150);
-  const auto idle = app.canal[1];
+  const auto idle = app.danceList.canal[1];
   app.playy();
   driver->runMs(100);
   app.velocidadminima = app.velocidadmaxima = 175;
@@ -35,11 +35,11 @@ TEST(Playy, CallsTheSpeedAt200AndStartsAt500WithTheLoopLengthOfThatMoment) {
   app.velocidadminima = app.velocidadmaxima = 120;
   app._mp3 = std::make_shared<NumberedLoop>(22050);
   driver->runMs(299);
-  EXPECT_EQ(app.canal[1], idle);
+  EXPECT_EQ(app.danceList.canal[1], idle);
   EXPECT_EQ(app._dynamicSound1, nullptr);
   driver->runMs(1);
-  ASSERT_NE(app.canal[1], idle);
-  EXPECT_TRUE(app.canal[1]->playing());
+  ASSERT_NE(app.danceList.canal[1], idle);
+  EXPECT_TRUE(app.danceList.canal[1]->playing());
   EXPECT_DOUBLE_EQ(app._playbackSpeed, 175.0 / 140.0) << "the speed stays as taken at 200 ms";
   EXPECT_EQ(app._numSamples1, 22050);
   EXPECT_EQ(app.BYTES_PER_CALLBACK, 8192);
@@ -53,27 +53,27 @@ TEST(Playy, OfTwoCallsOnly_TheLaterSoundStaysPlaying) {
   driver->runMs(300);
   app.playy();
   driver->runMs(200);
-  const auto first = app.canal[1];
+  const auto first = app.danceList.canal[1];
   ASSERT_TRUE(first->playing()) << "the first call's sound starts at 500 ms";
   driver->runMs(298);
   EXPECT_TRUE(first->playing());
   driver->runMs(1);
   EXPECT_FALSE(first->playing()) << "the second call's stop-all at 799 ms";
-  EXPECT_EQ(app.canal[1], first);
+  EXPECT_EQ(app.danceList.canal[1], first);
   driver->runMs(1);
-  EXPECT_NE(app.canal[1], first);
-  EXPECT_TRUE(app.canal[1]->playing());
+  EXPECT_NE(app.danceList.canal[1], first);
+  EXPECT_TRUE(app.danceList.canal[1]->playing());
 }
 
 TEST(Playy, ANewStartTakesTheSilencingVolumeAndPlaysFromTheLoopStart) {
   auto driver = player_test::makeDriver();
   AppRoot& app = readyAt(*driver, 140);
-  app.volumeAdjust.volume = 0;
-  app.silenciar = true;  // the volume fader holds off, as right after a dance's stop
+  app.danceList.volumeAdjust.volume = 0;
+  app.danceList.silenciar = true;  // the volume fader holds off, as right after a dance's stop
   app.comienzo = 37;
   app.playy();
   driver->runMs(500);
-  EXPECT_EQ(app.canal[1]->volumeTransform().volume, 0);
+  EXPECT_EQ(app.danceList.canal[1]->volumeTransform().volume, 0);
   EXPECT_DOUBLE_EQ(app.comienzo, 0) << "set at the start; no block asked for yet";
 }
 
@@ -97,14 +97,14 @@ TEST(Playy, TheLoopIsHeardFromTheStartOn) {
 TEST(PendingStart, CancelWithdrawsEveryStepNotYetRun) {
   auto driver = player_test::makeDriver();
   AppRoot& app = readyAt(*driver, 140);
-  const auto idle = app.canal[1];
+  const auto idle = app.danceList.canal[1];
   app.playy();
   driver->runMs(100);
   app.playy();
   driver->runMs(150);  // the first call's speed step has run
   app.cancelPendingStart();
   driver->runMs(1000);
-  EXPECT_EQ(app.canal[1], idle);
+  EXPECT_EQ(app.danceList.canal[1], idle);
   EXPECT_EQ(app._dynamicSound1, nullptr);
 }
 

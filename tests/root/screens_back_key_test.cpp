@@ -87,12 +87,12 @@ TEST(ScreensBackKey, TablaoPlayingDanceStopsAndLeavesThePress) {
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
   app.botonspeed->setVisible(false);  // a dance is playing
-  app.done[3] = true;
+  app.danceList.done[3] = true;
   EXPECT_FALSE(s.driver.back()) << "the karaoke's handler takes what the root leaves";
   EXPECT_FALSE(app.karaokealegrias->visible());
   EXPECT_FALSE(app.homemovieclip->visible());
   EXPECT_TRUE(app.botonspeed->visible());
-  EXPECT_FALSE(app.done[3]);
+  EXPECT_FALSE(app.danceList.done[3]);
   EXPECT_TRUE(app.fader->playsolocompas->visible());
 }
 

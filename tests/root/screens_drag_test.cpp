@@ -16,7 +16,7 @@ TEST(ScreensDrag, PressGrabsTheListAtThePointer) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonsolea");
-  const plat::Point grab{300, app.listadobailes->y() + 40};
+  const plat::Point grab{300, app.danceList.listadobailes->y() + 40};
   s.driver.pressAt(grab);
   EXPECT_EQ(app.buttonflag[AppRoot::kDanceListDrag], 1);
   EXPECT_EQ(app.extra, 40);

@@ -68,13 +68,13 @@ TEST(ScreensHome, ChangingTheTablaoPaloEmptiesTheDanceList) {
     SCOPED_TRACE(std::string(c.first) + " then " + c.second);
     ScreensApp s;
     AppRoot& app = s.app();
-    app.audioinfo[1] = "alca01";
+    app.danceList.audioinfo[1] = "alca01";
     s.tapHome(c.first);
-    EXPECT_EQ(app.audioinfo[1], "vacio") << "the first entry always empties the list";
-    app.audioinfo[1] = "alca01";
+    EXPECT_EQ(app.danceList.audioinfo[1], "vacio") << "the first entry always empties the list";
+    app.danceList.audioinfo[1] = "alca01";
     app.irahome();
     s.tapHome(c.second);
-    EXPECT_EQ(app.audioinfo[1], c.kept ? "alca01" : "vacio");
+    EXPECT_EQ(app.danceList.audioinfo[1], c.kept ? "alca01" : "vacio");
   }
 }
 
@@ -92,7 +92,7 @@ TEST(ScreensHome, HomeKeepsTheModeAndClosesTheDanceBuildersLayers) {
   EXPECT_TRUE(app.homemovieclip->visible());
   EXPECT_FALSE(app.logo->visible()) << "still Tablao under the home screen";
   EXPECT_TRUE(app.tapatablao->visible());
-  EXPECT_TRUE(app.Iconoplaylistado->visible());
+  EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
   for (plat::DisplayObject* closed : std::initializer_list<plat::DisplayObject*>{
            app.fader, app.styleBrowser.InfoCantes, app.karaokesolea, app.karaokealegrias, app.tutoriales, app.maspalos})
     EXPECT_FALSE(closed->visible()) << closed->name();

@@ -26,13 +26,13 @@ TEST(ScreensMenu, SlidesOpenAndClosedFortyAFrame) {
   s.driver.runFrames(12);
   EXPECT_EQ(app.instanciamenuVantal->x(), 340) << "rests once at or below 370";
 
-  app.fader2->setVisible(true);
+  app.danceList.fader2->setVisible(true);
   s.driver.tapAt({100, 900});  // beside the menu: the closer
   EXPECT_FALSE(app.menusubeVantal);
   const double closing = app.instanciamenuVantal->x();
   s.driver.runFrames(1);
   EXPECT_EQ(app.instanciamenuVantal->x(), closing + 40);
-  EXPECT_FALSE(app.fader2->visible());
+  EXPECT_FALSE(app.danceList.fader2->visible());
   for (plat::DisplayObject* entry : entriesOf(app)) EXPECT_EQ(entry->x(), 2000) << entry->name();
   s.driver.runFrames(12);
   EXPECT_EQ(app.instanciamenuVantal->x(), 700);
@@ -76,7 +76,7 @@ TEST(ScreensMenu, OpensAndWorksOverTheMyDancesPanel) {
       {"BotonSoloCompas", [](AppRoot& a) { return a.fader->visible(); }},
       {"BotonKaraoke", [](AppRoot& a) { return a.karaokealegrias->visible(); }},
       {"BotonTutorial", [](AppRoot& a) { return a.tutoriales->visible(); }},
-      {"BotonReproductor", [](AppRoot& a) { return a.Iconoplaylistado->visible(); }},
+      {"BotonReproductor", [](AppRoot& a) { return a.danceList.Iconoplaylistado->visible(); }},
   };
   for (const auto& [entry, shows] : entries) {
     SCOPED_TRACE(entry);
@@ -107,7 +107,7 @@ TEST(ScreensMenu, EntriesShowTheirLayer) {
   EXPECT_FALSE(app.fader->visible());
   app.reproduccion();
   EXPECT_FALSE(app.tutoriales->visible());
-  EXPECT_TRUE(app.Iconoplaylistado->visible());
+  EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
   app.iravelzora0();
   EXPECT_TRUE(app.logo->visible());
   EXPECT_TRUE(app.tapatablao->visible());

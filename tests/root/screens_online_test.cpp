@@ -26,7 +26,7 @@ TEST(ScreensOnline, OfflineByHandLastsUntilTheSwitchIsPressedAgain) {
   AppRoot& app = s.app();
   s.driver.setReachable(kProbe, true);
   s.driver.runFrames(2);
-  ASSERT_TRUE(app.Iconoplaylistado->visible());
+  ASSERT_TRUE(app.danceList.Iconoplaylistado->visible());
   app.homemovieclip->setVisible(false);
 
   s.driver.tap("gooffline");
@@ -62,7 +62,7 @@ TEST(ScreensOnline, SwitchActsOnlyWhereNoStreamIsAboutToBeChosen) {
     AppRoot& app = s.app();
     s.driver.setReachable(kProbe, true);
     s.driver.runFrames(2);
-    app.setIdle(c.shown && std::string_view(c.shown) == "Iconoplaylistado");
+    app.danceList.setIdle(c.shown && std::string_view(c.shown) == "Iconoplaylistado");
     for (plat::DisplayObject* o :
          std::initializer_list<plat::DisplayObject*>{app.karaokealegrias, app.karaokesolea, app.fader})
       o->setVisible(c.shown && o->name() == c.shown);

@@ -51,16 +51,16 @@ TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
   AppRoot& a = app();
   StyleBrowser& b = a.styleBrowser;
   const std::initializer_list<plat::DisplayObject*> hidden{
-      a.TextoAcento2, a.maspalos,     a.fader1,        a.fader2,
+      a.TextoAcento2, a.maspalos,     a.fader1,        a.danceList.fader2,
       a.aviso01,      a.moviestop,    a.mas,           a.aviso04online,
-      a.loadingDisplay.bar(), a.loadingDisplay.picture(), a.loadingDisplay.text(), a.sombraarribacuandotoca,
-      a.marcomovil,   b.InfoCantes,   a.fader,         a.savedDances.MiBaile,
+      a.loadingDisplay.bar(), a.loadingDisplay.picture(), a.loadingDisplay.text(), a.danceList.sombraarribacuandotoca,
+      a.danceList.marcomovil,   b.InfoCantes,   a.fader,         a.savedDances.MiBaile,
       b.AlegriasCante, b.AlegriasGuitarra, b.AlegriasCompas, b.AlegriasBaile,
       b.SoleaCante,   b.SoleaGuitarra, a.karaokealegrias, a.karaokesolea,
       a.tutoriales,   a.splash};
   for (plat::DisplayObject* object : hidden) EXPECT_FALSE(object->visible()) << object->name();
   for (plat::DisplayObject* object : std::initializer_list<plat::DisplayObject*>{
-           a.movieplay, a.Iconoplaylistado, b.cante, b.SoleaBaile, b.SoleaCompas})
+           a.movieplay, a.danceList.Iconoplaylistado, b.cante, b.SoleaBaile, b.SoleaCompas})
     EXPECT_TRUE(object->visible()) << object->name();
   EXPECT_EQ(a.botonquitarmenu->x(), -1500);
   EXPECT_EQ(a.botonquitarmenu2->x(), -1500);
@@ -73,13 +73,13 @@ TEST_F(ShellMainScreen, EveryScrollingListShowsThroughItsOwnWindow) {
                                                   b.AlegriasBaile, b.SoleaCante,       b.SoleaGuitarra,
                                                   b.SoleaBaile,    b.SoleaCompas};
   for (std::size_t n = 1; n <= lists.size(); ++n) EXPECT_EQ(lists[n - 1]->mask(), b.Mascara[n]) << n;
-  EXPECT_EQ(a.listadobailes->mask(), a.MascaraListadoBaile);
+  EXPECT_EQ(a.danceList.listadobailes->mask(), a.danceList.MascaraListadoBaile);
 }
 
 TEST_F(ShellMainScreen, SlotOneHoldsTheSilencioAndTheListStartsAtSlotOne) {
-  ASSERT_NE(app()._mp3_[1], nullptr);
-  EXPECT_GT(app()._mp3_[1]->lengthMs(), 0);
-  EXPECT_EQ(app().cambiadodelistado, 1);
+  ASSERT_NE(app().danceList._mp3_[1], nullptr);
+  EXPECT_GT(app().danceList._mp3_[1]->lengthMs(), 0);
+  EXPECT_EQ(app().danceList.cambiadodelistado, 1);
   EXPECT_EQ(app().infokaraoke, "vacio");
 }
 

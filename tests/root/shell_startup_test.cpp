@@ -36,7 +36,7 @@ TEST(ShellStartup, StagesRunOnTheirStepsOnePerFrame) {
   EXPECT_EQ(app.palocantes, 0) << "list state is not set before step 21";
   driver->runFrames(1);
   EXPECT_EQ(app.palocantes, 1000);
-  EXPECT_EQ(app.canal[1], nullptr) << "slot 1's channel comes with the player state";
+  EXPECT_EQ(app.danceList.canal[1], nullptr) << "slot 1's channel comes with the player state";
 
   driver->runFrames(22);
   EXPECT_EQ(app._mp3, nullptr) << "player state is not set before step 44";
@@ -67,16 +67,16 @@ TEST(ShellStartup, ListStateHoldsItsStartValues) {
   EXPECT_EQ(app.palocantes, 1000);
   EXPECT_EQ(app.tempo, 1);
   EXPECT_EQ(app.guitar, 1);
-  EXPECT_FALSE(app.silenciar);
+  EXPECT_FALSE(app.danceList.silenciar);
   for (int slot = 1; slot <= kSlots; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(app.cambiodeaudio[slot], 1000);
-    EXPECT_EQ(app.repetiraudio[slot], 1);
-    EXPECT_EQ(app.repeticioneshechas[slot], 1);
-    EXPECT_FALSE(app.done[slot]);
-    EXPECT_EQ(app.audioinfo[slot], "vacio");
+    EXPECT_EQ(app.danceList.cambiodeaudio[slot], 1000);
+    EXPECT_EQ(app.danceList.repetiraudio[slot], 1);
+    EXPECT_EQ(app.danceList.repeticioneshechas[slot], 1);
+    EXPECT_FALSE(app.danceList.done[slot]);
+    EXPECT_EQ(app.danceList.audioinfo[slot], "vacio");
     if (slot >= 2) {
-      EXPECT_NE(app.canal[slot], nullptr);
+      EXPECT_NE(app.danceList.canal[slot], nullptr);
     }
   }
 }
@@ -87,10 +87,10 @@ TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
   driver->runFrames(44);
   const AppRoot& app = appOf(*driver);
   for (int slot = 1; slot <= kSlots; ++slot) {
-    EXPECT_FALSE(app.sonando[slot]) << slot;
-    EXPECT_EQ(app.textodescriptivo[slot], "...") << slot;
+    EXPECT_FALSE(app.danceList.sonando[slot]) << slot;
+    EXPECT_EQ(app.danceList.textodescriptivo[slot], "...") << slot;
   }
-  EXPECT_FALSE(app.listadobailedesplegado);
+  EXPECT_FALSE(app.danceList.listadobailedesplegado);
   EXPECT_EQ(app.velocidadmaxima, 180);
   EXPECT_EQ(app.velocidadminima, 120);
   EXPECT_EQ(app.velocidadinicial, 140);
@@ -101,14 +101,14 @@ TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
   EXPECT_EQ(number(app.palo), 1000);
   EXPECT_EQ(app.velocidadactualhome, 100);
   EXPECT_EQ(app.tiemporeloj, 1);
-  EXPECT_EQ(app.volumeBooster, plat::VolumeTransform{});
-  EXPECT_EQ(app.volumeBoosterNumeral, 100);
+  EXPECT_EQ(app.danceList.volumeBooster, plat::VolumeTransform{});
+  EXPECT_EQ(app.danceList.volumeBoosterNumeral, 100);
   ASSERT_NE(app._mp3, nullptr);
   ASSERT_NE(app.styleBrowser._mp3_tablao, nullptr);
   EXPECT_NE(app._mp3, app.styleBrowser._mp3_tablao) << "two instances of the same loop";
   EXPECT_GT(app._mp3->lengthMs(), 0);
-  EXPECT_NE(app.canal[1], nullptr);
-  EXPECT_EQ(app.volumeAdjust, plat::VolumeTransform{});
+  EXPECT_NE(app.danceList.canal[1], nullptr);
+  EXPECT_EQ(app.danceList.volumeAdjust, plat::VolumeTransform{});
   EXPECT_EQ(app.BYTES_PER_CALLBACK, 8192);
   EXPECT_EQ(app._playbackSpeed, 1);
   EXPECT_EQ(app.comienzo, 0);
@@ -127,27 +127,27 @@ void expectStartValuesAtMainScreen(const AppRoot& app) {
   EXPECT_EQ(app.reloj, 1);
   EXPECT_FALSE(app.loopactivado);
   EXPECT_FALSE(app.menusube);
-  EXPECT_FALSE(app.silenciar);
-  EXPECT_FALSE(app.listadobailedesplegado);
-  EXPECT_EQ(app.volumeBoosterNumeral, 100);
+  EXPECT_FALSE(app.danceList.silenciar);
+  EXPECT_FALSE(app.danceList.listadobailedesplegado);
+  EXPECT_EQ(app.danceList.volumeBoosterNumeral, 100);
   for (int slot = 1; slot <= kSlots; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(app.audioinfo[slot], "vacio");
-    EXPECT_EQ(app.textodescriptivo[slot], "...");
-    EXPECT_EQ(app.repetiraudio[slot], 1);
-    EXPECT_EQ(app.repeticioneshechas[slot], 1);
-    EXPECT_EQ(app.cambiodeaudio[slot], 1000);
-    EXPECT_FALSE(app.done[slot]);
-    EXPECT_FALSE(app.sonando[slot]);
+    EXPECT_EQ(app.danceList.audioinfo[slot], "vacio");
+    EXPECT_EQ(app.danceList.textodescriptivo[slot], "...");
+    EXPECT_EQ(app.danceList.repetiraudio[slot], 1);
+    EXPECT_EQ(app.danceList.repeticioneshechas[slot], 1);
+    EXPECT_EQ(app.danceList.cambiodeaudio[slot], 1000);
+    EXPECT_FALSE(app.danceList.done[slot]);
+    EXPECT_FALSE(app.danceList.sonando[slot]);
   }
   // The main screen's own defaults.
   EXPECT_FALSE(app.isOnline);
   EXPECT_NE(app.monitor, nullptr);
   EXPECT_FALSE(app.menusubeVantal);
   EXPECT_EQ(app.infokaraoke, "vacio");
-  EXPECT_EQ(app.cambiadodelistado, 1);
-  EXPECT_NE(app._mp3_[1], nullptr);
-  for (int slot = 2; slot <= kSlots; ++slot) EXPECT_EQ(app._mp3_[slot], nullptr) << slot;
+  EXPECT_EQ(app.danceList.cambiadodelistado, 1);
+  EXPECT_NE(app.danceList._mp3_[1], nullptr);
+  for (int slot = 2; slot <= kSlots; ++slot) EXPECT_EQ(app.danceList._mp3_[slot], nullptr) << slot;
   EXPECT_EQ(app.velocidadmaximasolocompas, 240);
   EXPECT_EQ(app.velocidadminimasolocompas, 120);
   EXPECT_EQ(app.velocidadactualsolocompas, 140);
@@ -187,17 +187,17 @@ TEST(ShellStartup, EverySlotIsEmptyWithAnIdleChannelAfterStartUp) {
   const AppRoot& app = appOf(*driver);
   std::vector<const std::shared_ptr<plat::Channel>*> channels{&app.canalpalmas, &app.canalcante, &app.canalguitarra,
                                                               &app.canalcantekaraokesolea};
-  for (int slot = 1; slot <= kSlots; ++slot) channels.push_back(&app.canal[slot]);
+  for (int slot = 1; slot <= kSlots; ++slot) channels.push_back(&app.danceList.canal[slot]);
   for (const auto* channel : channels) {
     ASSERT_NE(*channel, nullptr);
     EXPECT_FALSE((*channel)->playing());
     EXPECT_EQ((*channel)->positionMs(), 0);
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
-    EXPECT_EQ(app.audioinfo[slot], "vacio") << slot;
-    EXPECT_EQ(app.textodescriptivo[slot], "...") << slot;
-    EXPECT_FALSE(app.done[slot] || app.sonando[slot]) << slot;
-    EXPECT_EQ(app.repetiraudio[slot], 1) << slot;
+    EXPECT_EQ(app.danceList.audioinfo[slot], "vacio") << slot;
+    EXPECT_EQ(app.danceList.textodescriptivo[slot], "...") << slot;
+    EXPECT_FALSE(app.danceList.done[slot] || app.danceList.sonando[slot]) << slot;
+    EXPECT_EQ(app.danceList.repetiraudio[slot], 1) << slot;
   }
 }
 

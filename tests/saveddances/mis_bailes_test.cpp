@@ -150,11 +150,11 @@ TEST(MisBailes, CloseChangesNothingElse) {
   SavedApp s;
   s.choosePalo(0);
   s.fillSentinels();
-  s.app().cambiadodelistado = 14;
+  s.app().danceList.cambiadodelistado = 14;
   s.openPanel();
   s.tapPanel("botonsalir");
   EXPECT_FALSE(s.panel().visible());
-  EXPECT_EQ(s.app().cambiadodelistado, 14);
+  EXPECT_EQ(s.app().danceList.cambiadodelistado, 14);
   for (int n = 1; n <= kSlots; ++n) EXPECT_EQ(s.slot(n), SavedApp::sentinel(n));
   EXPECT_EQ(s.app().mibailesolea->getText("mibaile01audioinfo01"), std::nullopt);
 }

@@ -48,14 +48,14 @@ TEST(ReadyMadeDances, ALoadWritesItsSlotsAndLeavesTheRestAndTheCursor) {
     SavedApp s;
     s.choosePalo(r.palo);
     s.fillSentinels();
-    s.app().cambiadodelistado = 13;
+    s.app().danceList.cambiadodelistado = 13;
     s.openPanel();
     s.tapPanel(r.button);
     EXPECT_FALSE(s.panel().visible());
     const auto dance = readyMadeDance(r.length, r.palo);
     for (std::size_t i = 0; i < dance.size(); ++i) EXPECT_EQ(s.slot(int(i) + 1), entrySlot(dance[i])) << i + 1;
     for (int n = int(r.slots) + 1; n <= kSlots; ++n) EXPECT_EQ(s.slot(n), SavedApp::sentinel(n)) << n;
-    EXPECT_EQ(s.app().cambiadodelistado, 13);
+    EXPECT_EQ(s.app().danceList.cambiadodelistado, 13);
   }
 }
 
@@ -94,30 +94,30 @@ TEST(ReadyMadeDances, TheMediumDanceAfterTheLongKeepsItsTail) {
 TEST(ReadyMadeDances, AfterAClearALoadKeepsTheCursorSoTheNextAddGoesToSlotOne) {
   SavedApp s;
   s.choosePalo(0);
-  s.app().deletelistado();
+  s.app().danceList.deletelistado();
   s.openPanel();
   s.tapPanel("botonbailecorto");
   EXPECT_EQ(s.slot(9), (Slot{"sogu21", 1, "Remate Bulerías"}));
   EXPECT_EQ(s.slot(10), kEmptySlot);
-  s.app().audioinfoSeleccion = "soca13";
-  s.app().textoaagregar = "Acuérdate cuando entonces";
-  s.app().sumarlistado();
+  s.app().danceList.audioinfoSeleccion = "soca13";
+  s.app().danceList.textoaagregar = "Acuérdate cuando entonces";
+  s.app().danceList.sumarlistado();
   EXPECT_EQ(s.slot(1), (Slot{"soca13", 1, "Acuérdate cuando entonces"}));
-  EXPECT_EQ(s.app().cambiadodelistado, 2);
+  EXPECT_EQ(s.app().danceList.cambiadodelistado, 2);
 }
 
 TEST(ReadyMadeDances, WithNoPaloChosenOnlyThePanelCloses) {
   SavedApp s;
   ASSERT_EQ(s.app().palocantes, 1000);
   s.fillSentinels();
-  s.app().cambiadodelistado = 4;
+  s.app().danceList.cambiadodelistado = 4;
   for (auto load : {&MisBailes::crearbailecorto, &MisBailes::crearbailemedio, &MisBailes::crearbailelargo}) {
-    s.app().savelistado();
+    s.app().danceList.savelistado();
     (s.panel().*load)();
     EXPECT_FALSE(s.panel().visible());
   }
   for (int n = 1; n <= kSlots; ++n) EXPECT_EQ(s.slot(n), SavedApp::sentinel(n));
-  EXPECT_EQ(s.app().cambiadodelistado, 4);
+  EXPECT_EQ(s.app().danceList.cambiadodelistado, 4);
 }
 
 TEST(ReadyMadeDances, TheNextPlayFoldsTheTapadosAndASaveAfterItKeepsTheFold) {
@@ -129,7 +129,7 @@ TEST(ReadyMadeDances, TheNextPlayFoldsTheTapadosAndASaveAfterItKeepsTheFold) {
   s.tapPanel("botonsavemibaile1");
   s.tapPanel("botonsalir");
   s.driver->tap("botonplay");
-  EXPECT_FALSE(s.app().botonsavelistado->visible()) << "no saving while the dance plays";
+  EXPECT_FALSE(s.app().danceList.botonsavelistado->visible()) << "no saving while the dance plays";
   EXPECT_EQ(s.slot(14), (Slot{"alco05x02", 1, "Tapado Bulerías x 2"}));
   EXPECT_EQ(s.slot(3), (Slot{"algu04x02", 1, "Llamada / Remate 2 compases"})) << "a take stays as it is";
   EXPECT_EQ(s.slot(10), (Slot{"espera", 2, "Espera 1 segundo"})) << "a pause just repeats";

@@ -38,11 +38,11 @@ TEST(SavedDanceStore, DancesComeBackWholeAfterARelaunch) {
   for (const SavedCase& c : cases) {
     s.choosePalo(c.palo);
     fillCase(s, c.seed);
-    s.app().cambiadodelistado = 12;
+    s.app().danceList.cambiadodelistado = 12;
     s.openPanel();
     s.tapPanel("botonsavemibaile" + std::to_string(c.dance));
     EXPECT_TRUE(s.panel().visible()) << "a save leaves the panel open";
-    EXPECT_EQ(s.app().cambiadodelistado, 12);
+    EXPECT_EQ(s.app().danceList.cambiadodelistado, 12);
     EXPECT_EQ(s.slot(7), caseSlot(c.seed, 7)) << "the list stays as it was";
   }
   // A second save of Soleá's dance 1 leaves nothing of the first.
@@ -64,11 +64,11 @@ TEST(SavedDanceStore, DancesComeBackWholeAfterARelaunch) {
     SCOPED_TRACE("dance " + std::to_string(c.dance) + " palo " + std::to_string(c.palo));
     s.choosePalo(c.palo);
     s.fillSentinels();
-    s.app().cambiadodelistado = 9;
+    s.app().danceList.cambiadodelistado = 9;
     s.openPanel();
     s.tapPanel("botonopenmibaile" + std::to_string(c.dance));
     EXPECT_FALSE(s.panel().visible());
-    EXPECT_EQ(s.app().cambiadodelistado, 1);
+    EXPECT_EQ(s.app().danceList.cambiadodelistado, 1);
     for (int n = 1; n <= kSlots; ++n) EXPECT_EQ(s.slot(n), caseSlot(c.seed, n)) << "slot " << n;
   }
 }
@@ -93,10 +93,10 @@ TEST(SavedDanceStore, ANeverSavedDanceOpensAsAnEmptyList) {
   s.choosePalo(1);
   s.panel().savebaile(1);  // another dance of the palo exists
   s.fillSentinels();
-  s.app().cambiadodelistado = 9;
+  s.app().danceList.cambiadodelistado = 9;
   s.openPanel();
   s.tapPanel("botonopenmibaile3");
-  EXPECT_EQ(s.app().cambiadodelistado, 1);
+  EXPECT_EQ(s.app().danceList.cambiadodelistado, 1);
   for (int n = 1; n <= kSlots; ++n) EXPECT_EQ(s.slot(n), kEmptySlot) << "slot " << n;
 }
 
@@ -137,8 +137,8 @@ TEST(SavedDanceStore, WithNoPaloChosenSaveOnlyFlashesAndOpenOnlyMovesTheCursor) 
   SavedApp s;
   ASSERT_EQ(s.app().palocantes, 1000);
   s.fillSentinels();
-  s.app().cambiadodelistado = 6;
-  s.app().savelistado();
+  s.app().danceList.cambiadodelistado = 6;
+  s.app().danceList.savelistado();
   s.panel().savebaile(2);
   EXPECT_TRUE(s.panel().saveanimacion->visible());
   EXPECT_TRUE(s.panel().saveanimacion->isPlaying());
@@ -146,7 +146,7 @@ TEST(SavedDanceStore, WithNoPaloChosenSaveOnlyFlashesAndOpenOnlyMovesTheCursor) 
     EXPECT_EQ(store->getText("mibaile02textodescriptivo01"), std::nullopt);
   s.panel().leerbaile(2);
   EXPECT_FALSE(s.panel().visible());
-  EXPECT_EQ(s.app().cambiadodelistado, 1);
+  EXPECT_EQ(s.app().danceList.cambiadodelistado, 1);
   for (int n = 1; n <= kSlots; ++n) EXPECT_EQ(s.slot(n), SavedApp::sentinel(n));
 }
 

@@ -68,13 +68,13 @@ class SavedApp {
 
   Slot slot(int n) {
     const auto i = std::size_t(n);
-    return {app().audioinfo[i], app().repetiraudio[i], app().textodescriptivo[i]};
+    return {app().danceList.audioinfo[i], app().danceList.repetiraudio[i], app().danceList.textodescriptivo[i]};
   }
   void setSlot(int n, const Slot& value) {
     const auto i = std::size_t(n);
-    app().audioinfo[i] = value.clip;
-    app().repetiraudio[i] = value.plays;
-    app().textodescriptivo[i] = value.label;
+    app().danceList.audioinfo[i] = value.clip;
+    app().danceList.repetiraudio[i] = value.plays;
+    app().danceList.textodescriptivo[i] = value.label;
   }
   // Twenty entries that differ from each other and from any dance's.
   void fillSentinels() {

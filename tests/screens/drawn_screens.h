@@ -236,7 +236,7 @@ inline const std::vector<Screen>& screens() {
       {"dance-after-end",
        [](screens_test::ScreensApp& s) {
          playSoleaDance(s);
-         while (s.app().listadobailedesplegado) s.driver.runMs(1000);
+         while (s.app().danceList.listadobailedesplegado) s.driver.runMs(1000);
          s.driver.runFrames(10);
        }},
       {"dance-load-error",

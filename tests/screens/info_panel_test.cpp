@@ -26,7 +26,7 @@ TEST(InfoPanel, EveryRecordShowsWholeAtTheSizeOfTheFieldAbove) {
   for (const styles::ClipInfoLookup& clip : styles::kClipInfoLookup) {
     SCOPED_TRACE(std::string(clip.clipId));
     const styles::ClipInfoRecord& record = *styles::findClipInfoRecord(clip.record);
-    s.app().audioinfoSeleccion = std::string(clip.clipId);
+    s.app().danceList.audioinfoSeleccion = std::string(clip.clipId);
     s.driver.runFrames(1);
     picture.draw(s.driver.platform().stage.root());
     std::string shown;

@@ -84,7 +84,7 @@ TEST(Masks, NoMaskedViewIsSeenWhereAControlOutsideItLies) {
       // Laid over others on purpose: a side menu's margin under its own
       // entries, and the dance list expanded over the browser while it plays.
       if (view->name() == "margen") continue;
-      if (view == s.app().listadobailes && s.app().listadobailedesplegado) continue;
+      if (view == s.app().danceList.listadobailes && s.app().danceList.listadobailedesplegado) continue;
       const plat::Rect seen = seenArea(*view, view->globalBounds());
       if (seen.empty()) continue;
       std::vector<std::pair<const plat::DisplayObject*, plat::Rect>> candidates;

@@ -258,7 +258,7 @@ TEST_F(InfoPanel, AClipWithoutARecordClearsThePanel) {
   select(*app.styleBrowser.SoleaCante, 12);
   ASSERT_EQ(shown()[0], "Soleá de Cádiz. Estilo Tinojo.");
   select(*app.styleBrowser.SoleaCompas, 1);
-  EXPECT_EQ(app.audioinfoSeleccion, "soco01");
+  EXPECT_EQ(app.danceList.audioinfoSeleccion, "soco01");
   EXPECT_EQ(shown(), std::vector<std::string>(5)) << "no texts of another clip";
 }
 
@@ -268,7 +268,7 @@ TEST_F(InfoPanel, ClosedByItsButtonTheBackKeyHomeAndTheMenuEntries) {
   EXPECT_EQ(shown()[0], "Falseta corta de Soleá");
   s.driver.tap("InfoCantes/BotonVolver");
   EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
-  EXPECT_EQ(app.audioinfoSeleccion, "sogu04");
+  EXPECT_EQ(app.danceList.audioinfoSeleccion, "sogu04");
 
   app.styleBrowser.InfoCantes->setVisible(true);
   EXPECT_TRUE(s.driver.back() == false);

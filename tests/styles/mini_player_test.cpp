@@ -26,16 +26,16 @@ struct MiniPlayer : ::testing::Test {
 
 TEST_F(MiniPlayer, PlayThenStopOnTheSameButton) {
   ASSERT_TRUE(ready());
-  EXPECT_FALSE(app.canal[1]->playing()) << "nothing sounds after a preview tap";
+  EXPECT_FALSE(app.danceList.canal[1]->playing()) << "nothing sounds after a preview tap";
   s.pressPlay();
   EXPECT_FALSE(ready());
-  EXPECT_TRUE(app.canal[1]->playing());
+  EXPECT_TRUE(app.danceList.canal[1]->playing());
   const double from = s.driver.nowMs();
   s.driver.runMs(50);
   EXPECT_NEAR(loudest(s.driver.heard(from, from + 50)), testing::kToneLevel, 0.01);
   s.pressPlay();
   EXPECT_TRUE(ready());
-  EXPECT_FALSE(app.canal[1]->playing());
+  EXPECT_FALSE(app.danceList.canal[1]->playing());
   const double after = s.driver.nowMs();
   s.driver.runMs(50);
   EXPECT_EQ(loudest(s.driver.heard(after, after + 50)), 0);
@@ -44,21 +44,21 @@ TEST_F(MiniPlayer, PlayThenStopOnTheSameButton) {
 TEST_F(MiniPlayer, APreviewThatEndedStopsOnTheNextPressAndReplaysOnTheOneAfter) {
   s.pressPlay();
   s.driver.runMs(app.styleBrowser._mp3_tablao->lengthMs() + 200);
-  EXPECT_FALSE(app.canal[1]->playing());
+  EXPECT_FALSE(app.danceList.canal[1]->playing());
   EXPECT_FALSE(ready()) << "nothing resets the icon at the end";
   s.pressPlay();
   EXPECT_TRUE(ready());
-  EXPECT_FALSE(app.canal[1]->playing());
+  EXPECT_FALSE(app.danceList.canal[1]->playing());
   s.pressPlay();
-  EXPECT_TRUE(app.canal[1]->playing());
-  EXPECT_LT(app.canal[1]->positionMs(), 100) << "from its start";
+  EXPECT_TRUE(app.danceList.canal[1]->playing());
+  EXPECT_LT(app.danceList.canal[1]->positionMs(), 100) << "from its start";
 }
 
 TEST_F(MiniPlayer, ANewPreviewSilencesThePlayingOneAndStandsReady) {
   s.pressPlay();
   s.tapPreview(*app.styleBrowser.AlegriasCompas, 3);
   EXPECT_TRUE(ready());
-  EXPECT_FALSE(app.canal[1]->playing());
+  EXPECT_FALSE(app.danceList.canal[1]->playing());
   EXPECT_EQ(s.mini().y(), app.styleBrowser.AlegriasCompas->y() + 180 + 1);
 }
 
@@ -70,19 +70,19 @@ TEST_F(MiniPlayer, AFailedStreamLeavesAChannelAndShowsThePlayerStopped) {
   s.driver.runMs(50);
   EXPECT_TRUE(ready()) << "the failure shows";
   s.driver.release("probando2/botonplaymenutema");
-  ASSERT_NE(app.canal[1], nullptr);
-  app.canal[1]->setVolumeTransform({0.5, 0});
+  ASSERT_NE(app.danceList.canal[1], nullptr);
+  app.danceList.canal[1]->setVolumeTransform({0.5, 0});
   s.pressPlay();  // a failed preview plays nothing and stays ready
   EXPECT_TRUE(ready());
-  ASSERT_NE(app.canal[1], nullptr);
-  EXPECT_FALSE(app.canal[1]->playing());
-  app.canal[1]->setVolumeTransform({0.5, 0});
+  ASSERT_NE(app.danceList.canal[1], nullptr);
+  EXPECT_FALSE(app.danceList.canal[1]->playing());
+  app.danceList.canal[1]->setVolumeTransform({0.5, 0});
 }
 
 TEST_F(MiniPlayer, TheDancesStopSilencesThePreviewAndParksThePlayer) {
   s.pressPlay();
   const double y = s.mini().y();
-  app.finreproduccion();
+  app.danceList.finreproduccion();
   EXPECT_EQ(s.mini().x(), 5000);
   EXPECT_EQ(s.mini().y(), y);
   EXPECT_TRUE(s.mini().visible());
@@ -96,18 +96,18 @@ TEST_F(MiniPlayer, TheDancesStopSilencesThePreviewAndParksThePlayer) {
 }
 
 TEST_F(MiniPlayer, WhileADanceIsUnderWayThePlayButtonDoesNothing) {
-  const auto channel = app.canal[1];
-  app.setIdle(false);  // a dance started
+  const auto channel = app.danceList.canal[1];
+  app.danceList.setIdle(false);  // a dance started
   s.pressPlay();
   EXPECT_TRUE(ready());
-  EXPECT_EQ(app.canal[1], channel);
-  app.setIdle(true);
-  app.done[1] = true;  // its first slot is still armed
+  EXPECT_EQ(app.danceList.canal[1], channel);
+  app.danceList.setIdle(true);
+  app.danceList.done[1] = true;  // its first slot is still armed
   s.pressPlay();
-  EXPECT_EQ(app.canal[1], channel);
-  app.done[1] = false;
+  EXPECT_EQ(app.danceList.canal[1], channel);
+  app.danceList.done[1] = false;
   s.pressPlay();
-  EXPECT_NE(app.canal[1], channel);
+  EXPECT_NE(app.danceList.canal[1], channel);
   EXPECT_FALSE(ready());
 }
 
@@ -129,7 +129,7 @@ TEST_F(MiniPlayer, HidesOnceItsListIsNoLongerShown) {
 
 TEST_F(MiniPlayer, TheInfoButtonOpensThePanelAndTheSoundGoesOn) {
   s.pressPlay();
-  const auto channel = app.canal[1];
+  const auto channel = app.danceList.canal[1];
   s.driver.press("probando2/botoninfo");
   EXPECT_TRUE(app.styleBrowser.InfoCantes->visible());
   EXPECT_TRUE(channel->playing());
@@ -138,14 +138,14 @@ TEST_F(MiniPlayer, TheInfoButtonOpensThePanelAndTheSoundGoesOn) {
   s.driver.press("InfoCantes/BotonVolver");
   EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
   EXPECT_TRUE(channel->playing());
-  EXPECT_EQ(app.canal[1], channel);
+  EXPECT_EQ(app.danceList.canal[1], channel);
   EXPECT_FALSE(ready());
 }
 
 TEST_F(MiniPlayer, AnEmbeddedPreviewPlaysAfterTheDeviceCameOnline) {
   app.isOnline = true;
   s.pressPlay();
-  EXPECT_TRUE(app.canal[1]->playing());
+  EXPECT_TRUE(app.danceList.canal[1]->playing());
   EXPECT_EQ(s.previewSource(), "LDalco01145");
 }
 

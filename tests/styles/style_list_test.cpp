@@ -26,8 +26,8 @@ TEST(StyleList, EveryRowPreviewsBesideItselfWithItsClip) {
         EXPECT_EQ(s.mini().y(), list->rowTop(row.key) + 1 + listY);
         EXPECT_TRUE(s.mini().visible());
         EXPECT_TRUE(s.mini().PlayMini->visible());
-        EXPECT_EQ(app.audioinfoSeleccion, row.clipId);
-        EXPECT_EQ(app.textoaagregar, row.title);
+        EXPECT_EQ(app.danceList.audioinfoSeleccion, row.clipId);
+        EXPECT_EQ(app.danceList.textoaagregar, row.title);
         EXPECT_EQ(s.previewSource(), online ? fileUrl(row.file) : std::string(row.embedded));
         ++rows;
       }
@@ -129,7 +129,7 @@ TEST(StyleList, TwoScrollStrokesOverALabelAddNothing) {
   AppRoot& app = s.app();
   StyleList& cante = *app.styleBrowser.AlegriasCante;
   s.bringIntoView(cante, 0);
-  const int cursor = app.cambiadodelistado;
+  const int cursor = app.danceList.cambiadodelistado;
   for (int stroke = 0; stroke < 2; ++stroke) {
     const plat::Point from = s.driver.centreOf(s.button(cante, "botonestilo", 3));
     s.driver.pressAt(from);
@@ -139,9 +139,9 @@ TEST(StyleList, TwoScrollStrokesOverALabelAddNothing) {
     s.driver.runFrames(1);
     s.driver.releaseAt({from.x, from.y - 30});
   }
-  EXPECT_EQ(app.audioinfoSeleccion, "alca03") << "each stroke still clicks the label";
-  EXPECT_EQ(app.cambiadodelistado, cursor);
-  EXPECT_EQ(app.audioinfo[std::size_t(cursor)], "vacio");
+  EXPECT_EQ(app.danceList.audioinfoSeleccion, "alca03") << "each stroke still clicks the label";
+  EXPECT_EQ(app.danceList.cambiadodelistado, cursor);
+  EXPECT_EQ(app.danceList.audioinfo[std::size_t(cursor)], "vacio");
 }
 
 TEST(StyleList, ADoubleTapOnALabelSelectsThenAddsThatRowOnce) {
@@ -152,15 +152,15 @@ TEST(StyleList, ADoubleTapOnALabelSelectsThenAddsThatRowOnce) {
   s.tapPreview(cante, 1);  // another row previewed first
   s.pressPlay();
   ASSERT_FALSE(s.mini().PlayMini->visible());
-  const int cursor = app.cambiadodelistado;
+  const int cursor = app.danceList.cambiadodelistado;
   s.doubleTapLabel(cante, 3);
-  EXPECT_EQ(app.cambiadodelistado, cursor + 1);
-  EXPECT_EQ(app.audioinfo[std::size_t(cursor)], "alca03");
-  EXPECT_EQ(app.textodescriptivo[std::size_t(cursor)], "Está más clara la tarde");
-  EXPECT_EQ(app.repetiraudio[std::size_t(cursor)], 1);
-  EXPECT_EQ(app.audioinfo[std::size_t(cursor) + 1], "vacio");
+  EXPECT_EQ(app.danceList.cambiadodelistado, cursor + 1);
+  EXPECT_EQ(app.danceList.audioinfo[std::size_t(cursor)], "alca03");
+  EXPECT_EQ(app.danceList.textodescriptivo[std::size_t(cursor)], "Está más clara la tarde");
+  EXPECT_EQ(app.danceList.repetiraudio[std::size_t(cursor)], 1);
+  EXPECT_EQ(app.danceList.audioinfo[std::size_t(cursor) + 1], "vacio");
   EXPECT_FALSE(s.mini().visible());
-  EXPECT_FALSE(app.canal[1]->playing()) << "the first tap stopped the preview";
+  EXPECT_FALSE(app.danceList.canal[1]->playing()) << "the first tap stopped the preview";
   EXPECT_EQ(s.previewSource(), "LDalca01145") << "a select makes no sound";
 }
 
@@ -170,12 +170,12 @@ TEST(StyleList, ADoubleTapOnAPreviewButtonIsTwoPreviewsAndNoAdd) {
   app.isOnline = true;
   StyleList& compas = *app.styleBrowser.AlegriasCompas;
   s.bringIntoView(compas, 2);
-  const int cursor = app.cambiadodelistado;
+  const int cursor = app.danceList.cambiadodelistado;
   const std::size_t before = s.driver.host().streams.requests().size();
   s.driver.doubleTap(s.button(compas, "boton2estilo", 2));
   const auto& requests = s.driver.host().streams.requests();
-  EXPECT_EQ(app.cambiadodelistado, cursor);
-  EXPECT_EQ(app.audioinfoSeleccion, "alco03");
+  EXPECT_EQ(app.danceList.cambiadodelistado, cursor);
+  EXPECT_EQ(app.danceList.audioinfoSeleccion, "alco03");
   ASSERT_EQ(requests.size(), before + 2);
   EXPECT_EQ(requests[before], fileUrl("alco03145"));
   EXPECT_EQ(requests[before + 1], fileUrl("alco03145"));
@@ -195,21 +195,21 @@ TEST(StyleList, ADragThatStartsAndEndsOnAButtonFiresIt) {
   s.driver.runFrames(2);
   EXPECT_EQ(guitarra.y(), 170);
   s.driver.releaseAt({start.x, start.y + 70});  // the button came along under the finger
-  EXPECT_EQ(app.audioinfoSeleccion, "algu04");
-  EXPECT_EQ(app.textoaagregar, "Llamada / Remate Alegrías");
+  EXPECT_EQ(app.danceList.audioinfoSeleccion, "algu04");
+  EXPECT_EQ(app.danceList.textoaagregar, "Llamada / Remate Alegrías");
 }
 
 TEST(StyleList, PastTheLastSlotADoubleTapSelectsButAddsNothing) {
   StyleApp s;
   AppRoot& app = s.app();
-  app.cambiadodelistado = 21;
+  app.danceList.cambiadodelistado = 21;
   StyleList& baile = *app.styleBrowser.AlegriasBaile;
   s.bringIntoView(baile, 15);
   s.doubleTapLabel(baile, 15);
-  EXPECT_EQ(app.audioinfoSeleccion, "alesco180");
-  EXPECT_EQ(app.textoaagregar, "Escobilla Rápida 180");
-  EXPECT_EQ(app.cambiadodelistado, 22);
-  for (int slot = 1; slot <= 20; ++slot) EXPECT_EQ(app.audioinfo[std::size_t(slot)], "vacio");
+  EXPECT_EQ(app.danceList.audioinfoSeleccion, "alesco180");
+  EXPECT_EQ(app.danceList.textoaagregar, "Escobilla Rápida 180");
+  EXPECT_EQ(app.danceList.cambiadodelistado, 22);
+  for (int slot = 1; slot <= 20; ++slot) EXPECT_EQ(app.danceList.audioinfo[std::size_t(slot)], "vacio");
 }
 
 TEST(StyleList, TheSourceOfAPreviewIsFixedAtTheTap) {
@@ -226,7 +226,7 @@ TEST(StyleList, TheSourceOfAPreviewIsFixedAtTheTap) {
   EXPECT_EQ(s.previewSource(), fileUrl("soca2370"));
   s.tapLabel(cante, 22);
   EXPECT_EQ(s.previewSource(), fileUrl("soca2370")) << "a select keeps the preview sound";
-  EXPECT_EQ(app.audioinfoSeleccion, "soca22");
+  EXPECT_EQ(app.danceList.audioinfoSeleccion, "soca22");
 }
 
 TEST(StyleList, EachPreviewTapFetchesAnewAndDropsThePreviousDownload) {

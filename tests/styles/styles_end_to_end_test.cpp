@@ -97,10 +97,10 @@ TEST(StylesEndToEnd, ACanteDanceBuiltFromTheListsPlaysItsTakesInOrder) {
   ASSERT_EQ(app.styleBrowser.AlegriasCante->y(), 209);
   driver.doubleTap("AlegriasCante/botonestilo0");
   driver.runFrames(1);
-  EXPECT_EQ(app.textodescriptivo[1], "Según me ha dicho mi prima");
-  EXPECT_EQ(app.textodescriptivo[2], "¿Cómo quieres que te abra?");
-  EXPECT_EQ(app.textodescriptivo[3], "Tirititrán");
-  EXPECT_EQ(app.audioinfo[4], "vacio");
+  EXPECT_EQ(app.danceList.textodescriptivo[1], "Según me ha dicho mi prima");
+  EXPECT_EQ(app.danceList.textodescriptivo[2], "¿Cómo quieres que te abra?");
+  EXPECT_EQ(app.danceList.textodescriptivo[3], "Tirititrán");
+  EXPECT_EQ(app.danceList.audioinfo[4], "vacio");
 
   const double start = driver.nowMs();
   driver.tap("botonplay");
@@ -115,7 +115,7 @@ TEST(StylesEndToEnd, ACanteDanceBuiltFromTheListsPlaysItsTakesInOrder) {
   EXPECT_EQ(takes[2].pitch, 1400);
   EXPECT_NEAR(takes[1].atMs - takes[0].atMs, first - 25, 40);
   EXPECT_NEAR(takes[2].atMs - takes[1].atMs, second - 25, 40);
-  EXPECT_TRUE(app.Iconoplaylistado->visible()) << "the dance ended by itself";
+  EXPECT_TRUE(app.danceList.Iconoplaylistado->visible()) << "the dance ended by itself";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(TrackTabs, EachTabShowsItsTracksListOfThePaloAndHidesTheOtherTracks) {
       for (StyleList* list : app.styleBrowser.styleLists()) list->setVisible(true);
       app.styleBrowser.AlegriasBaile->iraestilo(3);
       s.pressPlay();
-      ASSERT_TRUE(app.canal[1]->playing());
+      ASSERT_TRUE(app.danceList.canal[1]->playing());
       const double miniX = s.mini().x();
 
       s.driver.tap(kTabButtons[int(track)]);
@@ -35,8 +35,8 @@ TEST(TrackTabs, EachTabShowsItsTracksListOfThePaloAndHidesTheOtherTracks) {
       EXPECT_EQ(s.mini().x(), miniX);
       EXPECT_TRUE(s.mini().visible());
       EXPECT_TRUE(s.mini().PlayMini->visible());
-      EXPECT_EQ(app.canal[1]->playing(), track != TrackTab::Cante) << "only the cante tab stops all sound";
-      EXPECT_EQ(app.audioinfoSeleccion, "alesco060");
+      EXPECT_EQ(app.danceList.canal[1]->playing(), track != TrackTab::Cante) << "only the cante tab stops all sound";
+      EXPECT_EQ(app.danceList.audioinfoSeleccion, "alesco060");
     }
   }
 }

@@ -38,9 +38,9 @@ class SaveLoop {
     for (int slot = 1; slot <= DanceListState::kSlots; ++slot) {
       const auto n = std::size_t(slot);
       const long mix = t.number + slot;
-      app_.audioinfo[n] = kSaveLoopClips[std::size_t(mix % 5)];
-      app_.repetiraudio[n] = int(mix % 7);
-      app_.textodescriptivo[n] =
+      app_.danceList.audioinfo[n] = kSaveLoopClips[std::size_t(mix % 5)];
+      app_.danceList.repetiraudio[n] = int(mix % 7);
+      app_.danceList.textodescriptivo[n] =
           "Tirititrán " + std::to_string(t.number) + "/" + (slot < 10 ? "0" : "") + std::to_string(slot);
     }
     const int palo = app_.palocantes;
