@@ -10,8 +10,11 @@ namespace {
 
 constexpr std::uint32_t kTrackColour = 0x9a9a9aFF;
 constexpr std::uint32_t kBarColour = 0xd98c1fFF;
+constexpr plat::Rect kBar{120, 560, 400, 24};
 constexpr double kProgressTextY = 510;
+// A message of two lines on the card, and a bar that stays beneath them.
 constexpr double kMessageTextY = 520;
+constexpr double kMessageBarY = 592;
 
 }  // namespace
 
@@ -19,9 +22,9 @@ void LoadingDisplay::build(Placer& place) {
   card_ = place.decoration("cartelcarga", {90, 470, 460, 160}, kTrackColour);
   card_->setArt("notice_card");
   card_->setVisible(false);
-  bar_ = place.clip("loading", {120, 560, 400, 24}, kTrackColour);
+  bar_ = place.clip("loading", kBar, kTrackColour);
   bar_->setArt("loading_track");
-  picture_ = place.clip("loading2", {120, 560, 400, 24}, kBarColour);
+  picture_ = place.clip("loading2", kBar, kBarColour);
   picture_->setArt("loading_bar");
   text_ = place.text("txtload", {120, 510, 400, 40}, 24);
   text_->setMouseEnabled(false);
@@ -42,6 +45,7 @@ void LoadingDisplay::showProgress(LoadingOwner who, std::uint64_t loaded, std::u
   const int n = percentLoaded(loaded, total);
   card_->setVisible(false);
   text_->setY(kProgressTextY);
+  placeBar(kBar.y);
   bar_->setVisible(true);
   picture_->setVisible(true);
   text_->setVisible(true);
@@ -55,12 +59,19 @@ void LoadingDisplay::showMessage(LoadingOwner who, const std::string& message, B
     bar_->setVisible(false);
     picture_->setVisible(false);
   }
-  // Over the card, the message stands in its middle, a line or two.
+  // Over the card, the message stands in its middle, a line or two, and a
+  // bar that stays lies under its last line.
   card_->setVisible(true);
   text_->setY(kMessageTextY);
+  placeBar(kMessageBarY);
   text_->setText(message);
   text_->setVisible(true);
   owner_ = who;
+}
+
+void LoadingDisplay::placeBar(double y) {
+  bar_->setY(y);
+  picture_->setY(y);
 }
 
 void LoadingDisplay::hide(LoadingOwner who) {

@@ -45,6 +45,8 @@ class LoadingDisplay {
   static int percentLoaded(std::uint64_t loaded, std::uint64_t total);
 
  private:
+  void placeBar(double y);
+
   plat::Clip* bar_ = nullptr;
   plat::Clip* picture_ = nullptr;
   plat::TextField* text_ = nullptr;

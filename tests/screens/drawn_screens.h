@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "clips/clip_sources.h"
 #include "platform/sdl/offscreen_stage.h"
 #include "root/screens_app.h"
 
@@ -118,6 +122,25 @@ inline void soleaDance(screens_test::ScreensApp& s) {
     s.driver.doubleTap("SoleaCompas/botonestilo" + std::to_string(key));
     s.driver.runMs(600);
   }
+}
+
+// The Soleá dance started online from a host whose file of the first clip
+// breaks off after `sentBytes` (0: fails at once), half a second on.
+inline void failingSoleaDance(screens_test::ScreensApp& s, std::size_t sentBytes) {
+  s.driver.setReachable(screens_test::kProbe, true);
+  s.driver.runMs(3000);
+  soleaDance(s);
+  AppRoot& app = s.app();
+  const auto first = clips::findClipSource(app.audioinfo[1], app.tempo, app.guitar, /*streamed=*/true);
+  if (first && sentBytes > 0) {
+    plat::FakeStreamScript script;
+    script.body.assign(5 * sentBytes, 0);
+    script.chunkBytes = sentBytes / 4;
+    script.failAtByte = sentBytes;
+    s.driver.scriptStream(clips::clipFileUrl(s.driver.platform().settings.audioBaseUrl, first->row->file), script);
+  }
+  s.driver.tap("botonplay");
+  s.driver.runMs(500);
 }
 
 inline void playSoleaDance(screens_test::ScreensApp& s) {
@@ -239,14 +262,8 @@ inline const std::vector<Screen>& screens() {
          while (s.app().danceList.listadobailedesplegado) s.driver.runMs(1000);
          s.driver.runFrames(10);
        }},
-      {"dance-load-error",
-       [](screens_test::ScreensApp& s) {
-         s.driver.setReachable(screens_test::kProbe, true);
-         s.driver.runMs(3000);
-         soleaDance(s);
-         s.driver.tap("botonplay");
-         s.driver.runMs(500);
-       }},
+      {"dance-load-error", [](screens_test::ScreensApp& s) { failingSoleaDance(s, 0); }},
+      {"dance-load-error-midway", [](screens_test::ScreensApp& s) { failingSoleaDance(s, 200000); }},
       {"karaoke-song-menu-alegrias", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonalegrias", 0, 0); }},
       {"karaoke-song-menu-solea", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonsolea", 0, 0); }},
       {"karaoke-mid-song", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonsolea", 1, 40); }},
@@ -270,6 +287,20 @@ inline const std::vector<Screen>& screens() {
       {"launch-message-fifth", [](screens_test::ScreensApp& s) { s.launchAgain(5); }},
   };
   return all;
+}
+
+inline const Screen& screenNamed(const std::string& name) {
+  for (const Screen& screen : screens())
+    if (screen.name == name) return screen;
+  ADD_FAILURE() << "no screen " << name;
+  return screens().front();
+}
+
+// The largest difference of two pixels' colour channels.
+inline int channelDifference(std::uint32_t a, std::uint32_t b) {
+  int d = 0;
+  for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return d;
 }
 
 }  // namespace velzora::drawn_screens

@@ -12,13 +12,6 @@
 namespace velzora::drawn_screens {
 namespace {
 
-const Screen& screenNamed(const std::string& name) {
-  for (const Screen& screen : screens())
-    if (screen.name == name) return screen;
-  ADD_FAILURE() << "no screen " << name;
-  return screens().front();
-}
-
 // The words drawn over an object's rectangle and not covered.
 std::set<std::string> wordsOver(const plat::OffscreenStage& picture, const plat::Rect& r) {
   std::set<std::string> words;
