@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -30,12 +31,27 @@ int PcmBuffer::channels() const {
   return n == 0 ? kChannels : n;
 }
 
-// Fresh pages take no memory until decoding writes them.
-PcmBuffer::Mapping PcmBuffer::mapPages(std::size_t samples) {
+// Fresh pages take no memory until decoding writes them. Of a run of pages
+// made at once, the first `filled` bytes come in 2 MiB pages where the
+// system has them: made and let go as one page each, not 512.
+PcmBuffer::Mapping PcmBuffer::mapPages(std::size_t samples, std::size_t filled) {
+  constexpr std::size_t kHugePage = std::size_t(2) << 20;
   const std::size_t bytes = samples * sizeof(std::int16_t);
-  void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  const bool huge = filled >= kHugePage;
+  const std::size_t slack = huge ? kHugePage : 0;  // room to start on a 2 MiB boundary
+  void* pages = ::mmap(nullptr, bytes + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();
-  return Mapping(static_cast<std::int16_t*>(pages), Unmap{bytes});
+  auto* start = static_cast<char*>(pages);
+  if (huge) {
+    auto* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(start) + slack - 1) & ~(slack - 1));
+    if (aligned > start) ::munmap(start, std::size_t(aligned - start));
+    if (aligned < start + slack) ::munmap(aligned + bytes, std::size_t(start + slack - aligned));
+    start = aligned;
+#ifdef MADV_HUGEPAGE
+    ::madvise(start, filled / kHugePage * kHugePage, MADV_HUGEPAGE);
+#endif
+  }
+  return Mapping(reinterpret_cast<std::int16_t*>(start), Unmap{bytes});
 }
 
 void PcmBuffer::Unmap::operator()(std::int16_t* samples) const noexcept { ::munmap(samples, bytes); }
@@ -47,14 +63,14 @@ void PcmBuffer::expect(std::size_t frames, int channels) {
   const std::size_t made = chunks_.size() * kChunkFrames;
   if (frames <= made) return;
   const std::size_t more = (frames - made + kChunkFrames - 1) / kChunkFrames;
-  mappings_.push_back(mapPages(more * kChunkFrames * ch));
+  const std::size_t bytes = (frames - made) * ch * sizeof(std::int16_t);
+  mappings_.push_back(mapPages(more * kChunkFrames * ch, bytes));
   std::int16_t* const run = mappings_.back().get();
   for (std::size_t i = 0; i < more; ++i) chunks_.push_back(run + i * kChunkFrames * ch);
 #ifdef MADV_POPULATE_WRITE
   // Only the pages the frames told of; where the system cannot, they fault
   // in as they are written.
   const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
-  const std::size_t bytes = (frames - made) * ch * sizeof(std::int16_t);
   ::madvise(run, (bytes + page - 1) / page * page, MADV_POPULATE_WRITE);
 #endif
 }

@@ -94,7 +94,7 @@ class PcmBuffer {
     void operator()(std::int16_t* samples) const noexcept;
   };
   using Mapping = std::unique_ptr<std::int16_t[], Unmap>;
-  static Mapping mapPages(std::size_t samples);
+  static Mapping mapPages(std::size_t samples, std::size_t filled = 0);
   void releaseUnusedChunks();
 
   // The writer's own: every mapping and table made, freed with the buffer,
