@@ -42,7 +42,7 @@ void CurrentLine(benchmark::State& state) {
     AppRoot& app = driver.appAs<AppRoot>();
     app.palocantes = solea ? 0 : 1;
     app.irakaraoke();
-    KaraokePlayer& player = *(solea ? app.karaokesolea : app.karaokealegrias);
+    KaraokePlayer& player = *(solea ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
     player.menu->ira2estilo(1);
     player.escucharkaraokealegrias01();
 

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                              "karaokealegrias/menukaraoke/botonkaraokealegrias01", "karaokealegrias/botonkaraokecante",
                              "karaokealegrias/botonkaraokeguitarra", "karaokealegrias/botonplay"})
       tap(name, 12);
-    if (driver.appAs<velzora::AppRoot>().karaokealegrias->playkaraoke->visible()) return 1;  // the song is not playing
+    if (driver.appAs<velzora::AppRoot>().karaoke.karaokealegrias->playkaraoke->visible()) return 1;  // the song is not playing
     const plat::Point beat = driver.centreOf("karaokealegrias/tiempokaraoke");
     std::printf("tiempokaraoke %.1f %.1f\n", beat.x, beat.y);
     return 0;

@@ -28,8 +28,7 @@ class AppRoot final : public plat::App,
                       public CompasPlayer,
                       public LoopPatterns,
                       public CompasSideMenu,
-                      public ClipCatalogue,
-                      public Karaoke {
+                      public ClipCatalogue {
  public:
   explicit AppRoot(plat::Platform& platform);
 
@@ -37,6 +36,7 @@ class AppRoot final : public plat::App,
   DanceList danceList;
   StyleBrowser styleBrowser;
   SavedDances savedDances;
+  Karaoke karaoke;
 };
 
 }  // namespace velzora

@@ -71,7 +71,7 @@ void ShellScreens::irahome() {
   r.styleBrowser.closeClipInfo();
   tapatablao->setVisible(true);
   r.danceList.setIdle(true);
-  r.hideKaraoke();
+  r.karaoke.hideKaraoke();
   tutoriales->setVisible(false);
   homemovieclip->setVisible(true);
   r.maspalos->setVisible(false);

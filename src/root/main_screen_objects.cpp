@@ -22,8 +22,8 @@ void Shell::buildDanceBuilderObjects() {
 
   root().styleBrowser.buildClipInfoPanel(place);
   root().savedDances.buildSavedDancesPanel(place);
-  root().buildKaraokeObjects(place,
-                             KaraokeUses{root().platform, loadingDisplay, *this, root().danceList, *this, screen});
+  root().karaoke.buildKaraokeObjects(
+      place, KaraokeUses{root().platform, loadingDisplay, *this, root().danceList, *this, screen});
   // The menu opener stays in reach over the my-dances panel's cover, whose
   // side menu slides over it; the karaoke pages lie over the opener.
   stage.setChildIndex(root().botonmenu2, stage.getChildIndex(root().savedDances.MiBaile));

@@ -121,7 +121,7 @@ void Shell::setUpMainScreen() {
   wireListDrags(app);
 
   // After the back key, which must hear a key-down before the karaoke does.
-  app.setUpKaraoke();
+  app.karaoke.setUpKaraoke();
 }
 
 }  // namespace velzora

@@ -39,7 +39,7 @@ void ShellScreens::irasolocompas() {
   root().stopAllSound();
   r.fader->setVisible(true);
   r.styleBrowser.closeClipInfo();
-  r.hideKaraoke();
+  r.karaoke.hideKaraoke();
   tutoriales->setVisible(false);
 }
 
@@ -50,7 +50,7 @@ void ShellScreens::reproduccion() {
   r.fader->setVisible(false);
   r.styleBrowser.closeClipInfo();
   r.danceList.setIdle(true);
-  r.hideKaraoke();
+  r.karaoke.hideKaraoke();
   tutoriales->setVisible(false);
 }
 
@@ -61,7 +61,7 @@ void ShellScreens::irakaraoke() {
   r.fader->setVisible(false);
   tutoriales->setVisible(false);
   r.styleBrowser.closeClipInfo();
-  r.openKaraoke(r.palocantes);
+  r.karaoke.openKaraoke(r.palocantes);
 }
 
 void ShellScreens::iratutorial() {
@@ -71,7 +71,7 @@ void ShellScreens::iratutorial() {
   tutoriales->setVisible(true);
   r.fader->setVisible(false);
   r.styleBrowser.closeClipInfo();
-  r.hideKaraoke();
+  r.karaoke.hideKaraoke();
 }
 
 void ShellScreens::iravelzora0() {

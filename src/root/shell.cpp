@@ -11,7 +11,7 @@ void Shell::stopAllSound() {
   r.platform.audio.stopAll();
   r.cancelPendingStart();
   r.cancelSoloCompasStart();
-  r.cancelKaraokeStarts();
+  r.karaoke.cancelKaraokeStarts();
 }
 
 namespace {

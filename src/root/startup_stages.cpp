@@ -12,7 +12,7 @@ void Shell::openStores() {
   so = platform.stores.open("VelzoraData-00013");
   mibailealegrias = platform.stores.open("AlegriasData-03");
   mibailesolea = platform.stores.open("SoleaData-03");
-  app.idleStemChannels(platform.audio);
+  app.karaoke.idleStemChannels(platform.audio);
 }
 
 void Shell::initListState() {

@@ -72,7 +72,7 @@ TEST(KaraokeEndToEnd, SoleaSongTwoPlaysItsStemsOnTheBeatAndTheCanteMuteIsHeard) 
   driver.press("karaokesolea/botonplay");
   const double pressedMs = driver.nowMs();
   driver.release("karaokesolea/botonplay");
-  KaraokePlayer& player = *app.karaokesolea;
+  KaraokePlayer& player = *app.karaoke.karaokesolea;
   ASSERT_FALSE(player.playkaraoke->visible());
 
   // The beat number, frame by frame, through the lead-in and two compases.

@@ -177,7 +177,7 @@ TEST(KaraokeGrid, EndOfASongResetsOnceThenPrimesTheCanteFromItsStem) {
   t.openKaraoke();
   t.chooseSong(1);
   t.press("botonplay");
-  const auto palmas = t.app().canalpalmas;
+  const auto palmas = t.app().karaoke.canalpalmas;
   const auto cante = t.placeCante(133 * kAl + 0.25);
   t.driver.runFrames(1);
 

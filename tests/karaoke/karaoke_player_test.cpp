@@ -14,7 +14,7 @@ using namespace karaoke_testing;
 
 TEST(KaraokePlayer, BothAreSetUpHiddenAtRestWhateverThePalo) {
   KaraokeApp t;
-  for (KaraokePlayer* player : {t.app().karaokealegrias, t.app().karaokesolea}) {
+  for (KaraokePlayer* player : {t.app().karaoke.karaokealegrias, t.app().karaoke.karaokesolea}) {
     SCOPED_TRACE(player->name());
     EXPECT_FALSE(player->visible());
     EXPECT_TRUE(player->menu->visible());
@@ -31,16 +31,16 @@ TEST(KaraokePlayer, BothAreSetUpHiddenAtRestWhateverThePalo) {
     EXPECT_EQ(player->acordes->mask(), player->MascaraLetraKaraoke4);
     EXPECT_EQ(player->letraenrojokaraoke[1]->mask(), player->MascaraLetraKaraoke[1]);
   }
-  EXPECT_EQ(t.app().infokaraoke, "vacio");
+  EXPECT_EQ(t.app().karaoke.infokaraoke, "vacio");
 }
 
 TEST(KaraokePlayer, EachPlayerRequestsItsOwnFilesUnderTheAlegriasFieldNames) {
   KaraokeApp t;
-  const auto& solea = t.app().karaokesolea->urlalka;
+  const auto& solea = t.app().karaoke.karaokesolea->urlalka;
   EXPECT_EQ(solea.size(), 6u);
   EXPECT_EQ(solea.at("urlalka02gu"), stemUrl("soka02gu"));
   for (const auto& [field, url] : solea) EXPECT_EQ(url.find("alka"), std::string::npos) << field;
-  const auto& alegrias = t.app().karaokealegrias->urlalka;
+  const auto& alegrias = t.app().karaoke.karaokealegrias->urlalka;
   EXPECT_EQ(alegrias.size(), 12u);
   EXPECT_EQ(alegrias.at("urlalka03ca"), stemUrl("alka03ca"));
 }
@@ -48,16 +48,16 @@ TEST(KaraokePlayer, EachPlayerRequestsItsOwnFilesUnderTheAlegriasFieldNames) {
 TEST(KaraokePlayer, TheSideMenuOpensThePalosPlayerInItsMenuAndASongShowsOnlyItsSheet) {
   KaraokeApp t(kSolea);
   t.openKaraoke();
-  KaraokePlayer& player = *t.app().karaokesolea;
+  KaraokePlayer& player = *t.app().karaoke.karaokesolea;
   EXPECT_TRUE(player.visible());
   EXPECT_TRUE(player.menu->visible());
-  EXPECT_FALSE(t.app().karaokealegrias->visible());
+  EXPECT_FALSE(t.app().karaoke.karaokealegrias->visible());
 
   t.chooseSong(1);
   t.driver.back();
   t.chooseSong(2);  // after song 1: only pair 2 stays
   EXPECT_FALSE(player.menu->visible());
-  EXPECT_EQ(t.app().infokaraoke, "al02");
+  EXPECT_EQ(t.app().karaoke.infokaraoke, "al02");
   EXPECT_EQ(t.sourceOf(1), "LDsoka01pa");
   EXPECT_FALSE(player.letraenblancokaraoke[1]->visible());
   EXPECT_FALSE(player.letraenrojokaraoke[1]->visible());
@@ -75,7 +75,7 @@ TEST(KaraokePlayer, TheSideMenuOpensThePalosPlayerInItsMenuAndASongShowsOnlyItsS
   t.openKaraoke();
   EXPECT_TRUE(player.menu->visible());
   EXPECT_FALSE(player.letraenblancokaraoke[2]->visible());
-  EXPECT_EQ(t.app().infokaraoke, "al02");
+  EXPECT_EQ(t.app().karaoke.infokaraoke, "al02");
 }
 
 // A press on a toggle acts on the channel the field holds; a start applies the shades.
@@ -93,7 +93,7 @@ TEST(KaraokePlayer, MutesOutliveResetStartAndSongChangeInTheirOwnPlayerOnly) {
     t.press("botonplay");
     EXPECT_EQ(player.canteChannel()->volumeTransform().volume, 0);
     EXPECT_TRUE(player.canteChannel()->playing());
-    EXPECT_EQ(t.app().canalguitarra->volumeTransform().volume, 1);
+    EXPECT_EQ(t.app().karaoke.canalguitarra->volumeTransform().volume, 1);
 
     t.press("botonplay");  // stop: the reset gives full volume until the next start
     EXPECT_TRUE(player.sombracante->visible());
@@ -103,14 +103,14 @@ TEST(KaraokePlayer, MutesOutliveResetStartAndSongChangeInTheirOwnPlayerOnly) {
     t.chooseSong(2);
     t.press("botonplay");
     EXPECT_EQ(player.canteChannel()->volumeTransform().volume, 0);
-    EXPECT_EQ(t.app().canalguitarra->volumeTransform().volume, 0);
+    EXPECT_EQ(t.app().karaoke.canalguitarra->volumeTransform().volume, 0);
 
     t.press("botonkaraokecante");
     t.press("botonkaraokecante");
     EXPECT_TRUE(player.sombracante->visible()) << "two presses bring it back";
     EXPECT_EQ(player.canteChannel()->volumeTransform().volume, 0);
 
-    KaraokePlayer& other = palo == kSolea ? *t.app().karaokealegrias : *t.app().karaokesolea;
+    KaraokePlayer& other = palo == kSolea ? *t.app().karaoke.karaokealegrias : *t.app().karaoke.karaokesolea;
     EXPECT_FALSE(other.sombraguitarra->visible());
     EXPECT_FALSE(other.sombracante->visible());
   }
@@ -151,7 +151,7 @@ TEST(KaraokePlayer, ThePrimesTimerStopsOnlyItsOwnChannel) {
 // Who answers a key-down, and what it leaves.
 TEST(KaraokeBackKey, SongViewToMenuToClosedWhileRootPanelsComeFirst) {
   KaraokeApp t(kSolea, std::make_shared<SteadyToneAssets>());
-  KaraokePlayer& solea = *t.app().karaokesolea;
+  KaraokePlayer& solea = *t.app().karaoke.karaokesolea;
   t.openKaraoke();
   t.chooseSong(2);
   t.press("botonplay");
@@ -183,7 +183,7 @@ TEST(KaraokeBackKey, SongViewToMenuToClosedWhileRootPanelsComeFirst) {
 
 TEST(KaraokeBackKey, AClosedPlayerLeftFromItsSongViewGetsItsMenuBackAndStopsSound) {
   KaraokeApp t(kAlegrias, std::make_shared<SteadyToneAssets>());
-  KaraokePlayer& alegrias = *t.app().karaokealegrias;
+  KaraokePlayer& alegrias = *t.app().karaoke.karaokealegrias;
   t.openKaraoke();
   t.chooseSong(4);
   t.app().reproduccion();  // the side menu's dance-list entry hides it, menu and all as they were
@@ -193,13 +193,13 @@ TEST(KaraokeBackKey, AClosedPlayerLeftFromItsSongViewGetsItsMenuBackAndStopsSoun
   // Into the Soleá karaoke: its key-down reaches the hidden Alegrías player too.
   t.app().palocantes = kSolea;
   t.app().irakaraoke();
-  t.app().karaokesolea->menu->ira2estilo(1);
-  t.app().karaokesolea->escucharkaraokealegrias01();
+  t.app().karaoke.karaokesolea->menu->ira2estilo(1);
+  t.app().karaoke.karaokesolea->escucharkaraokealegrias01();
   EXPECT_FALSE(t.driver.back());
   EXPECT_TRUE(alegrias.menu->visible());
   EXPECT_FALSE(alegrias.visible());
-  EXPECT_TRUE(t.app().karaokesolea->menu->visible());
-  EXPECT_FALSE(t.app().canalpalmas->playing());
+  EXPECT_TRUE(t.app().karaoke.karaokesolea->menu->visible());
+  EXPECT_FALSE(t.app().karaoke.canalpalmas->playing());
 }
 
 TEST(KaraokeBackKey, TheCompasPlayerKeepsEveryKeyAndTouchesNoKaraoke) {
@@ -209,8 +209,8 @@ TEST(KaraokeBackKey, TheCompasPlayerKeepsEveryKeyAndTouchesNoKaraoke) {
   t.app().iravelzora0();  // to the compás player
   EXPECT_TRUE(t.app().logo->visible());
   EXPECT_FALSE(t.driver.back());
-  EXPECT_FALSE(t.app().karaokealegrias->menu->visible());
-  EXPECT_TRUE(t.app().karaokesolea->menu->visible());
+  EXPECT_FALSE(t.app().karaoke.karaokealegrias->menu->visible());
+  EXPECT_TRUE(t.app().karaoke.karaokesolea->menu->visible());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(KaraokeStreamDeadline, AStemThatNeverEndsFailsTheStartAtItsDeadline) {
   EXPECT_TRUE(player.playkaraoke->visible());
   EXPECT_TRUE(t.app().loadingDisplay.text()->visible());
   EXPECT_EQ(t.app().loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
-  EXPECT_FALSE(t.app().canalpalmas->playing());
+  EXPECT_FALSE(t.app().karaoke.canalpalmas->playing());
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ class KaraokeApp {
   }
 
   AppRoot& app() { return driver.appAs<AppRoot>(); }
-  KaraokePlayer& player() { return *(app().palocantes == kSolea ? app().karaokesolea : app().karaokealegrias); }
+  KaraokePlayer& player() {
+    return *(app().palocantes == kSolea ? app().karaoke.karaokesolea : app().karaoke.karaokealegrias);
+  }
   std::string path(const std::string& object) { return player().name() + "/" + object; }
 
   void goOnline() {

@@ -32,7 +32,7 @@ TEST(KaraokeTransport, OfflineAPressStartsTheThreeEmbeddedStemsAtOnce) {
     KaraokePlayer& player = t.player();
     t.openKaraoke();
     t.chooseSong(c.song);
-    const auto otherCante = c.palo == kSolea ? t.app().canalcante : t.app().canalcantekaraokesolea;
+    const auto otherCante = c.palo == kSolea ? t.app().karaoke.canalcante : t.app().karaoke.canalcantekaraokesolea;
     t.app().loadingDisplay.bar()->setVisible(true);  // the display is not the offline start's to touch
     t.press("botonkaraokeguitarra");
     t.press("botonplay");
@@ -41,12 +41,12 @@ TEST(KaraokeTransport, OfflineAPressStartsTheThreeEmbeddedStemsAtOnce) {
     EXPECT_EQ(t.sourceOf(1), "LD" + song + "pa");
     EXPECT_EQ(t.sourceOf(2), "LD" + song + "ca");
     EXPECT_EQ(t.sourceOf(3), "LD" + song + "gu");
-    EXPECT_TRUE(t.app().canalpalmas->playing());
+    EXPECT_TRUE(t.app().karaoke.canalpalmas->playing());
     EXPECT_TRUE(player.canteChannel()->playing());
-    EXPECT_TRUE(t.app().canalguitarra->playing());
-    EXPECT_EQ(t.app().canalguitarra->volumeTransform().volume, 0) << "the guitarra shade was shown";
+    EXPECT_TRUE(t.app().karaoke.canalguitarra->playing());
+    EXPECT_EQ(t.app().karaoke.canalguitarra->volumeTransform().volume, 0) << "the guitarra shade was shown";
     EXPECT_EQ(player.canteChannel()->volumeTransform().volume, 1);
-    const auto untouched = c.palo == kSolea ? t.app().canalcante : t.app().canalcantekaraokesolea;
+    const auto untouched = c.palo == kSolea ? t.app().karaoke.canalcante : t.app().karaoke.canalcantekaraokesolea;
     EXPECT_EQ(untouched, otherCante) << "the other player's cante channel";
     EXPECT_TRUE(t.app().loadingDisplay.bar()->visible());
     EXPECT_TRUE(t.stemRequests().empty());
@@ -57,7 +57,7 @@ TEST(KaraokeTransport, OfflineAPressStartsTheThreeEmbeddedStemsAtOnce) {
     const auto first = t.app().danceList._mp3_[2];
     t.press("botonplay");
     EXPECT_TRUE(player.playkaraoke->visible());
-    EXPECT_FALSE(t.app().canalpalmas->playing());
+    EXPECT_FALSE(t.app().karaoke.canalpalmas->playing());
     t.press("botonplay");
     EXPECT_NE(t.app().danceList._mp3_[2], first);
     EXPECT_LT(player.canteChannel()->positionMs(), 100);
@@ -95,11 +95,11 @@ TEST(KaraokeTransport, OnlineNothingSoundsUntilTheGuitarraStemHasLoaded) {
   t.driver.runMs(400);  // the rest of it
   EXPECT_FALSE(t.app().loadingDisplay.bar()->visible());
   EXPECT_FALSE(t.app().loadingDisplay.text()->visible());
-  EXPECT_TRUE(t.app().canalpalmas->playing());
-  EXPECT_TRUE(t.app().canalguitarra->playing());
+  EXPECT_TRUE(t.app().karaoke.canalpalmas->playing());
+  EXPECT_TRUE(t.app().karaoke.canalguitarra->playing());
   EXPECT_TRUE(player.canteChannel()->playing());
   EXPECT_EQ(player.canteChannel()->volumeTransform().volume, 0) << "the cante shade applies at the start";
-  EXPECT_EQ(t.app().canalcante, t.app().karaokealegrias->canteChannel());
+  EXPECT_EQ(t.app().karaoke.canalcante, t.app().karaoke.karaokealegrias->canteChannel());
 }
 
 TEST(KaraokeTransport, TheOpenOfTheGuitarraStemWritesLoadingAndShowsNothingYet) {
@@ -165,8 +165,8 @@ TEST(KaraokeTransport, AStopWhileLoadingWithdrawsTheStart) {
     EXPECT_EQ(t.driver.host().streams.cancelledLoads(), cancelled + 1) << "the guitarra stem's load ends";
 
     t.driver.runMs(3000);
-    EXPECT_FALSE(t.app().canalpalmas->playing());
-    EXPECT_FALSE(t.app().canalguitarra->playing());
+    EXPECT_FALSE(t.app().karaoke.canalpalmas->playing());
+    EXPECT_FALSE(t.app().karaoke.canalguitarra->playing());
     EXPECT_FALSE(player.canteChannel()->playing());
     EXPECT_FALSE(t.app().loadingDisplay.bar()->visible());
   }
@@ -193,7 +193,7 @@ TEST(KaraokeTransport, AFailedStemEndsTheStartWithAMessage) {
     EXPECT_FALSE(t.app().loadingDisplay.picture()->visible());
     EXPECT_TRUE(t.app().loadingDisplay.text()->visible());
     EXPECT_EQ(t.app().loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
-    EXPECT_FALSE(t.app().canalpalmas->playing());
+    EXPECT_FALSE(t.app().karaoke.canalpalmas->playing());
     EXPECT_FALSE(player.canteChannel()->playing());
     t.driver.runMs(3000);
     EXPECT_FALSE(t.app().loadingDisplay.text()->visible());
@@ -203,7 +203,7 @@ TEST(KaraokeTransport, AFailedStemEndsTheStartWithAMessage) {
 TEST(KaraokeTransport, APressWithNoSongOfThisPlayerDoesNothing) {
   KaraokeApp t(kSolea);
   KaraokePlayer& player = t.player();
-  t.app().infokaraoke = "al04";
+  t.app().karaoke.infokaraoke = "al04";
   player.escucharkaraokealegrias01();
   EXPECT_TRUE(player.playkaraoke->visible());
   EXPECT_TRUE(t.stemRequests().empty());

@@ -89,7 +89,7 @@ TEST(ScreensBackKey, TablaoPlayingDanceStopsAndLeavesThePress) {
   app.botonspeed->setVisible(false);  // a dance is playing
   app.danceList.done[3] = true;
   EXPECT_FALSE(s.driver.back()) << "the karaoke's handler takes what the root leaves";
-  EXPECT_FALSE(app.karaokealegrias->visible());
+  EXPECT_FALSE(app.karaoke.karaokealegrias->visible());
   EXPECT_FALSE(app.homemovieclip->visible());
   EXPECT_TRUE(app.botonspeed->visible());
   EXPECT_FALSE(app.danceList.done[3]);
@@ -132,9 +132,9 @@ TEST(ScreensBackKey, TablaoKaraokeAloneIsLeftToItsPlayer) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
-  app.karaokealegrias->setVisible(true);
+  app.karaoke.karaokealegrias->setVisible(true);
   EXPECT_FALSE(s.driver.back()) << "the karaoke's own handler takes it";
-  EXPECT_FALSE(app.karaokealegrias->visible()) << "from its song menu, out of the karaoke";
+  EXPECT_FALSE(app.karaoke.karaokealegrias->visible()) << "from its song menu, out of the karaoke";
   EXPECT_FALSE(app.homemovieclip->visible());
 }
 

@@ -84,7 +84,7 @@ TEST(ScreensHome, HomeKeepsTheModeAndClosesTheDanceBuildersLayers) {
   s.tapHome("botonsolea");
   app.fader->setVisible(true);
   app.styleBrowser.InfoCantes->setVisible(true);
-  app.karaokesolea->setVisible(true);
+  app.karaoke.karaokesolea->setVisible(true);
   app.tutoriales->setVisible(true);
   app.menusubeVantal = true;
   app.menusube = true;
@@ -93,8 +93,9 @@ TEST(ScreensHome, HomeKeepsTheModeAndClosesTheDanceBuildersLayers) {
   EXPECT_FALSE(app.logo->visible()) << "still Tablao under the home screen";
   EXPECT_TRUE(app.tapatablao->visible());
   EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
-  for (plat::DisplayObject* closed : std::initializer_list<plat::DisplayObject*>{
-           app.fader, app.styleBrowser.InfoCantes, app.karaokesolea, app.karaokealegrias, app.tutoriales, app.maspalos})
+  for (plat::DisplayObject* closed :
+       std::initializer_list<plat::DisplayObject*>{app.fader, app.styleBrowser.InfoCantes, app.karaoke.karaokesolea,
+                                                   app.karaoke.karaokealegrias, app.tutoriales, app.maspalos})
     EXPECT_FALSE(closed->visible()) << closed->name();
   EXPECT_FALSE(app.menusubeVantal);
   EXPECT_FALSE(app.menusube);

@@ -74,7 +74,7 @@ TEST(ScreensMenu, OpensAndWorksOverTheMyDancesPanel) {
   };
   const Entry entries[] = {
       {"BotonSoloCompas", [](AppRoot& a) { return a.fader->visible(); }},
-      {"BotonKaraoke", [](AppRoot& a) { return a.karaokealegrias->visible(); }},
+      {"BotonKaraoke", [](AppRoot& a) { return a.karaoke.karaokealegrias->visible(); }},
       {"BotonTutorial", [](AppRoot& a) { return a.tutoriales->visible(); }},
       {"BotonReproductor", [](AppRoot& a) { return a.danceList.Iconoplaylistado->visible(); }},
   };
@@ -121,8 +121,8 @@ TEST(ScreensMenu, KaraokeEntryShowsThePlayerOfTheTablaoPalo) {
     AppRoot& app = s.app();
     app.palocantes = palo;
     app.irakaraoke();
-    EXPECT_EQ(app.karaokesolea->visible(), palo == 0);
-    EXPECT_EQ(app.karaokealegrias->visible(), palo == 1);
+    EXPECT_EQ(app.karaoke.karaokesolea->visible(), palo == 0);
+    EXPECT_EQ(app.karaoke.karaokealegrias->visible(), palo == 1);
   }
 }
 

@@ -56,7 +56,7 @@ TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
       a.loadingDisplay.bar(), a.loadingDisplay.picture(), a.loadingDisplay.text(), a.danceList.sombraarribacuandotoca,
       a.danceList.marcomovil,   b.InfoCantes,   a.fader,         a.savedDances.MiBaile,
       b.AlegriasCante, b.AlegriasGuitarra, b.AlegriasCompas, b.AlegriasBaile,
-      b.SoleaCante,   b.SoleaGuitarra, a.karaokealegrias, a.karaokesolea,
+      b.SoleaCante,   b.SoleaGuitarra, a.karaoke.karaokealegrias, a.karaoke.karaokesolea,
       a.tutoriales,   a.splash};
   for (plat::DisplayObject* object : hidden) EXPECT_FALSE(object->visible()) << object->name();
   for (plat::DisplayObject* object : std::initializer_list<plat::DisplayObject*>{
@@ -80,7 +80,7 @@ TEST_F(ShellMainScreen, SlotOneHoldsTheSilencioAndTheListStartsAtSlotOne) {
   ASSERT_NE(app().danceList._mp3_[1], nullptr);
   EXPECT_GT(app().danceList._mp3_[1]->lengthMs(), 0);
   EXPECT_EQ(app().danceList.cambiadodelistado, 1);
-  EXPECT_EQ(app().infokaraoke, "vacio");
+  EXPECT_EQ(app().karaoke.infokaraoke, "vacio");
 }
 
 TEST_F(ShellMainScreen, OnlineOnlyOnceTheMonitorReports) {

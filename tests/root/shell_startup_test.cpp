@@ -27,7 +27,8 @@ TEST(ShellStartup, StagesRunOnTheirStepsOnePerFrame) {
   EXPECT_EQ(app.mibailesolea->name(), "SoleaData-03");
   EXPECT_EQ(app.version, std::string(driver->platform().device.appVersion()));
   EXPECT_FALSE(app.version.empty());
-  for (const auto* channel : {&app.canalpalmas, &app.canalcante, &app.canalguitarra, &app.canalcantekaraokesolea})
+  for (const auto* channel : {&app.karaoke.canalpalmas, &app.karaoke.canalcante, &app.karaoke.canalguitarra,
+                              &app.karaoke.canalcantekaraokesolea})
     EXPECT_NE(*channel, nullptr);
   // Stores open as they are; nothing is written before the launch is counted.
   EXPECT_FALSE(app.so->getNumber("abierto").has_value());
@@ -144,7 +145,7 @@ void expectStartValuesAtMainScreen(const AppRoot& app) {
   EXPECT_FALSE(app.isOnline);
   EXPECT_NE(app.monitor, nullptr);
   EXPECT_FALSE(app.menusubeVantal);
-  EXPECT_EQ(app.infokaraoke, "vacio");
+  EXPECT_EQ(app.karaoke.infokaraoke, "vacio");
   EXPECT_EQ(app.danceList.cambiadodelistado, 1);
   EXPECT_NE(app.danceList._mp3_[1], nullptr);
   for (int slot = 2; slot <= kSlots; ++slot) EXPECT_EQ(app.danceList._mp3_[slot], nullptr) << slot;
@@ -185,8 +186,9 @@ TEST(ShellStartup, MainScreenComesWhenTheWelcomeIsDismissed) {
 TEST(ShellStartup, EverySlotIsEmptyWithAnIdleChannelAfterStartUp) {
   auto driver = testing::secondLaunch();
   const AppRoot& app = appOf(*driver);
-  std::vector<const std::shared_ptr<plat::Channel>*> channels{&app.canalpalmas, &app.canalcante, &app.canalguitarra,
-                                                              &app.canalcantekaraokesolea};
+  std::vector<const std::shared_ptr<plat::Channel>*> channels{&app.karaoke.canalpalmas, &app.karaoke.canalcante,
+                                                              &app.karaoke.canalguitarra,
+                                                              &app.karaoke.canalcantekaraokesolea};
   for (int slot = 1; slot <= kSlots; ++slot) channels.push_back(&app.danceList.canal[slot]);
   for (const auto* channel : channels) {
     ASSERT_NE(*channel, nullptr);

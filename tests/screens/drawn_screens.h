@@ -156,7 +156,7 @@ inline void karaokeSong(screens_test::ScreensApp& s, const char* palo, int song,
   s.driver.runFrames(2);
   if (song == 0) return;
   AppRoot& app = s.app();
-  KaraokePlayer& player = *(app.palocantes == 0 ? app.karaokesolea : app.karaokealegrias);
+  KaraokePlayer& player = *(app.palocantes == 0 ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
   char button[32];
   std::snprintf(button, sizeof button, "botonkaraokealegrias%02d", song);
   s.driver.tap(player.name() + "/" + player.config.menu + "/" + button);
@@ -271,15 +271,15 @@ inline const std::vector<Screen>& screens() {
        [](screens_test::ScreensApp& s) {
          karaokeSong(s, "botonalegrias", 1, 30);
          AppRoot& app = s.app();
-         s.driver.tap(app.karaokealegrias->name() + "/botonkaraokeacordes");
+         s.driver.tap(app.karaoke.karaokealegrias->name() + "/botonkaraokeacordes");
          s.driver.runFrames(5);
        }},
       {"karaoke-muted",
        [](screens_test::ScreensApp& s) {
          karaokeSong(s, "botonalegrias", 2, 12);
          AppRoot& app = s.app();
-         s.driver.tap(app.karaokealegrias->name() + "/botonkaraokecante");
-         s.driver.tap(app.karaokealegrias->name() + "/botonkaraokeguitarra");
+         s.driver.tap(app.karaoke.karaokealegrias->name() + "/botonkaraokecante");
+         s.driver.tap(app.karaoke.karaokealegrias->name() + "/botonkaraokeguitarra");
          s.driver.runFrames(5);
        }},
       {"launch-message-first", [](screens_test::ScreensApp& s) { s.launchAgain(1); }},

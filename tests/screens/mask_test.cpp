@@ -49,8 +49,8 @@ bool drawnBefore(const plat::DisplayObject& a, const plat::DisplayObject& b) {
 
 // Whole-screen pages: what lies under a shown one is not seen.
 bool underAPage(const plat::DisplayObject& object, const AppRoot& app) {
-  for (const plat::DisplayObject* page : {static_cast<const plat::DisplayObject*>(app.karaokealegrias),
-                                          static_cast<const plat::DisplayObject*>(app.karaokesolea),
+  for (const plat::DisplayObject* page : {static_cast<const plat::DisplayObject*>(app.karaoke.karaokealegrias),
+                                          static_cast<const plat::DisplayObject*>(app.karaoke.karaokesolea),
                                           static_cast<const plat::DisplayObject*>(app.tutoriales)})
     if (shown(*page) && drawnBefore(object, *page)) return true;
   return false;
