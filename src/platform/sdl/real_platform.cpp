@@ -16,6 +16,7 @@
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/stage_viewport.h"
+#include "platform/sdl/window_event_wait.h"
 
 namespace plat {
 namespace {
@@ -106,8 +107,11 @@ int RealPlatform::run(const AppFactory& factory) {
   const auto nowMs = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
 
   // Other threads' posts (streams, the connectivity probe) wake the wait.
+  events_ = std::make_unique<WindowEventWait>(window_);
   const Uint32 wakeEvent = SDL_RegisterEvents(1);
-  if (wakeEvent != Uint32(-1))
+  if (events_->usable())
+    loop_.setWakeHook([events = events_.get()] { events->wake(); });
+  else if (wakeEvent != Uint32(-1))
     loop_.setWakeHook([wakeEvent] {
       SDL_Event e{};
       e.type = wakeEvent;
@@ -119,7 +123,7 @@ int RealPlatform::run(const AppFactory& factory) {
     // wakes when something is due rather than spinning just before it.
     double wait = std::max(0.0, loop_.nextDueMs() - nowMs());
     if (mixer_.playingVoices() > 0) wait = std::min(wait, kPumpIntervalMs);
-    handleSdlEvents(int(std::ceil(wait)));
+    handleSdlEvents(int(std::ceil(wait)), nowMs());
     mixer_.pump(kGeneratedAheadFrames);
     const double frameMs = nowMs();
     loop_.advanceTo(frameMs);
@@ -128,18 +132,26 @@ int RealPlatform::run(const AppFactory& factory) {
     // A picture stays up for a frame from the moment it is handed over:
     // the frame's handlers show what is heard in the middle of that time,
     // so each change lands on the frame nearest its sound.
-    if (drawIfChanged()) stage_.setDisplayLagMs(displayLag_.add(nowMs() - frameMs) + loop_.frameIntervalMs() / 2);
+    if (drawIfChanged()) {
+      stage_.setDisplayLagMs(displayLag_.add(nowMs() - frameMs) + loop_.frameIntervalMs() / 2);
+      events_->drew();
+    }
     if (scene_) scene_->prepareAhead();
   }
   app.reset();
   stores_.flush();
   loop_.setWakeHook(nullptr);
+  events_.reset();
   return 0;
 }
 
-void RealPlatform::handleSdlEvents(int waitMs) {
+void RealPlatform::handleSdlEvents(int waitMs, double nowMs) {
   SDL_Event e;
-  if (!SDL_WaitEventTimeout(&e, waitMs)) return;
+  if (events_->usable()) {
+    if (!events_->wait(waitMs, nowMs) || !SDL_PollEvent(&e)) return;
+  } else if (!SDL_WaitEventTimeout(&e, waitMs)) {
+    return;
+  }
   do {
     switch (e.type) {
       case SDL_QUIT:

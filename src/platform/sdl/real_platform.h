@@ -19,6 +19,7 @@ namespace plat {
 
 class SceneRenderer;
 class SdlAudioDevice;
+class WindowEventWait;
 
 class RealPlatform {
  public:
@@ -32,7 +33,7 @@ class RealPlatform {
   int run(const AppFactory& factory);
 
  private:
-  void handleSdlEvents(int waitMs);
+  void handleSdlEvents(int waitMs, double nowMs);
   Point stagePoint(int windowX, int windowY) const;
   bool makeRenderer();
   std::optional<StageViewport> placeStage();
@@ -58,6 +59,7 @@ class RealPlatform {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<SdlAudioDevice> soundCard_;
+  std::unique_ptr<WindowEventWait> events_;
   DisplayLag displayLag_;
   std::uint64_t drawnFrame_ = 0;
   std::uint64_t drawnRevision_ = 0;
