@@ -7,12 +7,14 @@
 namespace velzora {
 
 ScriptAudios_84::ScriptAudios_84(LoopChoice& choice, plat::EventLoop& loop) : plat::Clip("", 1) {
-  // The knob's place in pixels is written but not drawn: the user reads the
-  // tempo beside the knob, and a bare number by the fader explains nothing.
+  // A small read-out that never takes a touch meant for the fader.
   setMouseEnabled(false);
   auto level = std::make_unique<plat::TextField>("displaylevel");
   level->setMouseEnabled(false);
-  level->setVisible(false);
+  level->setWidth(24);
+  level->setHeight(12);
+  level->setFontSize(8);
+  level->setTextColor(0x9A9A9AFF);
   level->setText("0");
   displaylevel = &addChild(std::move(level));
   loop.onFrame([&choice] { choice.chooseLoop(); });

@@ -1,7 +1,6 @@
 #pragma once
-// The clip inside the speed fader that carries the loop choice: it keeps the
-// knob position in a text it does not draw and runs the choice on every
-// display frame.
+// The drawn clip inside the speed fader that carries the loop choice: it
+// shows the knob position and runs the choice on every display frame.
 
 #include "platform/display.h"
 #include "platform/event_loop.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawn_screens.h"
+#include "loopplayer/loop_choice_script.h"
 #include "platform/sdl/offscreen_stage.h"
 
 namespace velzora::drawn_screens {
@@ -15,10 +16,10 @@ bool inside(const plat::DisplayObject& object, const plat::DisplayObject& ancest
   return false;
 }
 
-// The speed fader explains itself by its tempos: the chosen one and the two
-// ends of its range. Any other number drawn along it (the knob's place in
-// pixels, say) means nothing to the user.
-TEST(FaderTexts, TheSpeedFaderShowsOnlyItsTempos) {
+// The speed fader shows its tempos (the chosen one and the two ends of its
+// range) and the small read-out of the knob's place that the loop choice
+// keeps; any other number drawn along it means nothing to the user.
+TEST(FaderTexts, TheSpeedFaderShowsOnlyItsTemposAndItsKnobsPlace) {
   int seen = 0;
   for (const Screen& screen : screens()) {
     SCOPED_TRACE(screen.name);
@@ -31,7 +32,8 @@ TEST(FaderTexts, TheSpeedFaderShowsOnlyItsTempos) {
     ASSERT_TRUE(picture.ready());
     picture.draw(s.driver.platform().stage.root());
     const std::set<std::string> tempos{std::to_string(app.velocidadminima), std::to_string(app.velocidadactual),
-                                       std::to_string(app.velocidadmaxima)};
+                                       std::to_string(app.velocidadmaxima),
+                                       std::to_string(app.scriptAudios->sliderlevel)};
     for (const auto& line : picture.drawnLines())
       if (inside(*line.object, *app.fader1) && shown(*line.object)) {
         EXPECT_TRUE(tempos.count(line.text)) << line.object->name() << " draws \"" << line.text << "\"";
