@@ -40,7 +40,7 @@ void CurrentLine(benchmark::State& state) {
     driver.restart();
     driver.runFrames(80);
     AppRoot& app = driver.appAs<AppRoot>();
-    app.palocantes = solea ? 0 : 1;
+    app.palocantes = solea ? velzora::TablaoPalo::Solea : velzora::TablaoPalo::Alegrias;
     app.irakaraoke();
     KaraokePlayer& player = *(solea ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
     player.menu->ira2estilo(1);

@@ -9,6 +9,7 @@
 
 #include "platform/display.h"
 #include "platform/local_store.h"
+#include "services/dance_builder_palo.h"
 
 namespace velzora {
 
@@ -16,7 +17,7 @@ struct CompasSurroundings {
   // The app's version, read at start-up; the side menu shows it.
   const std::string& version;
   // The dance builder's palo (TablaoPalo): the solo-compás panel plays its loops.
-  const int& danceBuilderPalo;
+  const TablaoPalo& danceBuilderPalo;
   // The main store, where the loops button marks the loops hint as done.
   std::shared_ptr<plat::LocalStore>& mainStore;
   // The dance builder's side menu: open or opening, and its body.

@@ -42,7 +42,7 @@ class ScriptAudiossolocompas_39 : public plat::Clip {
 };
 
 FaderSoloCompas_38::FaderSoloCompas_38(plat::Platform& platform, AllSound& allSound, LoopPatterns& patterns,
-                                       const int& danceBuilderPalo)
+                                       const TablaoPalo& danceBuilderPalo)
     : KnobFader(platform, allSound, "fader", kLayout),
       platform_(platform),
       patterns_(patterns),
@@ -140,10 +140,10 @@ void FaderSoloCompas_38::siempre2() {
 
   int& top = patterns_.velocidadmaximasolocompas;
   int& bottom = patterns_.velocidadminimasolocompas;
-  const int palo = danceBuilderPalo_;
-  if (palo == kSoloCompasAlegrias || palo == kSoloCompasSolea) {
+  const TablaoPalo palo = danceBuilderPalo_;
+  if (palo == TablaoPalo::Alegrias || palo == TablaoPalo::Solea) {
     top = kSoloCompasTop;
-    bottom = palo == kSoloCompasAlegrias ? 120 : 100;
+    bottom = palo == TablaoPalo::Alegrias ? 120 : 100;
     const int band = soloCompasBand(patterns_.velocidadactualsolocompas, bottom);
     const bool guitar = !guitaroff->visible();
     const std::string name(soloCompasLoop(palo, guitar, band));

@@ -9,6 +9,7 @@
 #include "loopplayer/knob_fader.h"
 #include "platform/event_loop.h"
 #include "platform/sound.h"
+#include "services/dance_builder_palo.h"
 
 namespace velzora {
 
@@ -19,7 +20,7 @@ class FaderSoloCompas_38 : public KnobFader {
  public:
   // Its tempo range and knob tempo are kept in `patterns`; it plays the
   // loops of `danceBuilderPalo`.
-  FaderSoloCompas_38(plat::Platform& platform, AllSound& allSound, LoopPatterns& patterns, const int& danceBuilderPalo);
+  FaderSoloCompas_38(plat::Platform& platform, AllSound& allSound, LoopPatterns& patterns, const TablaoPalo& danceBuilderPalo);
 
   plat::TextField* displayvelocidadsolocompas = nullptr;
   plat::TextField* maxima = nullptr;
@@ -47,7 +48,7 @@ class FaderSoloCompas_38 : public KnobFader {
  private:
   plat::Platform& platform_;
   LoopPatterns& patterns_;
-  const int& danceBuilderPalo_;
+  const TablaoPalo& danceBuilderPalo_;
   void scheduleStart();
   void playFromStart();
 

@@ -44,7 +44,8 @@ void DanceList::escucharlistadobaile() {
   // Counts left by a dance interrupted without a stop (the home button)
   // would make a slot that plays once loop for ever.
   repeticioneshechas.fill(1);
-  if (uses_.palo.palocantes == 0 || uses_.palo.palocantes == 1) acomodaraudios();
+  const TablaoPalo palo = uses_.palo.palocantes;
+  if (palo == TablaoPalo::Solea || palo == TablaoPalo::Alegrias) acomodaraudios();
   acomodarsonando();
   if (!uses_.online.isOnline) {
     reproducir(1);

@@ -27,7 +27,7 @@ void Karaoke::setUpKaraoke() {
   karaokesolea->setUp();
 }
 
-void Karaoke::openKaraoke(int palocantes) {
+void Karaoke::openKaraoke(TablaoPalo palocantes) {
   for (KaraokePlayer* player : {karaokealegrias, karaokesolea}) player->menu->acomodarletras();
   for (KaraokePlayer* player : {karaokealegrias, karaokesolea})
     if (player->config.palo == palocantes) {

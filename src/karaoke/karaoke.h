@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/sound.h"
+#include "services/dance_builder_palo.h"
 
 namespace velzora {
 
@@ -53,7 +54,7 @@ struct Karaoke {
   void setUpKaraoke();
   // The player of the dance builder's palo (palocantes 0 Soleá, 1 Alegrías)
   // shows its song menu, no lyric sheet of either player showing.
-  void openKaraoke(int palocantes);
+  void openKaraoke(TablaoPalo palocantes);
   // Both players hidden.
   void hideKaraoke();
   // Withdraws both players' streamed starts still waiting for their stems.

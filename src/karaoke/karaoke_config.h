@@ -12,7 +12,7 @@ namespace velzora {
 
 struct KaraokeConfig {
   const char* instance;  // its name on the main screen
-  int palo;              // the TablaoPalo that opens it
+  TablaoPalo palo;       // the dance builder's palo that opens it
   const karaoke::Songbook* book;
   std::shared_ptr<plat::Channel> Karaoke::*canteChannel;  // the channel whose position drives the lyrics
   const char* menu;
@@ -24,10 +24,10 @@ struct KaraokeConfig {
 };
 
 inline constexpr KaraokeConfig kKaraokeAlegrias01_47{
-    "karaokealegrias", 1, &karaoke::kAlegriasBook, &Karaoke::canalcante, "menukaraoke", "karaokealegriasacordes01",
+    "karaokealegrias", TablaoPalo::Alegrias, &karaoke::kAlegriasBook, &Karaoke::canalcante, "menukaraoke", "karaokealegriasacordes01",
     "Karaoke · Alegrías", 0x1F3A56FF, true, nullptr};
 inline constexpr KaraokeConfig kKaraokeSolea_62{
-    "karaokesolea", 0, &karaoke::kSoleaBook, &Karaoke::canalcantekaraokesolea, "menukaraokesolea",
+    "karaokesolea", TablaoPalo::Solea, &karaoke::kSoleaBook, &Karaoke::canalcantekaraokesolea, "menukaraokesolea",
     "karaokesoleaacordes01", "Karaoke · Soleá", 0x4A1F1FFF, false, "SoleaCompas"};
 
 }  // namespace velzora

@@ -11,6 +11,7 @@
 #include "loopplayer/beat_clock_table.h"
 #include "loopplayer/loop_code.h"
 #include "loopplayer/rhythm_choice.h"
+#include "services/dance_builder_palo.h"
 
 namespace velzora {
 
@@ -38,6 +39,7 @@ constexpr PatternCodes patterns(Numbers... numbers) {
 
 struct PaloEntry {
   LoopCode loopCode;           // into palo
+  TablaoPalo tablaoPalo;       // the dance builder's number of the palo; None where it has no lists
   std::string_view title;      // into Titulo
   int minimum;                 // into velocidadminima
   int maximum;                 // into velocidadmaxima
@@ -72,34 +74,34 @@ enum class PaloIndex : std::size_t {
 
 // Code 13, which the Soleá panel writes too, is Alegrías' alone.
 inline constexpr std::array<PaloEntry, std::size_t(PaloIndex::Count)> kPaloTable{{
-    {LoopCode::Solea, "Soleá", 60, 100, 80, "AudioSolea10801", 75, true, true, PaloRoute::List, &kSoleaClock,
-     patterns(100, 102)},
-    {LoopCode::Alegrias, "Alegrías", 100, 180, 140, "AudioAlegrias11401", 75, true, true, PaloRoute::List,
-     &kAlegriasClock, patterns(111, 12, 13, 14, 15, 16)},
-    {LoopCode::Fandangos, "Fandangos", 120, 160, 140, "AudioFandangos11401", 75, true, true, PaloRoute::List,
-     &kFandangosClock, patterns(31, 32, 33, 34)},
-    {LoopCode::Seguiriya, "Seguiriya", 120, 240, 180, "AudioSeguiriya11801", 75, true, true, PaloRoute::List,
-     &kSeguiriyaClock, patterns(51, 52, 53)},
-    {LoopCode::Tientos, "Tientos", 60, 100, 70, "AudioTientos10701", 36, true, true, PaloRoute::List,
-     &kTientosClock, patterns(61, 62, 63)},
-    {LoopCode::Sevillanas, "Sevillanas", 120, 200, 160, "AudioSevillanas11601", 75, true, true, PaloRoute::List,
-     &kSevillanasClock, patterns(71)},
-    {LoopCode::Rumba, "Rumba", 160, 240, 200, "AudioRumba12001", 75, true, true, PaloRoute::List, &kBinaryClock,
-     patterns(81, 82, 83)},
-    {LoopCode::Tangos, "Tangos", 100, 180, 140, "AudioTangos11401", 75, true, true, PaloRoute::List, &kBinaryClock,
-     patterns(91, 92, 93, 94, 95)},
-    {LoopCode::Tanguillos, "Tanguillos", 120, 160, 140, "AudioTanguillos11401", 75, false, false, PaloRoute::List,
-     &kBinaryClock, patterns()},
-    {LoopCode::Zapateado, "Zapateado", 120, 160, 140, "AudioZapateado11401", 75, false, false, PaloRoute::List,
-     &kBinaryClock, patterns()},
-    {LoopCode::BuleriasAlGolpe, "Jaleos", 160, 240, 200, "AudioJaleos12001", 75, false, false, PaloRoute::List,
-     &kBuleriasClock, patterns()},
-    {LoopCode::BuleriasAl12, "Bulerías al 12", 140, 260, 200, "AudioBulerias12001", 75, true, false,
+    {LoopCode::Solea, TablaoPalo::Solea, "Soleá", 60, 100, 80, "AudioSolea10801", 75, true, true,
+     PaloRoute::List, &kSoleaClock, patterns(100, 102)},
+    {LoopCode::Alegrias, TablaoPalo::Alegrias, "Alegrías", 100, 180, 140, "AudioAlegrias11401", 75, true, true,
+     PaloRoute::List, &kAlegriasClock, patterns(111, 12, 13, 14, 15, 16)},
+    {LoopCode::Fandangos, TablaoPalo::None, "Fandangos", 120, 160, 140, "AudioFandangos11401", 75, true, true,
+     PaloRoute::List, &kFandangosClock, patterns(31, 32, 33, 34)},
+    {LoopCode::Seguiriya, TablaoPalo::None, "Seguiriya", 120, 240, 180, "AudioSeguiriya11801", 75, true, true,
+     PaloRoute::List, &kSeguiriyaClock, patterns(51, 52, 53)},
+    {LoopCode::Tientos, TablaoPalo::None, "Tientos", 60, 100, 70, "AudioTientos10701", 36, true, true,
+     PaloRoute::List, &kTientosClock, patterns(61, 62, 63)},
+    {LoopCode::Sevillanas, TablaoPalo::None, "Sevillanas", 120, 200, 160, "AudioSevillanas11601", 75, true, true,
+     PaloRoute::List, &kSevillanasClock, patterns(71)},
+    {LoopCode::Rumba, TablaoPalo::None, "Rumba", 160, 240, 200, "AudioRumba12001", 75, true, true,
+     PaloRoute::List, &kBinaryClock, patterns(81, 82, 83)},
+    {LoopCode::Tangos, TablaoPalo::None, "Tangos", 100, 180, 140, "AudioTangos11401", 75, true, true,
+     PaloRoute::List, &kBinaryClock, patterns(91, 92, 93, 94, 95)},
+    {LoopCode::Tanguillos, TablaoPalo::None, "Tanguillos", 120, 160, 140, "AudioTanguillos11401", 75, false, false,
+     PaloRoute::List, &kBinaryClock, patterns()},
+    {LoopCode::Zapateado, TablaoPalo::None, "Zapateado", 120, 160, 140, "AudioZapateado11401", 75, false, false,
+     PaloRoute::List, &kBinaryClock, patterns()},
+    {LoopCode::BuleriasAlGolpe, TablaoPalo::None, "Jaleos", 160, 240, 200, "AudioJaleos12001", 75, false, false,
+     PaloRoute::List, &kBuleriasClock, patterns()},
+    {LoopCode::BuleriasAl12, TablaoPalo::None, "Bulerías al 12", 140, 260, 200, "AudioBulerias12001", 75, true, false,
      PaloRoute::Submenu, &kAlegriasClock, patterns(2, 211, 212, 213)},
-    {LoopCode::BuleriasAlGolpe, "Bulerías al Golpe", 160, 260, 200, "AudioJaleos12001", 60, true, false,
-     PaloRoute::Submenu, &kBuleriasClock, patterns(41, 42, 43, 44)},
-    {LoopCode::BuleriasDeJerez, "Bulerías de Jerez", 160, 260, 200, "AudioBulerias32001", 60, true, false,
-     PaloRoute::Submenu, &kBuleriasClock, patterns(231, 233, 234, 235, 236)},
+    {LoopCode::BuleriasAlGolpe, TablaoPalo::None, "Bulerías al Golpe", 160, 260, 200, "AudioJaleos12001", 60,
+     true, false, PaloRoute::Submenu, &kBuleriasClock, patterns(41, 42, 43, 44)},
+    {LoopCode::BuleriasDeJerez, TablaoPalo::None, "Bulerías de Jerez", 160, 260, 200, "AudioBulerias32001", 60,
+     true, false, PaloRoute::Submenu, &kBuleriasClock, patterns(231, 233, 234, 235, 236)},
 }};
 
 constexpr const PaloEntry& paloEntry(PaloIndex palo) { return kPaloTable[static_cast<std::size_t>(palo)]; }
@@ -120,6 +122,13 @@ constexpr const ClockCycle* clockOfCode(LoopCode code) {
   if (code == kBuleriasAl12FirstPattern) return &kBuleriasClock;
   const PaloEntry* palo = paloOfCode(code);
   return palo ? palo->clock : nullptr;
+}
+
+// The palo the dance builder numbers `palo`, or nullptr for none.
+constexpr const PaloEntry* paloOfTablao(TablaoPalo palo) {
+  for (const auto& entry : kPaloTable)
+    if (entry.tablaoPalo == palo && palo != TablaoPalo::None) return &entry;
+  return nullptr;
 }
 
 // What an entry loads into the loop player.

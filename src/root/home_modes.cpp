@@ -47,11 +47,11 @@ void ShellScreens::preparartablao() {
   r.styleBrowser.hideStyleLists();
 }
 
-void ShellScreens::irapalosolea() { enterDanceBuilder(0, "Solea"); }
-void ShellScreens::irapaloalegrias() { enterDanceBuilder(1, "Alegrías"); }
+void ShellScreens::irapalosolea() { enterDanceBuilder(TablaoPalo::Solea, "Solea"); }
+void ShellScreens::irapaloalegrias() { enterDanceBuilder(TablaoPalo::Alegrias, "Alegrías"); }
 
 // A dance of the other palo is no dance of this one: the list empties.
-void ShellScreens::enterDanceBuilder(int palo, const char* title) {
+void ShellScreens::enterDanceBuilder(TablaoPalo palo, const char* title) {
   AppRoot& r = root();
   preparartablao();
   if (r.palocantes != palo) r.danceList.deletelistado();

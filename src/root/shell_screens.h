@@ -12,6 +12,7 @@
 #include "root/store_notice.h"
 #include "root/tutorial.h"
 #include "services/list_drags.h"
+#include "services/dance_builder_palo.h"
 #include "services/screen_state.h"
 
 namespace velzora {
@@ -89,7 +90,7 @@ struct ShellScreens : ListDrags {
   void buildSideMenuObjects(plat::Container& stage);
   void showMode(AppMode mode);
   void showCompasPlayer();
-  void enterDanceBuilder(int palo, const char* title);
+  void enterDanceBuilder(TablaoPalo palo, const char* title);
   void laySideMenuOverHint(const plat::DisplayObject& shade);
   void handleBackInCompasPlayer(plat::KeyEvent& event);
   int draggedList_ = 0;

@@ -19,7 +19,7 @@ void Shell::initListState() {
   AppRoot& app = root();
   app.setListStartValues();
   app.setAccompanimentStartValues();
-  palocantes = 1000;
+  palocantes = TablaoPalo::None;
   app.setSettingStartValues();
   app.danceList.setSlotStartValues();
 }

@@ -124,9 +124,9 @@ constexpr std::array<ReadyMadeEntry, 20> kLargoSolea{{
 
 }  // namespace
 
-std::span<const ReadyMadeEntry> readyMadeDance(ReadyMadeLength length, int palo) {
-  if (palo != 0 && palo != 1) return {};
-  const bool alegrias = palo == 1;
+std::span<const ReadyMadeEntry> readyMadeDance(ReadyMadeLength length, TablaoPalo palo) {
+  if (palo != TablaoPalo::Solea && palo != TablaoPalo::Alegrias) return {};
+  const bool alegrias = palo == TablaoPalo::Alegrias;
   switch (length) {
     case ReadyMadeLength::Corto:
       return alegrias ? std::span<const ReadyMadeEntry>(kCortoAlegrias) : std::span<const ReadyMadeEntry>(kCortoSolea);

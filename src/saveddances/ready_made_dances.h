@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "services/dance_builder_palo.h"
+
 namespace velzora {
 
 struct DanceListState;
@@ -20,7 +22,7 @@ enum class ReadyMadeLength { Corto, Medio, Largo };
 
 // The sequence of a length for palocantes 1 (Alegrías) or 0 (Soleá); empty
 // for any other palo.
-std::span<const ReadyMadeEntry> readyMadeDance(ReadyMadeLength length, int palo);
+std::span<const ReadyMadeEntry> readyMadeDance(ReadyMadeLength length, TablaoPalo palo);
 
 // Entry n into slot n; the slots after the sequence stay as they are.
 void writeReadyMadeDance(std::span<const ReadyMadeEntry> dance, DanceListState& list);

@@ -25,9 +25,9 @@ std::optional<int> wholeCount(const plat::StoreValue& value) {
 
 }  // namespace
 
-plat::LocalStore* savedDanceStore(const AppStores& stores, int palocantes) {
-  if (palocantes == 1) return stores.mibailealegrias.get();
-  if (palocantes == 0) return stores.mibailesolea.get();
+plat::LocalStore* savedDanceStore(const AppStores& stores, TablaoPalo palocantes) {
+  if (palocantes == TablaoPalo::Alegrias) return stores.mibailealegrias.get();
+  if (palocantes == TablaoPalo::Solea) return stores.mibailesolea.get();
   return nullptr;
 }
 

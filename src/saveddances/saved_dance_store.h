@@ -5,6 +5,7 @@
 // or none.
 
 #include "platform/local_store.h"
+#include "services/dance_builder_palo.h"
 
 namespace velzora {
 
@@ -13,7 +14,7 @@ struct DanceListState;
 
 // The store of the dance builder's palo: Alegrías (palocantes 1) or Soleá
 // (0); null for any other palo, or before the stores are open.
-plat::LocalStore* savedDanceStore(const AppStores& stores, int palocantes);
+plat::LocalStore* savedDanceStore(const AppStores& stores, TablaoPalo palocantes);
 
 // Slots 1..20 into dance 1..5: every clip, then every play count, then
 // every label, stored as they stand.

@@ -4,8 +4,17 @@
 
 namespace velzora {
 
+// Its own numbering of the palos, which its stores and tables keep.
+enum class TablaoPalo : int {
+  Solea = 0,
+  Alegrias = 1,
+  None = 1000,  // before the dance builder is first entered
+};
+
+constexpr int number(TablaoPalo palo) { return static_cast<int>(palo); }
+
 struct DanceBuilderPalo {
-  int palocantes = 0;  // 0 Soleá, 1 Alegrías, 1000 none
+  TablaoPalo palocantes = TablaoPalo::Solea;
 };
 
 }  // namespace velzora

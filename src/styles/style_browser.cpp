@@ -50,7 +50,7 @@ void StyleBrowser::buildStyleBrowserObjects(Placer& place) {
     const styles::StyleListSpec& spec = styles::kStyleLists[n];
     auto list = std::make_unique<StyleList>(*this, uses_.platform, uses_.drags, spec);
     const plat::Rect at{kStyleListX, kStyleListY, list->width(), list->height()};
-    this->*kListFields[n] = place.add(std::move(list), at, spec.palo == 0 ? kSoleaColour : kAlegriasColour);
+    this->*kListFields[n] = place.add(std::move(list), at, spec.palo == TablaoPalo::Solea ? kSoleaColour : kAlegriasColour);
   }
   for (int n = 1; n <= 8; ++n) Mascara[std::size_t(n)] = place.clip("Mascara" + std::to_string(n), kStyleWindow, 0xFFFFFFFF);
 
@@ -71,7 +71,7 @@ std::array<StyleList*, 8> StyleBrowser::styleLists() {
   return lists;
 }
 
-StyleList* StyleBrowser::styleList(int palo, styles::TrackTab track) {
+StyleList* StyleBrowser::styleList(TablaoPalo palo, styles::TrackTab track) {
   for (StyleList* list : styleLists())
     if (list->spec().palo == palo && list->spec().track == track) return list;
   return nullptr;
@@ -87,8 +87,8 @@ void StyleBrowser::hideStyleLists() {
   for (StyleList* list : styleLists()) list->setVisible(false);
 }
 
-void StyleBrowser::showFirstList(int palo) {
-  styleList(palo, palo == 0 ? styles::TrackTab::Cante : styles::TrackTab::Compas)->setVisible(true);
+void StyleBrowser::showFirstList(TablaoPalo palo) {
+  styleList(palo, palo == TablaoPalo::Solea ? styles::TrackTab::Cante : styles::TrackTab::Compas)->setVisible(true);
 }
 
 void StyleBrowser::setUpStyleLists() {

@@ -81,16 +81,18 @@ struct StyleBrowser {
   // The eight lists, in the order of their masks.
   std::array<StyleList*, 8> styleLists();
   // The list of a palo's track; null for a palo other than 0 and 1.
-  StyleList* styleList(int palo, styles::TrackTab track);
+  StyleList* styleList(TablaoPalo palo, styles::TrackTab track);
   // The style list a drag number stands for (5..12); null for another.
   StyleList* draggedStyleList(int drag);
   // The palo whose lists the tabs show: Soleá for 0, else Alegrías.
-  int tabsPalo() const { return uses_.builderPalo.palocantes == 0 ? 0 : 1; }
+  TablaoPalo tabsPalo() const {
+    return uses_.builderPalo.palocantes == TablaoPalo::Solea ? TablaoPalo::Solea : TablaoPalo::Alegrias;
+  }
 
   // Entering the dance builder: every list hidden, then the palo's first
   // track shown (the cante of Soleá, the compás of Alegrías).
   void hideStyleLists();
-  void showFirstList(int palo);
+  void showFirstList(TablaoPalo palo);
   // The main screen's first look: the lists in their windows, all hidden but
   // Soleá's baile and compás lists, and the information panel closed.
   void setUpStyleLists();

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "services/dance_builder_palo.h"
+
 namespace velzora::styles {
 
 enum class TrackTab { Compas, Cante, Guitarra, Baile };
@@ -173,7 +175,7 @@ inline constexpr std::array<StyleRow, 42> kSoleaBaileRows{{
 // One list: where it stands among the root's objects and how it differs.
 struct StyleListSpec {
   std::string_view instance;  // the root's object
-  int palo;                   // TablaoPalo: 0 Soleá, 1 Alegrías
+  TablaoPalo palo;
   TrackTab track;
   double miniX;               // where a preview puts the mini player
   double lowerClamp;          // the least y the list takes
@@ -185,14 +187,14 @@ struct StyleListSpec {
 
 // In the order of their masks, Mascara1 to Mascara8.
 inline constexpr std::array<StyleListSpec, 8> kStyleLists{{
-    {"AlegriasCante", 1, TrackTab::Cante, 350, -40, 5, "urlalegrias", 0, kAlegriasCanteRows},
-    {"AlegriasGuitarra", 1, TrackTab::Guitarra, 360, -160, 6, "urlalegrias", 0, kAlegriasGuitarraRows},
-    {"AlegriasCompas", 1, TrackTab::Compas, 350, 40, 8, "urlalegrias", 1, kAlegriasCompasRows},
-    {"AlegriasBaile", 1, TrackTab::Baile, 350, -800, 7, "urlalegrias", 0, kAlegriasBaileRows},
-    {"SoleaCante", 0, TrackTab::Cante, 350, -240, 9, "urlsolea", 0, kSoleaCanteRows},
-    {"SoleaGuitarra", 0, TrackTab::Guitarra, 360, -640, 10, "urlsolea", 0, kSoleaGuitarraRows},
-    {"SoleaBaile", 0, TrackTab::Baile, 350, -2060, 11, "urlsolea", 0, kSoleaBaileRows},
-    {"SoleaCompas", 0, TrackTab::Compas, 350, 40, 12, "urlsolea", 0, kSoleaCompasRows},
+    {"AlegriasCante", TablaoPalo::Alegrias, TrackTab::Cante, 350, -40, 5, "urlalegrias", 0, kAlegriasCanteRows},
+    {"AlegriasGuitarra", TablaoPalo::Alegrias, TrackTab::Guitarra, 360, -160, 6, "urlalegrias", 0, kAlegriasGuitarraRows},
+    {"AlegriasCompas", TablaoPalo::Alegrias, TrackTab::Compas, 350, 40, 8, "urlalegrias", 1, kAlegriasCompasRows},
+    {"AlegriasBaile", TablaoPalo::Alegrias, TrackTab::Baile, 350, -800, 7, "urlalegrias", 0, kAlegriasBaileRows},
+    {"SoleaCante", TablaoPalo::Solea, TrackTab::Cante, 350, -240, 9, "urlsolea", 0, kSoleaCanteRows},
+    {"SoleaGuitarra", TablaoPalo::Solea, TrackTab::Guitarra, 360, -640, 10, "urlsolea", 0, kSoleaGuitarraRows},
+    {"SoleaBaile", TablaoPalo::Solea, TrackTab::Baile, 350, -2060, 11, "urlsolea", 0, kSoleaBaileRows},
+    {"SoleaCompas", TablaoPalo::Solea, TrackTab::Compas, 350, 40, 12, "urlsolea", 0, kSoleaCompasRows},
 }};
 
 }  // namespace velzora::styles

@@ -49,7 +49,7 @@ TEST(ClipResolver, EachClipTakesTheSourceOfItsTempoAndGuitar) {
   ClipApp t;
   AppRoot& app = t.app();
   // An Alegrías clip in a Soleá dance still takes its Alegrías take.
-  app.palocantes = 0;
+  app.palocantes = TablaoPalo{0};
   for (const SourceCase& c : cases) {
     SCOPED_TRACE(c.id + " tempo " + std::to_string(c.tempo) + " guitar " + std::to_string(c.guitar));
     t.fill(15, c.id);

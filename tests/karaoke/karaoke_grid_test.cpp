@@ -18,7 +18,7 @@ constexpr double kSo = 857;
 constexpr double kUnset = -777;  // a first-mask y no frame would write
 
 struct GridCase {
-  int palo;
+  TablaoPalo palo;
   double position;
   double yBefore;
   int beat;
@@ -64,7 +64,7 @@ const GridCase kCases[] = {
 TEST(KaraokeGrid, EachPositionGivesItsBeatMasksStripAndScroll) {
   KaraokeApp solea(kSolea), alegrias(kAlegrias);
   for (const GridCase& c : kCases) {
-    SCOPED_TRACE(::testing::Message() << "palo " << c.palo << " at " << c.position << " ms");
+    SCOPED_TRACE(::testing::Message() << "palo " << number(c.palo) << " at " << c.position << " ms");
     KaraokeApp& t = c.palo == kSolea ? solea : alegrias;
     KaraokePlayer& player = t.player();
     player.MascaraLetraKaraoke[1]->setY(kUnset);

@@ -80,8 +80,8 @@ TEST(KaraokePlayer, TheSideMenuOpensThePalosPlayerInItsMenuAndASongShowsOnlyItsS
 
 // A press on a toggle acts on the channel the field holds; a start applies the shades.
 TEST(KaraokePlayer, MutesOutliveResetStartAndSongChangeInTheirOwnPlayerOnly) {
-  for (int palo : {kAlegrias, kSolea}) {
-    SCOPED_TRACE(palo);
+  for (TablaoPalo palo : {kAlegrias, kSolea}) {
+    SCOPED_TRACE(number(palo));
     KaraokeApp t(palo);
     KaraokePlayer& player = t.player();
     t.openKaraoke();

@@ -20,8 +20,8 @@ namespace velzora::karaoke_testing {
 
 inline constexpr const char* kAudioHost = "http://audio.test";
 inline constexpr const char* kProbe = "http://probe.test/";
-inline constexpr int kSolea = 0;
-inline constexpr int kAlegrias = 1;
+inline constexpr TablaoPalo kSolea = TablaoPalo::Solea;
+inline constexpr TablaoPalo kAlegrias = TablaoPalo::Alegrias;
 
 inline std::string stemUrl(const std::string& file) { return std::string(kAudioHost) + "/MP3/" + file + ".mp3"; }
 
@@ -58,7 +58,7 @@ class SteadyToneAssets final : public plat::AssetSource {
 
 class KaraokeApp {
  public:
-  explicit KaraokeApp(int palo = kAlegrias, std::shared_ptr<const plat::AssetSource> source = nullptr,
+  explicit KaraokeApp(TablaoPalo palo = kAlegrias, std::shared_ptr<const plat::AssetSource> source = nullptr,
                       double frameRate = 30)
       : assets(std::make_shared<testing::NamedToneAssets>()),
         driver([](plat::Platform& p) { return std::make_unique<AppRoot>(p); }, karaokeSettings(frameRate),

@@ -20,7 +20,7 @@ double loudness(const std::vector<float>& samples) {
 }
 
 struct StemCase {
-  int palo;
+  TablaoPalo palo;
   int song;
   const char* prefix;
 };

@@ -32,7 +32,7 @@ TEST(ScreensHome, PaloEntriesSwitchToTheDanceBuilder) {
     EXPECT_FALSE(app.tapatablao->visible());
     EXPECT_FALSE(app.BotonPalo->visible());
     EXPECT_FALSE(app.movieplay->visible());
-    EXPECT_EQ(app.palocantes, entry.palocantes);
+    EXPECT_EQ(number(app.palocantes), entry.palocantes);
     EXPECT_EQ(app.titulotablao->text(), entry.title);
     for (const char* list : {"SoleaCante", "SoleaBaile", "SoleaGuitarra", "SoleaCompas", "AlegriasCante",
                              "AlegriasCompas", "AlegriasBaile", "AlegriasGuitarra"})
@@ -54,7 +54,7 @@ TEST(ScreensHome, CompasEntryShowsThePaloListWithoutPlayOrStop) {
   for (plat::DisplayObject* widget : std::initializer_list<plat::DisplayObject*>{app.BotonPalo, app.Titulo, app.menu1,
                                       app.IconoPalmass, app.botonmenu, app.textovelzora[3]})
     EXPECT_TRUE(widget->visible()) << widget->name();
-  EXPECT_EQ(app.palocantes, 1) << "the dance builder is left as it was";
+  EXPECT_EQ(number(app.palocantes), 1) << "the dance builder is left as it was";
 }
 
 TEST(ScreensHome, ChangingTheTablaoPaloEmptiesTheDanceList) {

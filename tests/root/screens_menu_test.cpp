@@ -119,7 +119,7 @@ TEST(ScreensMenu, KaraokeEntryShowsThePlayerOfTheTablaoPalo) {
     SCOPED_TRACE(palo);
     ScreensApp s;
     AppRoot& app = s.app();
-    app.palocantes = palo;
+    app.palocantes = TablaoPalo{palo};
     app.irakaraoke();
     EXPECT_EQ(app.karaoke.karaokesolea->visible(), palo == 0);
     EXPECT_EQ(app.karaoke.karaokealegrias->visible(), palo == 1);

@@ -34,9 +34,9 @@ TEST(ShellStartup, StagesRunOnTheirStepsOnePerFrame) {
   EXPECT_FALSE(app.so->getNumber("abierto").has_value());
 
   driver->runFrames(19);
-  EXPECT_EQ(app.palocantes, 0) << "list state is not set before step 21";
+  EXPECT_EQ(number(app.palocantes), 0) << "list state is not set before step 21";
   driver->runFrames(1);
-  EXPECT_EQ(app.palocantes, 1000);
+  EXPECT_EQ(number(app.palocantes), 1000);
   EXPECT_EQ(app.danceList.canal[1], nullptr) << "slot 1's channel comes with the player state";
 
   driver->runFrames(22);
@@ -65,7 +65,7 @@ TEST(ShellStartup, ListStateHoldsItsStartValues) {
   EXPECT_FALSE(app.Palmas);
   EXPECT_FALSE(app.Cajon);
   EXPECT_FALSE(app.Nudillos);
-  EXPECT_EQ(app.palocantes, 1000);
+  EXPECT_EQ(number(app.palocantes), 1000);
   EXPECT_EQ(app.tempo, 1);
   EXPECT_EQ(app.guitar, 1);
   EXPECT_FALSE(app.danceList.silenciar);
@@ -118,7 +118,7 @@ TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
 // The values the stages give hold when the main screen is set up, held on a
 // launch message or not; these are the ones nothing rewrites on every frame.
 void expectStartValuesAtMainScreen(const AppRoot& app) {
-  EXPECT_EQ(app.palocantes, 1000);
+  EXPECT_EQ(number(app.palocantes), 1000);
   EXPECT_EQ(app.tempo, 1);
   EXPECT_EQ(app.guitar, 1);
   EXPECT_EQ(number(app.palo), 1000);

@@ -26,7 +26,7 @@ Slot entrySlot(const ReadyMadeEntry& entry) { return {std::string(entry.clip), e
 
 TEST(ReadyMadeDances, EveryEntryPlaysAtEveryTempoWithAndWithoutGuitar) {
   for (const ReadyMade& r : kReadyMade) {
-    const auto dance = readyMadeDance(r.length, r.palo);
+    const auto dance = readyMadeDance(r.length, TablaoPalo{r.palo});
     EXPECT_EQ(dance.size(), r.slots) << r.button << " palo " << r.palo;
     for (const ReadyMadeEntry& entry : dance) {
       SCOPED_TRACE(std::string(entry.clip));
@@ -39,7 +39,7 @@ TEST(ReadyMadeDances, EveryEntryPlaysAtEveryTempoWithAndWithoutGuitar) {
             EXPECT_TRUE(clips::findClipSource(entry.clip, tempo, guitar, streamed).has_value());
     }
   }
-  EXPECT_TRUE(readyMadeDance(ReadyMadeLength::Largo, 1000).empty());
+  EXPECT_TRUE(readyMadeDance(ReadyMadeLength::Largo, TablaoPalo{1000}).empty());
 }
 
 TEST(ReadyMadeDances, ALoadWritesItsSlotsAndLeavesTheRestAndTheCursor) {
@@ -52,7 +52,7 @@ TEST(ReadyMadeDances, ALoadWritesItsSlotsAndLeavesTheRestAndTheCursor) {
     s.openPanel();
     s.tapPanel(r.button);
     EXPECT_FALSE(s.panel().visible());
-    const auto dance = readyMadeDance(r.length, r.palo);
+    const auto dance = readyMadeDance(r.length, TablaoPalo{r.palo});
     for (std::size_t i = 0; i < dance.size(); ++i) EXPECT_EQ(s.slot(int(i) + 1), entrySlot(dance[i])) << i + 1;
     for (int n = int(r.slots) + 1; n <= kSlots; ++n) EXPECT_EQ(s.slot(n), SavedApp::sentinel(n)) << n;
     EXPECT_EQ(s.app().danceList.cambiadodelistado, 13);
@@ -108,7 +108,7 @@ TEST(ReadyMadeDances, AfterAClearALoadKeepsTheCursorSoTheNextAddGoesToSlotOne) {
 
 TEST(ReadyMadeDances, WithNoPaloChosenOnlyThePanelCloses) {
   SavedApp s;
-  ASSERT_EQ(s.app().palocantes, 1000);
+  ASSERT_EQ(number(s.app().palocantes), 1000);
   s.fillSentinels();
   s.app().danceList.cambiadodelistado = 4;
   for (auto load : {&MisBailes::crearbailecorto, &MisBailes::crearbailemedio, &MisBailes::crearbailelargo}) {

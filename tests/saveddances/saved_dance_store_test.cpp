@@ -135,7 +135,7 @@ TEST(SavedDanceStore, DamagedEntriesOpenAsEmptySlotsOrOnePlay) {
 
 TEST(SavedDanceStore, WithNoPaloChosenSaveOnlyFlashesAndOpenOnlyMovesTheCursor) {
   SavedApp s;
-  ASSERT_EQ(s.app().palocantes, 1000);
+  ASSERT_EQ(number(s.app().palocantes), 1000);
   s.fillSentinels();
   s.app().danceList.cambiadodelistado = 6;
   s.app().danceList.savelistado();

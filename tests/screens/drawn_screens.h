@@ -156,7 +156,7 @@ inline void karaokeSong(screens_test::ScreensApp& s, const char* palo, int song,
   s.driver.runFrames(2);
   if (song == 0) return;
   AppRoot& app = s.app();
-  KaraokePlayer& player = *(app.palocantes == 0 ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
+  KaraokePlayer& player = *(app.palocantes == TablaoPalo::Solea ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
   char button[32];
   std::snprintf(button, sizeof button, "botonkaraokealegrias%02d", song);
   s.driver.tap(player.name() + "/" + player.config.menu + "/" + button);

@@ -44,7 +44,7 @@ TEST(StyleRows, EachListHoldsItsRowsKeysAndValues) {
   for (const Expected& e : lists) {
     SCOPED_TRACE(e.instance);
     const StyleListSpec& spec = specOf(e.instance);
-    EXPECT_EQ(spec.palo, e.palo);
+    EXPECT_EQ(number(spec.palo), e.palo);
     EXPECT_EQ(spec.track, e.track);
     EXPECT_EQ(spec.miniX, e.miniX);
     EXPECT_EQ(spec.lowerClamp, e.lowerClamp);

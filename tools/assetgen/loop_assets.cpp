@@ -7,6 +7,7 @@
 #include "catalog.h"
 #include "compas/pattern_table.h"
 #include "compas/solo_compas_loops.h"
+#include "loopplayer/palo_table.h"
 #include "loop_styles.h"
 #include "loopplayer/loop_speed_table.h"
 
@@ -79,10 +80,10 @@ std::vector<Asset> loopAssets() {
             loopOf(loopStyleForCode(velzora::number(row.loopCode)), tempoInName(row.firstLoop), Instrument::PalmasYCajon));
   // The solo-compás loops open as the player's loops of their palo do.
   for (const auto& solo : velzora::SoloCompasLoops) {
-    const LoopStyle style = loopStyleForCode(velzora::number(solo.palo == velzora::kSoloCompasSolea ? velzora::LoopCode::Solea : velzora::LoopCode::Alegrias));
+    const LoopStyle style = loopStyleForCode(velzora::number(velzora::paloOfTablao(solo.palo)->loopCode));
     RhythmLoop loop = loopOf(style, solo.tempo, solo.guitar ? Instrument::GuitarYPalmas : Instrument::Palmas);
     // The guitar plays along with the dance, in the key of its clips.
-    loop.key = paloKey(solo.palo == velzora::kSoloCompasSolea);
+    loop.key = paloKey(solo.palo == velzora::TablaoPalo::Solea);
     set.add(std::string(solo.name), loop);
   }
   return set.release();

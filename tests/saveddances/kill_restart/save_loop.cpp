@@ -43,8 +43,8 @@ class SaveLoop {
       app_.danceList.textodescriptivo[n] =
           "Tirititrán " + std::to_string(t.number) + "/" + (slot < 10 ? "0" : "") + std::to_string(slot);
     }
-    const int palo = app_.palocantes;
-    app_.palocantes = t.palo;
+    const TablaoPalo palo = app_.palocantes;
+    app_.palocantes = TablaoPalo{t.palo};
     say("saving", t);
     app_.savedDances.MiBaile->savebaile(t.dance);
     app_.palocantes = palo;
