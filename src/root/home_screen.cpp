@@ -10,12 +10,13 @@ namespace {
 
 plat::Button* addEntry(plat::Container& home, std::string name, std::string label, double y,
                        std::function<void()> action) {
-  // Left of where the loops hint may stand (x 470 on), which stays over
-  // the home screen until it is tapped away.
+  // Under the title, centred on the stage, and left of where the loops hint
+  // may stand (x 470 on), which stays over the home screen until it is
+  // tapped away.
   auto& entry = home.addChild(std::make_unique<plat::Button>(std::move(name), std::move(label)));
-  entry.setX(100);
+  entry.setX(170);
   entry.setY(y);
-  entry.setWidth(360);
+  entry.setWidth(300);
   entry.setHeight(140);
   entry.setFill(0x8A1C1CFF);
   entry.setArt("menu_entry");
