@@ -20,16 +20,18 @@ KnobFader::KnobFader(plat::Platform& platform, AllSound& allSound, std::string n
   track->setArt("fader_track");
   botonspeed =
       &addChild(std::move(track), {0, layout.trackY, slideramplitude_85::kMaxX + kKnobWidth, layout.trackHeight});
-  auto shade = [&](const char* shadeName) {
+  // At either end of the track the glow spreads only inwards, so that none
+  // of it lies beyond the track's end.
+  auto shade = [&](const char* shadeName, const char* art) {
     auto shape = std::make_unique<plat::Clip>(shadeName, 1);
     shape->setFill(0xF2B23366);
-    shape->setArt("fader_shade");
+    shape->setArt(art);
     shape->setMouseEnabled(false);
     return &addChild(std::move(shape), {0, layout.shadeY, kShadeWidth, layout.shadeHeight});
   };
-  sombraslider2 = shade("sombraslider2");
-  sombrasliderder2 = shade("sombrasliderder2");
-  sombrasliderizq2 = shade("sombrasliderizq2");
+  sombraslider2 = shade("sombraslider2", "fader_shade");
+  sombrasliderder2 = shade("sombrasliderder2", "fader_shade_right");
+  sombrasliderizq2 = shade("sombrasliderizq2", "fader_shade_left");
 
   auto knob = std::make_unique<slideramplitude_85>(platform.loop, extra);
   knob->setFill(0xF2B233FF);
