@@ -26,12 +26,13 @@ plat::Button* placeButton(plat::Container& stage, std::size_t depth, std::string
 constexpr std::uint32_t kEntryColour = 0x8A1C1CFF;
 
 // The side menu's entries, one under the other below the compás player's
-// opener, above its credits and the volume fader that shows while it is open,
-// and left of where the loops hint may stand (x 470 on).
+// opener, above its credits and the volume fader that shows while it is open;
+// as wide as the compás player's side menu's, so that every label is set at
+// one size. The loops hint lies beneath them while the menu is open.
 constexpr double kMenuEntryTop = 180;
 constexpr double kMenuEntryStep = 100;
 constexpr double kMenuEntryHeight = 88;
-constexpr double kMenuEntryWidth = 200;
+constexpr double kMenuEntryWidth = 340;
 
 }  // namespace
 
