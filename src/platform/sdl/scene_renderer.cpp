@@ -182,10 +182,10 @@ SDL_Rect SceneRenderer::drawChanges(const Container& root) {
     return {0, 0, 0, 0};
   }
   const SDL_Rect area{left, top, right - left, bottom - top};
-  SDL_RenderSetClipRect(renderer_, &area);
+  clipTo(&area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 16, 16, 20, 255);
-  SDL_RenderFillRect(renderer_, &area);
+  SDL_RenderFillRect(renderer_, nullptr);  // all of the clip, to its last pixel
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   walk(root, /*measure=*/false, area);
   finishDrawing();
@@ -207,8 +207,28 @@ void SceneRenderer::walk(const Container& root, bool measure, const std::optiona
   area_.reset();
 }
 
+// SDL scales a clip's place and size each rounded down, which loses up to
+// two pixels at its right and bottom edges (the rim of a board that fills
+// its window): the clip is set in the window's pixels instead, its edges at
+// the pixels nearest to where the stage's edges fall.
+void SceneRenderer::clipTo(const SDL_Rect* stageUnits) {
+  if (!stageUnits) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  const int left = int(std::lround(stageUnits->x * scaleX)), top = int(std::lround(stageUnits->y * scaleY));
+  const int right = int(std::lround((stageUnits->x + stageUnits->w) * scaleX));
+  const int bottom = int(std::lround((stageUnits->y + stageUnits->h) * scaleY));
+  const SDL_Rect onPixels{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetClipRect(renderer_, &onPixels);
+  SDL_RenderSetScale(renderer_, scaleX, scaleY);
+}
+
 void SceneRenderer::finishDrawing() {
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipTo(nullptr);
   painting_ = true;
   text_.endFrame();
   art_.endFrame();
@@ -244,7 +264,7 @@ void SceneRenderer::drawObject(const DisplayObject& object, const ColorTransform
       shown = intersect(clipped ? &*clipped : nullptr, *area_);
       skipOwn_ = shown->w <= 0 || shown->h <= 0 || index >= looks_.size() || !touches(looks_[index].extent, *area_);
     }
-    if (!skipOwn_) SDL_RenderSetClipRect(renderer_, shown ? &*shown : nullptr);
+    if (!skipOwn_) clipTo(shown ? &*shown : nullptr);
   }
   if (!r.empty() && (measuring_ || !skipOwn_)) {
     const auto* button = dynamic_cast<const Button*>(&object);

@@ -75,6 +75,8 @@ class SceneRenderer {
   // Where a primitive lands: measured, or painted unless it is out of reach.
   bool paints(const SDL_FRect& at);
   void finishDrawing();
+  // Clips what is drawn next to a rectangle of stage units; none: no clip.
+  void clipTo(const SDL_Rect* stageUnits);
   bool drawArt(const DisplayObject& object, const Rect& r, const ColorTransform& tint);
   void fillRect(const Rect& r, std::uint32_t rgba, const ColorTransform& tint);
   void drawText(const TextField& field, const Rect& r, const ColorTransform& tint);
