@@ -70,14 +70,15 @@ FaderSoloCompas_38::FaderSoloCompas_38(plat::Platform& platform, AllSound& allSo
   botonstopsolocompas = &addChild(std::move(playStop), {8, 310, 80, 100});
   auto playIcon = std::make_unique<plat::Clip>("playsolocompas", 1);
   playIcon->setFill(0x2E7D32FF);
-  playIcon->setArt("play_tile");
+  playIcon->setArt("solo_play_tile");
   playIcon->setMouseEnabled(false);
   playsolocompas = &addChild(std::move(playIcon), {8, 310, 80, 100});
   auto playLabel = std::make_unique<plat::TextField>("textoplaysolocompas");
   playLabel->setText("Play");
   playLabel->setFontSize(30);
+  playLabel->setAlign(plat::TextAlign::Center);
   playLabel->setMouseEnabled(false);
-  playsolocompas->addChild(std::move(playLabel), {20, 30, 40, 40});
+  playsolocompas->addChild(std::move(playLabel), {0, 30, 80, 40});
 
   auto guitar = std::make_unique<plat::Button>("botonguitaroff", "Guitarra");
   guitar->setFill(0x3A4A5AFF);
