@@ -14,11 +14,8 @@ namespace {
 // right side: its board still ends on the stage, so that its right rim is
 // seen, just short of the edge, and not cut off there.
 TEST(DanceListBoard, TheExpandedListShowsItsRightRimOnTheStage) {
-  const auto& all = screens();
-  const auto playing = std::find_if(all.begin(), all.end(), [](const Screen& s) { return s.name == std::string("dance-playing"); });
-  ASSERT_NE(playing, all.end());
   screens_test::ScreensApp s;
-  playing->reach(s);
+  screenNamed("dance-playing").reach(s);
   plat::DisplayObject& list = s.driver.get("listadobailes");
   ASSERT_TRUE(s.app().danceList.listadobailedesplegado);
 

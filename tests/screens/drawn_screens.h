@@ -296,6 +296,13 @@ inline const Screen& screenNamed(const std::string& name) {
   return screens().front();
 }
 
+// Whether the object is the ancestor or lies inside it.
+inline bool within(const plat::DisplayObject& object, const plat::DisplayObject& ancestor) {
+  for (const plat::DisplayObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
 // The largest difference of two pixels' colour channels.
 inline int channelDifference(std::uint32_t a, std::uint32_t b) {
   int d = 0;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,11 +9,6 @@
 
 namespace velzora::drawn_screens {
 namespace {
-
-const Screen& screenNamed(const std::string& name) {
-  const auto& all = screens();
-  return *std::find_if(all.begin(), all.end(), [&](const Screen& s) { return name == s.name; });
-}
 
 // The glow that follows a fader's knob stays on the track: with the knob at
 // either end, nothing of it is drawn beyond the track's ends.

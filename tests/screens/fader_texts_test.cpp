@@ -10,12 +10,6 @@
 namespace velzora::drawn_screens {
 namespace {
 
-bool inside(const plat::DisplayObject& object, const plat::DisplayObject& ancestor) {
-  for (const plat::DisplayObject* o = &object; o; o = o->parent())
-    if (o == &ancestor) return true;
-  return false;
-}
-
 // The speed fader shows its tempos (the chosen one and the two ends of its
 // range) and the small read-out of the knob's place that the loop choice
 // keeps; any other number drawn along it means nothing to the user.
@@ -35,7 +29,7 @@ TEST(FaderTexts, TheSpeedFaderShowsOnlyItsTemposAndItsKnobsPlace) {
                                        std::to_string(app.velocidadmaxima),
                                        std::to_string(app.scriptAudios->sliderlevel)};
     for (const auto& line : picture.drawnLines())
-      if (inside(*line.object, *app.fader1) && shown(*line.object)) {
+      if (within(*line.object, *app.fader1) && shown(*line.object)) {
         EXPECT_TRUE(tempos.count(line.text)) << line.object->name() << " draws \"" << line.text << "\"";
       }
   }

@@ -13,12 +13,6 @@
 namespace velzora::drawn_screens {
 namespace {
 
-bool within(const plat::DisplayObject& object, const plat::DisplayObject& ancestor) {
-  for (const plat::DisplayObject* o = &object; o; o = o->parent())
-    if (o == &ancestor) return true;
-  return false;
-}
-
 void collect(const plat::DisplayObject& object, std::vector<const plat::DisplayObject*>& out) {
   out.push_back(&object);
   if (const auto* container = dynamic_cast<const plat::Container*>(&object))

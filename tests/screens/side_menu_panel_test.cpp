@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "drawn_screens.h"
@@ -10,12 +8,6 @@
 
 namespace velzora::drawn_screens {
 namespace {
-
-int step(std::uint32_t a, std::uint32_t b) {
-  int d = 0;
-  for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return d;
-}
 
 // The most that a shaded ground changes from one pixel to the next.
 constexpr int kSmoothStep = 4;
@@ -40,11 +32,8 @@ TEST(SideMenuPanel, AnOpenSideMenuIsOneEvenGround) {
   };
   for (const Case& c : {Case{"compas-side-menu", "instanciamenu"}, Case{"dance-builder-side-menu", "instanciamenuVantal"}}) {
     SCOPED_TRACE(c.screen);
-    const auto& all = screens();
-    const auto screen = std::find_if(all.begin(), all.end(), [&](const Screen& s) { return c.screen == std::string(s.name); });
-    ASSERT_NE(screen, all.end());
     screens_test::ScreensApp s;
-    screen->reach(s);
+    screenNamed(c.screen).reach(s);
     const plat::DisplayObject& menu = s.driver.get(c.menu);
     const DrawnWithAndWithoutText drawn(s.driver.platform().stage.root());
     ASSERT_TRUE(drawn.ready());
@@ -55,7 +44,7 @@ TEST(SideMenuPanel, AnOpenSideMenuIsOneEvenGround) {
       ++rows;
       bool steps = false;
       for (int x = x0; x < x1; ++x) {
-        const int d = step(drawn.without.pixel(x, y), drawn.without.pixel(x + 1, y));
+        const int d = channelDifference(drawn.without.pixel(x, y), drawn.without.pixel(x + 1, y));
         steps = steps || d > kSmoothStep;
         if (d > steepest) steepest = d, atX = x, atY = y;
       }
