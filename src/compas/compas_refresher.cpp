@@ -15,7 +15,9 @@ void CompasPlayer::siemprehome() {
     BotonPalmasyCajon->setVisible(false);
     IconoPalmasyCajons->setColorTransform(colours_.quitarcolordeltodo);
     IconoCajons->setVisible(false);
-    IconoPalmass2->setVisible(true);
+    // Only beside the other instrument icons: the dance builder and the
+    // home screen hide those, and a lone palmas icon over them means nothing.
+    IconoPalmass2->setVisible(IconoPalmass->visible());
   } else {
     // The cajón drawing takes back the place the second palmas icon held.
     if (IconoPalmass2->visible()) IconoCajons->setVisible(true);

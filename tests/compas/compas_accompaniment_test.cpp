@@ -111,6 +111,26 @@ TEST(Accompaniment, SoleaHasItsOwnSet) {
   EXPECT_EQ(app.textocajon->text(), "Cajón");
 }
 
+// Soleá's second palmas icon goes with the compás player's other icons: on
+// the dance builder, reached from a Soleá loop, no palmas icon floats.
+TEST(Accompaniment, SoleasSecondPalmasIconLeavesWithTheOtherIcons) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  t.driver.tap("botonsolea");
+  t.driver.runFrames(1);
+  ASSERT_TRUE(app.IconoPalmass2->visible());
+  t.driver.tap("botonmenu");
+  t.driver.runFrames(20);
+  t.driver.tap("BotonHome1");
+  t.driver.runFrames(2);
+  ASSERT_TRUE(app.homemovieclip->visible());
+  t.driver.tap("homemovieclip/botonsolea");
+  t.driver.runFrames(2);
+  ASSERT_FALSE(app.homemovieclip->visible());
+  ASSERT_FALSE(app.IconoPalmass->visible()) << "the dance builder shows none of the compás player's icons";
+  EXPECT_FALSE(app.IconoPalmass2->visible());
+}
+
 // A loop pattern of Soleá leaves Soleá's own set: the cajón tile, labelled
 // "Cajón" again, shows its cajón drawing, not an empty tile.
 TEST(Accompaniment, ASoleaLoopPatternGivesTheCajonTileItsDrawingBack) {
