@@ -113,7 +113,26 @@ plat::Clip* shade(plat::Container& parent, const char* name, const char* label, 
   return drawn;
 }
 
+// Shows each text of a sheet layer only while it lies whole in the sheet's
+// window: a line or a chord leaving or not yet in the window is not cut.
+void showWholeTexts(plat::Container& layer) {
+  for (std::size_t i = 0; i < layer.numChildren(); ++i) {
+    plat::DisplayObject& text = *layer.childAt(i);
+    const double top = layer.y() + text.y(), left = layer.x() + text.x();
+    text.setVisible(top >= kSheetWindow.y && top + text.height() <= kSheetWindow.y + kSheetWindow.height &&
+                    left >= kSheetWindow.x && left + text.width() <= kSheetWindow.x + kSheetWindow.width);
+  }
+}
+
 }  // namespace
+
+void KaraokePlayer::showWholeLines() {
+  for (std::size_t n = 1; n < letraenblancokaraoke.size(); ++n) {
+    showWholeTexts(*letraenblancokaraoke[n]);
+    showWholeTexts(*letraenrojokaraoke[n]);
+  }
+  showWholeTexts(*acordes);
+}
 
 void KaraokePlayer::buildSongView() {
   setX(kOnStageX);

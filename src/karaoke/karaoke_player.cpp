@@ -128,6 +128,7 @@ void KaraokePlayer::siempreaquikaraoke01() {
   }
   for (int n = 2; n <= songs(); ++n) MascaraLetraKaraoke[std::size_t(n)]->setY(MascaraLetraKaraoke[1]->y());
   acordes->setY(yagregado - kChartAbove);
+  showWholeLines();
 }
 
 }  // namespace velzora

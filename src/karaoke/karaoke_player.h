@@ -97,6 +97,8 @@ class KaraokePlayer final : public plat::Clip {
 
   void buildSongView();
   void buildSheets();
+  // Each line and chord of the sheets shown only while whole in their window.
+  void showWholeLines();
   std::optional<int> chosenSong() const;
   void streamedStart(int song);
   void embeddedStart(int song);
