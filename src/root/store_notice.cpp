@@ -57,7 +57,9 @@ AvisoAlmacen::AvisoAlmacen(std::string_view languageCode)
   setY(300);
   setWidth(520);
   setHeight(520);
-  setFill(0x202A38F0);
+  // The app's notice card, opaque: it comes over any screen.
+  setFill(0x202A38FF);
+  setArt("notice_card");
   Titulo = addNoticeText(*this, "Titulo", "", 30, 40);
   texto01 = addNoticeText(*this, "texto01", "", 130, 26);
   texto02 = addNoticeText(*this, "texto02", "", 230, 22);
@@ -68,6 +70,7 @@ AvisoAlmacen::AvisoAlmacen(std::string_view languageCode)
   ok.setWidth(200);
   ok.setHeight(80);
   ok.setFill(0x8A1C1CFF);
+  ok.setArt("menu_entry");
   ok.on(plat::MouseEventType::Press, [this](plat::MouseEvent&) { quitar(); });
   botonquitar = &ok;
   setVisible(false);

@@ -264,6 +264,13 @@ inline const std::vector<Screen>& screens() {
        }},
       {"dance-load-error", [](screens_test::ScreensApp& s) { failingSoleaDance(s, 0); }},
       {"dance-load-error-midway", [](screens_test::ScreensApp& s) { failingSoleaDance(s, 200000); }},
+      {"store-notice",
+       [](screens_test::ScreensApp& s) {
+         s.tapHome("botonsolea");
+         s.driver.runFrames(5);
+         s.app().avisoalmacen->mostrar(plat::StoreTrouble::unsavedOther);
+         s.driver.runFrames(2);
+       }},
       {"karaoke-song-menu-alegrias", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonalegrias", 0, 0); }},
       {"karaoke-song-menu-solea", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonsolea", 0, 0); }},
       {"karaoke-mid-song", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonsolea", 1, 40); }},

@@ -30,11 +30,12 @@ bool inside(const plat::DisplayObject& object, const plat::DisplayObject& panel)
   return false;
 }
 
-// A drawn panel with texts of its own on it.
+// A panel, drawn or filled, with texts of its own on it.
 void panels(const plat::DisplayObject& object, std::vector<const plat::DisplayObject*>& out) {
   if (!object.visible() || object.isMask()) return;
   const auto* container = dynamic_cast<const plat::Container*>(&object);
-  if (container && !object.art().empty() && object.parent()) {
+  const bool grounded = !object.art().empty() || (object.fill() & 0xFF) != 0;
+  if (container && grounded && object.parent()) {
     std::vector<plat::Rect> texts;
     textsWithin(object, texts);
     if (!texts.empty()) out.push_back(&object);
