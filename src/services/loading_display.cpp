@@ -22,10 +22,11 @@ void LoadingDisplay::build(Placer& place) {
   card_ = place.decoration("cartelcarga", {90, 470, 460, 160}, kTrackColour);
   card_->setArt("notice_card");
   card_->setVisible(false);
-  bar_ = place.clip("loading", kBar, kTrackColour);
-  bar_->setArt("loading_track");
-  picture_ = place.clip("loading2", kBar, kBarColour);
-  picture_->setArt("loading_bar");
+  // The groove that never scales lies under the gold that grows with the load.
+  picture_ = place.clip("loading2", kBar, kTrackColour);
+  picture_->setArt("loading_track");
+  bar_ = place.clip("loading", kBar, kBarColour);
+  bar_->setArt("loading_bar");
   text_ = place.text("txtload", {120, 510, 400, 40}, 24);
   text_->setMouseEnabled(false);
 }
