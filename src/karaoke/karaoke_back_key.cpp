@@ -12,9 +12,12 @@ void KaraokePlayer::volver(plat::KeyEvent& event) {
   event.stopImmediatePropagation();
   for (KaraokePlayer* player : {karaoke_.karaokealegrias, karaoke_.karaokesolea}) {
     if (player->menu->visible()) {
-      if (player->visible() && player->config.listOnClose)
-        if (plat::DisplayObject* list = uses_.platform.stage.root().getChildByName(player->config.listOnClose))
-          list->setVisible(true);
+      if (player->visible() && player->config.listOnClose) {
+        plat::Container& stage = uses_.platform.stage.root();
+        if (plat::DisplayObject* list = stage.getChildByName(player->config.listOnClose)) list->setVisible(true);
+        for (const char* name : player->config.listsHiddenOnClose)
+          if (plat::DisplayObject* other = name ? stage.getChildByName(name) : nullptr) other->setVisible(false);
+      }
       player->setVisible(false);
     } else {
       player->menu->setVisible(true);

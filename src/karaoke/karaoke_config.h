@@ -1,6 +1,7 @@
 #pragma once
 // The two karaoke players are one design; each is configured by its row.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -21,13 +22,16 @@ struct KaraokeConfig {
   std::uint32_t colour;  // of its background
   bool listensToKeys;    // the key-down handler serves both players; one registers it
   const char* listOnClose;  // the style list the back key returns to, if any
+  // The palo's other style lists, hidden as that one shows: it alone is seen.
+  std::array<const char*, 3> listsHiddenOnClose;
 };
 
 inline constexpr KaraokeConfig kKaraokeAlegrias01_47{
     "karaokealegrias", TablaoPalo::Alegrias, &karaoke::kAlegriasBook, &Karaoke::canalcante, "menukaraoke", "karaokealegriasacordes01",
-    "Karaoke · Alegrías", 0x1F3A56FF, true, nullptr};
+    "Karaoke · Alegrías", 0x1F3A56FF, true, nullptr, {}};
 inline constexpr KaraokeConfig kKaraokeSolea_62{
     "karaokesolea", TablaoPalo::Solea, &karaoke::kSoleaBook, &Karaoke::canalcantekaraokesolea, "menukaraokesolea",
-    "karaokesoleaacordes01", "Karaoke · Soleá", 0x4A1F1FFF, false, "SoleaCompas"};
+    "karaokesoleaacordes01", "Karaoke · Soleá", 0x4A1F1FFF, false, "SoleaCompas",
+    {"SoleaCante", "SoleaGuitarra", "SoleaBaile"}};
 
 }  // namespace velzora

@@ -215,3 +215,27 @@ TEST(KaraokeBackKey, TheCompasPlayerKeepsEveryKeyAndTouchesNoKaraoke) {
 
 }  // namespace
 }  // namespace velzora
+
+namespace velzora {
+namespace {
+
+using namespace karaoke_testing;
+
+// Out of the Soleá karaoke the compás list shows, and it alone: opened from
+// the baile tab, that list stayed up under it and two tabs looked chosen.
+TEST(KaraokeBackKey, LeavingTheSoleaKaraokeShowsItsCompasListAlone) {
+  KaraokeApp t(kSolea);
+  t.driver.tap("BotonBaile");
+  t.driver.runFrames(2);
+  ASSERT_TRUE(t.driver.platform().stage.root().getChildByName("SoleaBaile")->visible());
+  t.openKaraoke();
+  t.driver.back();
+  t.driver.runFrames(2);
+  ASSERT_FALSE(t.app().karaoke.karaokesolea->visible());
+  for (const char* list : {"SoleaCante", "SoleaGuitarra", "SoleaBaile", "SoleaCompas"})
+    EXPECT_EQ(t.driver.platform().stage.root().getChildByName(list)->visible(), std::string(list) == "SoleaCompas")
+        << list;
+}
+
+}  // namespace
+}  // namespace velzora
