@@ -63,9 +63,7 @@ int differing(const plat::OffscreenStage& picture, const plat::Rect& a, const pl
     for (int x = 0; x < int(a.width); ++x) {
       const std::uint32_t p = picture.pixel(int(a.x) + x, int(a.y) + y);
       const std::uint32_t q = picture.pixel(int(b.x) + x, int(b.y) + y);
-      int d = 0;
-      for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
-      differ += d > 16;
+      differ += channelDifference(p, q) > 16;
     }
   return differ;
 }

@@ -19,12 +19,6 @@ void collect(const plat::DisplayObject& object, std::vector<const plat::DisplayO
     for (std::size_t i = 0; i < container->numChildren(); ++i) collect(*container->childAt(i), out);
 }
 
-int difference(std::uint32_t a, std::uint32_t b) {
-  int d = 0;
-  for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return d;
-}
-
 std::vector<const plat::DisplayObject*> pathOf(const plat::DisplayObject& object) {
   std::vector<const plat::DisplayObject*> path;
   for (const plat::DisplayObject* o = &object; o; o = o->parent()) path.insert(path.begin(), o);
@@ -98,7 +92,7 @@ TEST(Masks, NoMaskedViewIsSeenWhereAControlOutsideItLies) {
         int changed = 0;
         for (int y = int(std::ceil(both.y)); y < int(both.y + both.height); ++y)
           for (int x = int(std::ceil(both.x)); x < int(both.x + both.width); ++x)
-            if (difference(whole.pixel(x, y), without.pixel(x, y)) > 8) ++changed;
+            if (channelDifference(whole.pixel(x, y), without.pixel(x, y)) > 8) ++changed;
         EXPECT_LT(changed, 20) << view->name() << " is seen over " << other->name() << " at " << both.x << ","
                                << both.y << " " << both.width << "x" << both.height;
       }

@@ -56,12 +56,6 @@ std::vector<plat::DisplayObject*> under(const plat::DisplayObject& object) {
   return out;
 }
 
-int difference(std::uint32_t a, std::uint32_t b) {
-  int d = 0;
-  for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return d;
-}
-
 // Nothing that lies under a panel shows through the panel around its texts.
 TEST(SeeThrough, PanelsHideWhatLiesUnderThemBehindTheirTexts) {
   for (const Screen& screen : screens()) {
@@ -90,7 +84,7 @@ TEST(SeeThrough, PanelsHideWhatLiesUnderThemBehindTheirTexts) {
         const int x0 = int(std::ceil(t.x)), y0 = int(std::ceil(t.y));
         const int x1 = int(std::floor(t.x + t.width)), y1 = int(std::floor(t.y + t.height));
         for (int y = y0; y < y1; ++y)
-          for (int x = x0; x < x1; ++x) worst = std::max(worst, difference(whole.pixel(x, y), alone.pixel(x, y)));
+          for (int x = x0; x < x1; ++x) worst = std::max(worst, channelDifference(whole.pixel(x, y), alone.pixel(x, y)));
       }
       EXPECT_LE(worst, 2) << panel->name() << " shows what lies under it through its ground";
     }

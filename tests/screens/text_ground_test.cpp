@@ -11,12 +11,6 @@
 namespace velzora::drawn_screens {
 namespace {
 
-int difference(std::uint32_t a, std::uint32_t b) {
-  int d = 0;
-  for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return d;
-}
-
 // A sharp step of colour between a pixel and the next one across or down:
 // an edge of something drawn, which the smooth shading of a ground has not.
 constexpr int kEdgeStep = 40;
@@ -33,7 +27,7 @@ int edgesUnder(const plat::OffscreenStage& picture, const plat::Rect& at) {
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       const std::uint32_t here = picture.pixel(x, y);
-      edges += std::max(difference(here, picture.pixel(x + 1, y)), difference(here, picture.pixel(x, y + 1))) >= kEdgeStep;
+      edges += std::max(channelDifference(here, picture.pixel(x + 1, y)), channelDifference(here, picture.pixel(x, y + 1))) >= kEdgeStep;
     }
   return edges;
 }

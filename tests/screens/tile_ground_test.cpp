@@ -16,12 +16,6 @@ constexpr const char* kTileIcons[] = {"IconoPalmass", "IconoPalmass2", "IconoCaj
                                       "IconoPalmasyCajons"};
 constexpr double kRing = 8;
 
-int difference(std::uint32_t a, std::uint32_t b) {
-  int d = 0;
-  for (int shift : {24, 16, 8}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-  return d;
-}
-
 // An icon of the row is drawn on its tile: in a ring round the icon the
 // picture is not the bare backdrop (the stage's whole-stage drawings alone),
 // in each accompaniment set, Soleá's (with its unavailable palmas y cajón)
@@ -55,7 +49,7 @@ TEST(TileGround, EveryAccompanimentIconStandsOnATile) {
         for (int x = int(r.x - kRing); x < int(r.x + r.width + kRing); ++x) {
           if (r.contains({x + 0.5, y + 0.5})) continue;
           ++ring;
-          bareRing += difference(whole.pixel(x, y), bare.pixel(x, y)) <= 4;
+          bareRing += channelDifference(whole.pixel(x, y), bare.pixel(x, y)) <= 4;
         }
       EXPECT_LT(bareRing, ring / 5) << name << " stands on the bare backdrop: " << bareRing << " of " << ring
                                     << " pixels round it";
