@@ -60,7 +60,7 @@ AvisoOffline_77::AvisoOffline_77(std::string_view languageCode) : plat::Clip("av
   const NoticeTexts& texts = languageCode == "es" ? kSpanish : kEnglish;
   Titulo = addNoticeText(*this, "Titulo", "Offline", 30, 40);
   texto00 = addNoticeText(*this, "texto00", "", 110, 22);
-  texto01 = addNoticeText(*this, "texto01", texts.texto01, 170, 26);
+  texto01 = addNoticeText(*this, "texto01", texts.texto01, 170, 22);
   texto02 = addNoticeText(*this, "texto02", texts.texto02, 250, 22);
   texto03 = addNoticeText(*this, "texto03", texts.texto03, 330, 22);
   auto& ok = addChild(std::make_unique<plat::Button>("botonquitarmensaje01", "OK"));

@@ -61,7 +61,7 @@ AvisoAlmacen::AvisoAlmacen(std::string_view languageCode)
   setFill(0x202A38FF);
   setArt("notice_card");
   Titulo = addNoticeText(*this, "Titulo", "", 30, 40);
-  texto01 = addNoticeText(*this, "texto01", "", 130, 26);
+  texto01 = addNoticeText(*this, "texto01", "", 130, 22);
   texto02 = addNoticeText(*this, "texto02", "", 230, 22);
   texto03 = addNoticeText(*this, "texto03", "", 310, 22);
   auto& ok = addChild(std::make_unique<plat::Button>("botonquitar", "OK"));

@@ -20,7 +20,7 @@ constexpr double kMessageBarY = 592;
 
 void LoadingDisplay::build(Placer& place) {
   card_ = place.decoration("cartelcarga", {90, 470, 460, 160}, kTrackColour);
-  card_->setArt("notice_card");
+  card_->setArt("message_card");
   card_->setVisible(false);
   // The groove that never scales lies under the gold that grows with the load.
   picture_ = place.clip("loading2", kBar, kTrackColour);

@@ -296,6 +296,17 @@ inline const std::vector<Screen>& screens() {
   return all;
 }
 
+// Runs a check on every screen, each reached anew on an app of its own; the
+// check is handed the app and its stage's root.
+inline void forEachScreen(const std::function<void(screens_test::ScreensApp&, plat::Container& root)>& check) {
+  for (const Screen& screen : screens()) {
+    SCOPED_TRACE(screen.name);
+    screens_test::ScreensApp s;
+    screen.reach(s);
+    check(s, s.driver.platform().stage.root());
+  }
+}
+
 inline const Screen& screenNamed(const std::string& name) {
   for (const Screen& screen : screens())
     if (screen.name == name) return screen;

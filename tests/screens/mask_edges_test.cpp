@@ -34,11 +34,7 @@ void collect(plat::DisplayObject& object, std::vector<Masked>& out) {
 // is not lost to rounding.
 TEST(MaskEdges, ADrawingThatFillsItsWindowIsSeenToTheWindowsEdges) {
   int checked = 0;
-  for (const Screen& screen : screens()) {
-    SCOPED_TRACE(screen.name);
-    screens_test::ScreensApp s;
-    screen.reach(s);
-    plat::Container& root = s.driver.platform().stage.root();
+  forEachScreen([&](screens_test::ScreensApp&, plat::Container& root) {
     std::vector<Masked> masked;
     collect(root, masked);
     for (const Masked& m : masked) {
@@ -76,7 +72,7 @@ TEST(MaskEdges, ADrawingThatFillsItsWindowIsSeenToTheWindowsEdges) {
                                      << e.at << ": seen at " << seen << " of " << samples;
       }
     }
-  }
+  });
   EXPECT_GT(checked, 0) << "the style lists fill their windows";
 }
 

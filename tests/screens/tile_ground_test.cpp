@@ -22,11 +22,7 @@ constexpr double kRing = 8;
 // and the others'.
 TEST(TileGround, EveryAccompanimentIconStandsOnATile) {
   int checked = 0;
-  for (const Screen& screen : screens()) {
-    SCOPED_TRACE(screen.name);
-    screens_test::ScreensApp s;
-    screen.reach(s);
-    plat::Container& root = s.driver.platform().stage.root();
+  forEachScreen([&](screens_test::ScreensApp& s, plat::Container& root) {
     plat::OffscreenStage whole(int(plat::kStageWidth), int(plat::kStageHeight));
     plat::OffscreenStage bare(int(plat::kStageWidth), int(plat::kStageHeight));
     ASSERT_TRUE(whole.ready() && bare.ready());
@@ -54,7 +50,7 @@ TEST(TileGround, EveryAccompanimentIconStandsOnATile) {
       EXPECT_LT(bareRing, ring / 5) << name << " stands on the bare backdrop: " << bareRing << " of " << ring
                                     << " pixels round it";
     }
-  }
+  });
   EXPECT_GT(checked, 0) << "the compás player's screens show the accompaniment row";
 }
 

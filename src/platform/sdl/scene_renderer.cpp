@@ -356,7 +356,7 @@ float SceneRenderer::drawLine(const DisplayObject& object, const std::string& li
     const SDL_FRect at = fit == 1.0f ? onPixelsAtSize(left, top, w, h)
                                      : onPixels(left, top, shownWidth * fit, float(h) / pixelsPerUnit_ * fit);
     const double setSize = pixels == pixelSize(size) ? size : pixels / pixelsPerUnit_;
-    if (measuring_ && seen(at)) drawnLines_.push_back({&object, line, setSize * fit, {at.x, at.y, at.w, at.h}});
+    if (measuring_ && seen(at)) drawnLines_.push_back({&object, line, setSize * fit, {at.x, at.y, at.w, at.h}, size});
     if (paints(at)) {
       tint(texture, colour);
       SDL_RenderCopyF(renderer_, texture, nullptr, &at);

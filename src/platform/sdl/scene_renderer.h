@@ -38,12 +38,13 @@ class SceneRenderer {
 
   // One line of a text or label as the last draw set it, where its masks
   // let any of it be seen: the size its letters were shown at and where,
-  // in stage units.
+  // in stage units, and the size its field or button asked for.
   struct DrawnLine {
     const DisplayObject* object;
     std::string text;
     double size;
     Rect at;
+    double asked;
   };
   const std::vector<DrawnLine>& drawnLines() const { return drawnLines_; }
 

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawn_screens.h"
+#include "platform/sdl/offscreen_stage.h"
+
+namespace velzora::drawn_screens {
+namespace {
+
+constexpr double kRim = 8;         // the card's frame, left out of the search
+constexpr double kTitleReach = 60;  // how far above its rule a title stands at the most
+
+void collectCards(const plat::DisplayObject& object, std::vector<const plat::DisplayObject*>& out) {
+  if (!object.visible() || object.isMask()) return;
+  if (object.art().find("card") != std::string::npos && shown(object)) out.push_back(&object);
+  if (const auto* container = dynamic_cast<const plat::Container*>(&object))
+    for (std::size_t i = 0; i < container->numChildren(); ++i) collectCards(*container->childAt(i), out);
+}
+
+bool gold(std::uint32_t p) {
+  const int r = int(p >> 24), b = int((p >> 8) & 0xFF);
+  return r >= 0x60 && r - b >= 0x30;
+}
+
+// Whether most of the row across the card is gold.
+bool ruled(const plat::OffscreenStage& picture, const plat::Rect& card, int y) {
+  int goldPixels = 0, pixels = 0;
+  for (int x = int(card.x + kRim); x < int(card.x + card.width - kRim); ++x, ++pixels) goldPixels += gold(picture.pixel(x, y));
+  return goldPixels * 10 >= pixels * 6;
+}
+
+// A thin gold rule across a card sets its title apart from what follows:
+// every card's rule has a line of text just above it, never a rule under
+// nothing.
+TEST(CardRule, EveryRuleAcrossACardStandsUnderATitle) {
+  int cardsSeen = 0;
+  forEachScreen([&](screens_test::ScreensApp&, plat::Container& root) {
+    const DrawnWithAndWithoutText drawn(root);
+    ASSERT_TRUE(drawn.ready());
+    std::vector<const plat::DisplayObject*> cards;
+    collectCards(root, cards);
+    for (const plat::DisplayObject* card : cards) {
+      const plat::Rect c = seenArea(*card, card->globalContentRect());
+      if (c.empty() || coveredAt(*card, c)) continue;
+      ++cardsSeen;
+      for (int y = int(c.y + kRim); y < int(c.y + c.height - kRim); ++y) {
+        if (!ruled(drawn.without, c, y) || ruled(drawn.without, c, y - 4) || ruled(drawn.without, c, y + 4)) continue;
+        bool titled = false;
+        for (const auto& line : drawn.withText.drawnLines()) {
+          const double bottom = line.at.y + line.at.height;
+          titled |= shown(*line.object) && line.at.y >= c.y && bottom <= y + 1 && bottom >= y - kTitleReach &&
+                    line.at.x >= c.x && line.at.x + line.at.width <= c.x + c.width;
+        }
+        EXPECT_TRUE(titled) << card->name() << " has a rule at y " << y << " with no title above it";
+        y += 4;
+      }
+    }
+  });
+  EXPECT_GT(cardsSeen, 0) << "the screens show cards";
+}
+
+}  // namespace
+}  // namespace velzora::drawn_screens
