@@ -2,10 +2,12 @@
 // Where the compás player's objects stand, and the entries of the palo list
 // and of the Bulerías submenu.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "compas/compas_player.h"
+#include "loopplayer/palo_table.h"
 
 namespace velzora {
 
@@ -37,29 +39,27 @@ struct PaloListEntry {
   std::string_view buttonName;
   std::string_view labelName;
   std::string_view text;
-  void (CompasPlayer::*handler)();  // the press on the entry
+  const PaloEntry* palo;  // loaded by a press on the entry; the Bulerías entry has none and opens the submenu
 };
 
-// Top to bottom as the list shows them.
-inline constexpr std::array<PaloListEntry, CompasPlayer::kPaloListSize> kPaloListEntries{{
-    {"botonalegrias", "TextoAlegrias1", "Alegrías", &CompasPlayer::irareproductorss},
-    {"botonbulerias", "TextoBulerias1", "Bulerías", &CompasPlayer::iramenubulerias},
-    {"botonfandangos", "TextoFandangos1", "Fandangos", &CompasPlayer::irafandangos},
-    {"botonjaleos", "TextoJaleos1", "Jaleos", &CompasPlayer::irajaleos},
-    {"botonrumba", "TextoRumba1", "Rumba", &CompasPlayer::rumba1},
-    {"botonseguiriya", "TextoSeguiriya1", "Seguiriya", &CompasPlayer::iraseguiriya},
-    {"botonsevillanas", "TextoSevillanas1", "Sevillanas", &CompasPlayer::irasevillanas},
-    {"botonsolea", "TextoSolea1", "Soleá", &CompasPlayer::irasolea},
-    {"botontangos", "TextoTangos1", "Tangos", &CompasPlayer::iratangos},
-    {"botontanguillos", "TextoTanguillos1", "Tanguillos", &CompasPlayer::iratanguillos},
-    {"botontientos", "TextoTientos1", "Tientos", &CompasPlayer::iratientos},
-    {"botonzapateado", "TextoZapateado1", "Zapateado", &CompasPlayer::irazapateado},
-}};
+// The entry of the palo list that opens the Bulerías submenu.
+inline constexpr PaloListEntry kBuleriasOpener{"botonbulerias", "TextoBulerias1", "Bulerías", nullptr};
 
-inline constexpr std::array<PaloListEntry, CompasPlayer::kBuleriasSize> kBuleriasEntries{{
-    {"botonbuleriasal12", "TextoBuleriasal121", "Bulerías al 12", &CompasPlayer::irareproductor234g},
-    {"botonbuleriasalgolpe", "TextoBuleriasGolpe1", "Bulerías al golpe", &CompasPlayer::irareproductor234gf},
-    {"botonbuleriasjerez", "TextoBuleriasJerez1", "Bulerías de Jerez", &CompasPlayer::irareproductord234gf},
-}};
+// The entries of the palos of `route`, with the Bulerías entry in the palo
+// list, top to bottom in the alphabetical order of their texts.
+template <std::size_t Size>
+constexpr std::array<PaloListEntry, Size> paloListEntries(PaloRoute route) {
+  std::array<PaloListEntry, Size> entries{};
+  std::size_t n = 0;
+  if (route == PaloRoute::List) entries[n++] = kBuleriasOpener;
+  for (const PaloEntry& palo : kPaloTable)
+    if (palo.route == route) entries[n++] = {palo.button, palo.label, palo.entry, &palo};
+  std::sort(entries.begin(), entries.end(),
+            [](const PaloListEntry& a, const PaloListEntry& b) { return a.text < b.text; });
+  return entries;
+}
+
+inline constexpr auto kPaloListEntries = paloListEntries<CompasPlayer::kPaloListSize>(PaloRoute::List);
+inline constexpr auto kBuleriasEntries = paloListEntries<CompasPlayer::kBuleriasSize>(PaloRoute::Submenu);
 
 }  // namespace velzora

@@ -105,21 +105,6 @@ void CompasPlayer::cargarpalo(const PaloEntry& entry) {
   if (entry.showsHint) around_.showLoopsHint();
 }
 
-void CompasPlayer::irasolea() { cargarpalo(paloEntry(PaloIndex::Solea)); }
-void CompasPlayer::irareproductorss() { cargarpalo(paloEntry(PaloIndex::Alegrias)); }
-void CompasPlayer::irafandangos() { cargarpalo(paloEntry(PaloIndex::Fandangos)); }
-void CompasPlayer::iraseguiriya() { cargarpalo(paloEntry(PaloIndex::Seguiriya)); }
-void CompasPlayer::iratientos() { cargarpalo(paloEntry(PaloIndex::Tientos)); }
-void CompasPlayer::irasevillanas() { cargarpalo(paloEntry(PaloIndex::Sevillanas)); }
-void CompasPlayer::rumba1() { cargarpalo(paloEntry(PaloIndex::Rumba)); }
-void CompasPlayer::iratangos() { cargarpalo(paloEntry(PaloIndex::Tangos)); }
-void CompasPlayer::iratanguillos() { cargarpalo(paloEntry(PaloIndex::Tanguillos)); }
-void CompasPlayer::irazapateado() { cargarpalo(paloEntry(PaloIndex::Zapateado)); }
-void CompasPlayer::irajaleos() { cargarpalo(paloEntry(PaloIndex::Jaleos)); }
-void CompasPlayer::irareproductor234g() { cargarpalo(paloEntry(PaloIndex::BuleriasAl12)); }
-void CompasPlayer::irareproductor234gf() { cargarpalo(paloEntry(PaloIndex::BuleriasAlGolpe)); }
-void CompasPlayer::irareproductord234gf() { cargarpalo(paloEntry(PaloIndex::BuleriasDeJerez)); }
-
 void CompasPlayer::ocultarloops() {
   for (auto* panel : patterns_.loopPanels()) panel->setVisible(false);
   patterns_.loopactivado = false;

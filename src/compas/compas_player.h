@@ -12,6 +12,7 @@
 #include "compas/nube.h"
 #include "compas/play_stop.h"
 #include "loopplayer/loop_player.h"
+#include "loopplayer/palo_table.h"
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "services/all_sound.h"
@@ -21,7 +22,6 @@ namespace velzora {
 
 struct CompasSideMenu;
 struct LoopPatterns;
-struct PaloEntry;
 
 struct CompasPlayer {
   // The player sets what `player` plays and starts and stops it; it opens
@@ -47,8 +47,8 @@ struct CompasPlayer {
   // The entries of the palo list and of the Bulerías submenu, each a button
   // under a label (kPaloListEntries, kBuleriasEntries); by the button's or
   // the label's name.
-  static constexpr std::size_t kPaloListSize = 12;
-  static constexpr std::size_t kBuleriasSize = 3;
+  static constexpr std::size_t kPaloListSize = palosOf(PaloRoute::List) + 1;  // and the Bulerías entry
+  static constexpr std::size_t kBuleriasSize = palosOf(PaloRoute::Submenu);
   plat::Button* paloListButton(std::string_view name) const;
   plat::Clip* paloListLabel(std::string_view name) const;
   // Accompaniment.
@@ -100,21 +100,9 @@ struct CompasPlayer {
   void ocultarloops();
   void ocultarmetronomo();
   void ocultarreloj();
-  // The palo handlers, one per entry.
-  void irasolea();               // botonsolea
-  void irareproductorss();       // botonalegrias
-  void irafandangos();           // botonfandangos
-  void iraseguiriya();           // botonseguiriya
-  void iratientos();             // botontientos
-  void irasevillanas();          // botonsevillanas
-  void rumba1();                 // botonrumba
-  void iratangos();              // botontangos
-  void iratanguillos();          // botontanguillos
-  void irazapateado();           // botonzapateado
-  void irajaleos();              // botonjaleos
-  void irareproductor234g();     // botonbuleriasal12
-  void irareproductor234gf();    // botonbuleriasalgolpe
-  void irareproductord234gf();   // botonbuleriasjerez
+  // A palo handler: loads the palo of `entry` into the player, from its
+  // entry of the palo list or the Bulerías submenu, or from the further palos.
+  void cargarpalo(const PaloEntry& entry);
 
   // ---- Accompaniment and metronome ----------------------------------------
   void palmas();        // click on BotonPalmas
@@ -154,7 +142,6 @@ struct CompasPlayer {
   void closeOnBack();
 
  private:
-  void cargarpalo(const PaloEntry& entry);
   void elegirinstrumento(bool LoopSelection::*flag);
   void buildPaloList(plat::Container& stage);
   void buildAccompaniment(plat::Container& stage);

@@ -29,9 +29,9 @@ void CompasPlayer::listenToControls() {
   }
   listen<&CompasPlayer::mostrarreloj>(*this, menu_.BotonReloj, Press);
   for (std::size_t i = 0; i < kPaloListSize; ++i)
-    listen(listButtons_[i], Press, [this, handler = kPaloListEntries[i].handler] { (this->*handler)(); });
+    listen(listButtons_[i], Press, [this, palo = kPaloListEntries[i].palo] { palo ? cargarpalo(*palo) : iramenubulerias(); });
   for (std::size_t i = 0; i < kBuleriasSize; ++i)
-    listen(buleriasButtons_[i], Press, [this, handler = kBuleriasEntries[i].handler] { (this->*handler)(); });
+    listen(buleriasButtons_[i], Press, [this, palo = kBuleriasEntries[i].palo] { cargarpalo(*palo); });
   listen<&CompasPlayer::palmas>(*this, BotonPalmas, Click);
   listen<&CompasPlayer::cajon>(*this, BotonCajon, Click);
   listen<&CompasPlayer::nudillos>(*this, BotonNudillos, Click);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "compas/compas_player.h"
+#include "loopplayer/palo_table.h"
 #include "services/numbered_name.h"
 
 namespace velzora {
@@ -11,29 +12,29 @@ namespace {
 
 struct FurtherPalo {
   std::string_view name;
-  void (CompasPlayer::*basePalo)();
+  PaloIndex basePalo;  // whose handler the press runs too
 };
 
 // In alphabetical order, as the buttons stand.
 constexpr std::array<FurtherPalo, MasPalos_190::kNames> kFurtherPalos{{
-    {"Abandolao", &CompasPlayer::irareproductor234gf},
-    {"Alborea", &CompasPlayer::irareproductor234g},
-    {"Bamberas", &CompasPlayer::irareproductorss},
-    {"Cabales", &CompasPlayer::iraseguiriya},
-    {"Caña", &CompasPlayer::irareproductorss},
-    {"Cantiñas", &CompasPlayer::irareproductorss},
-    {"Caracoles", &CompasPlayer::irareproductorss},
-    {"Colombiana", &CompasPlayer::rumba1},
-    {"Farruca", &CompasPlayer::iratientos},
-    {"Garrotín", &CompasPlayer::iratientos},
-    {"Mariana", &CompasPlayer::iratientos},
-    {"Martinete", &CompasPlayer::iraseguiriya},
-    {"Mirabrás", &CompasPlayer::irareproductorss},
-    {"Polo", &CompasPlayer::irareproductorss},
-    {"Romance", &CompasPlayer::irareproductorss},
-    {"Solea x Bulería", &CompasPlayer::irareproductorss},
-    {"Taranto", &CompasPlayer::iratientos},
-    {"Zambra", &CompasPlayer::iratientos},
+    {"Abandolao", PaloIndex::BuleriasAlGolpe},
+    {"Alborea", PaloIndex::BuleriasAl12},
+    {"Bamberas", PaloIndex::Alegrias},
+    {"Cabales", PaloIndex::Seguiriya},
+    {"Caña", PaloIndex::Alegrias},
+    {"Cantiñas", PaloIndex::Alegrias},
+    {"Caracoles", PaloIndex::Alegrias},
+    {"Colombiana", PaloIndex::Rumba},
+    {"Farruca", PaloIndex::Tientos},
+    {"Garrotín", PaloIndex::Tientos},
+    {"Mariana", PaloIndex::Tientos},
+    {"Martinete", PaloIndex::Seguiriya},
+    {"Mirabrás", PaloIndex::Alegrias},
+    {"Polo", PaloIndex::Alegrias},
+    {"Romance", PaloIndex::Alegrias},
+    {"Solea x Bulería", PaloIndex::Alegrias},
+    {"Taranto", PaloIndex::Tientos},
+    {"Zambra", PaloIndex::Tientos},
 }};
 
 // The base palo's title shows until this delay has passed.
@@ -61,7 +62,7 @@ MasPalos_190::MasPalos_190(CompasPlayer& player, plat::EventLoop& loop)
     button.setFill(0x5A3A22FF);
     button.setArt("menu_entry");
     button.on(plat::MouseEventType::Press, [this, n](plat::MouseEvent&) { maspalos(n); });
-    button.on(plat::MouseEventType::Press, [&player, basePalo = palo.basePalo](plat::MouseEvent&) { (player.*basePalo)(); });
+    button.on(plat::MouseEventType::Press, [&player, base = palo.basePalo](plat::MouseEvent&) { player.cargarpalo(paloEntry(base)); });
     boton[std::size_t(n)] = &button;
   }
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "compas/pattern_table.h"
 #include "compas_test_app.h"
@@ -118,6 +119,46 @@ TEST(PaloList, AChoiceAfterPlayingLeavesThePlayerStopped) {
   t.driver.tap("botonrumba");
   EXPECT_TRUE(t.silentFor(1500));
   EXPECT_TRUE(t.app().movieplay->visible());
+}
+
+// The list and the submenu stand top to bottom in this order, each label
+// reading its entry's name over its button.
+TEST(PaloList, TheEntriesStandTopToBottomUnderTheirNames) {
+  CompasApp t;
+  AppRoot& app = t.app();
+  struct Entry {
+    std::string button, label, text;
+  };
+  const std::vector<std::vector<Entry>> lists{
+      {{"botonalegrias", "TextoAlegrias1", "Alegrías"},
+       {"botonbulerias", "TextoBulerias1", "Bulerías"},
+       {"botonfandangos", "TextoFandangos1", "Fandangos"},
+       {"botonjaleos", "TextoJaleos1", "Jaleos"},
+       {"botonrumba", "TextoRumba1", "Rumba"},
+       {"botonseguiriya", "TextoSeguiriya1", "Seguiriya"},
+       {"botonsevillanas", "TextoSevillanas1", "Sevillanas"},
+       {"botonsolea", "TextoSolea1", "Soleá"},
+       {"botontangos", "TextoTangos1", "Tangos"},
+       {"botontanguillos", "TextoTanguillos1", "Tanguillos"},
+       {"botontientos", "TextoTientos1", "Tientos"},
+       {"botonzapateado", "TextoZapateado1", "Zapateado"}},
+      {{"botonbuleriasal12", "TextoBuleriasal121", "Bulerías al 12"},
+       {"botonbuleriasalgolpe", "TextoBuleriasGolpe1", "Bulerías al golpe"},
+       {"botonbuleriasjerez", "TextoBuleriasJerez1", "Bulerías de Jerez"}}};
+  for (const auto& list : lists) {
+    double above = -1;
+    for (const Entry& entry : list) {
+      plat::Button* button = app.paloListButton(entry.button);
+      plat::Clip* label = app.paloListLabel(entry.label);
+      ASSERT_TRUE(button && label) << entry.button;
+      EXPECT_GT(button->y(), above) << entry.button;
+      EXPECT_EQ(label->y(), button->y()) << entry.label;
+      auto* text = label->child<plat::TextField>("texto");
+      ASSERT_TRUE(text) << entry.label;
+      EXPECT_EQ(text->text(), entry.text);
+      above = button->y();
+    }
+  }
 }
 
 // A palo's row names the codes its panel writes: every pattern leads the

@@ -71,7 +71,7 @@ TEST(SideMenu, MarkersFollowTheView) {
   t.driver.runFrames(1);
   EXPECT_FALSE(app.instanciamenu->nubemetronomo->visible());
   EXPECT_TRUE(app.instanciamenu->nubereloj->visible());  // the palo list shows
-  app.irareproductorss();
+  app.cargarpalo(paloEntry(PaloIndex::Alegrias));
   t.driver.runFrames(1);
   EXPECT_FALSE(app.instanciamenu->nubereloj->visible());
   app.mostrarmetronomo();

@@ -58,7 +58,7 @@ TEST_F(PatternsLoopsButtonTest, OpensThePanelOfTheCurrentCodesFamily) {
 
 TEST_F(PatternsLoopsButtonTest, FromAPaloToItsPanelAndAPatternByTouchAlone) {
   AppRoot& root = app.app();
-  root.irareproductorss();
+  root.cargarpalo(paloEntry(PaloIndex::Alegrias));
   app.driver.runFrames(1);
   ASSERT_TRUE(root.mas->visible());
   app.driver.tap("mas/botonmas");
