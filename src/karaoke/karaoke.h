@@ -2,6 +2,7 @@
 // The karaoke: its two players, the stems' channels they share and the
 // chosen song. It is handed what it uses of the rest of the app.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ struct KaraokeUses {
   AllSound& allSound;
   // Where the players tell the back key and the handlers that they show.
   ScreenState& screenState;
+  // The style browser's: the compás list of this palo shows, and it alone.
+  std::function<void(TablaoPalo)> showCompasListAlone;
 };
 
 struct Karaoke {

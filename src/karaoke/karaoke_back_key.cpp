@@ -12,12 +12,7 @@ void KaraokePlayer::volver(plat::KeyEvent& event) {
   event.stopImmediatePropagation();
   for (KaraokePlayer* player : {karaoke_.karaokealegrias, karaoke_.karaokesolea}) {
     if (player->menu->visible()) {
-      if (player->visible() && player->config.listOnClose) {
-        plat::Container& stage = uses_.platform.stage.root();
-        if (plat::DisplayObject* list = stage.getChildByName(player->config.listOnClose)) list->setVisible(true);
-        for (const char* name : player->config.listsHiddenOnClose)
-          if (plat::DisplayObject* other = name ? stage.getChildByName(name) : nullptr) other->setVisible(false);
-      }
+      if (player->visible() && player->config.showsCompasListOnClose) uses_.showCompasListAlone(player->config.palo);
       player->setVisible(false);
     } else {
       player->menu->setVisible(true);

@@ -1,7 +1,6 @@
 #pragma once
 // The two karaoke players are one design; each is configured by its row.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -21,17 +20,14 @@ struct KaraokeConfig {
   const char* heading;   // over the song menu
   std::uint32_t colour;  // of its background
   bool listensToKeys;    // the key-down handler serves both players; one registers it
-  const char* listOnClose;  // the style list the back key returns to, if any
-  // The palo's other style lists, hidden as that one shows: it alone is seen.
-  std::array<const char*, 3> listsHiddenOnClose;
+  bool showsCompasListOnClose;  // the back key out of it shows its palo's compás list alone
 };
 
 inline constexpr KaraokeConfig kKaraokeAlegrias01_47{
     "karaokealegrias", TablaoPalo::Alegrias, &karaoke::kAlegriasBook, &Karaoke::canalcante, "menukaraoke", "karaokealegriasacordes01",
-    "Karaoke · Alegrías", 0x1F3A56FF, true, nullptr, {}};
+    "Karaoke · Alegrías", 0x1F3A56FF, true, false};
 inline constexpr KaraokeConfig kKaraokeSolea_62{
     "karaokesolea", TablaoPalo::Solea, &karaoke::kSoleaBook, &Karaoke::canalcantekaraokesolea, "menukaraokesolea",
-    "karaokesoleaacordes01", "Karaoke · Soleá", 0x4A1F1FFF, false, "SoleaCompas",
-    {"SoleaCante", "SoleaGuitarra", "SoleaBaile"}};
+    "karaokesoleaacordes01", "Karaoke · Soleá", 0x4A1F1FFF, false, true};
 
 }  // namespace velzora

@@ -23,7 +23,8 @@ void Shell::buildDanceBuilderObjects() {
   root().styleBrowser.buildClipInfoPanel(place);
   root().savedDances.buildSavedDancesPanel(place);
   root().karaoke.buildKaraokeObjects(
-      place, KaraokeUses{root().platform, loadingDisplay, *this, root().danceList, *this, screen});
+      place, KaraokeUses{root().platform, loadingDisplay, *this, root().danceList, *this, screen,
+                         [this](TablaoPalo palo) { root().styleBrowser.showCompasListAlone(palo); }});
   // The menu opener stays in reach over the my-dances panel's cover, whose
   // side menu slides over it; the karaoke pages lie over the opener.
   stage.setChildIndex(root().botonmenu2, stage.getChildIndex(root().savedDances.MiBaile));

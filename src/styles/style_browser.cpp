@@ -115,8 +115,8 @@ void StyleBrowser::mostrarpista(styles::TrackTab track) {
   if (track == styles::TrackTab::Cante) uses_.sound.stopAllSound();
 }
 
-void StyleBrowser::showPaloCompasList() {
-  StyleList* compas = styleList(tabsPalo(), styles::TrackTab::Compas);
+void StyleBrowser::showCompasListAlone(TablaoPalo palo) {
+  StyleList* compas = styleList(palo, styles::TrackTab::Compas);
   for (StyleList* list : styleLists()) list->setVisible(list == compas);
 }
 

@@ -96,8 +96,9 @@ struct StyleBrowser {
   // The main screen's first look: the lists in their windows, all hidden but
   // Soleá's baile and compás lists, and the information panel closed.
   void setUpStyleLists();
-  // Shows the compás list of the current palo, alone.
-  void showPaloCompasList();
+  // Shows the compás list of the current palo, or of `palo`, alone.
+  void showPaloCompasList() { showCompasListAlone(tabsPalo()); }
+  void showCompasListAlone(TablaoPalo palo);
   void closeClipInfo() { InfoCantes->setVisible(false); }
   void openClipInfo() { InfoCantes->setVisible(true); }
 
