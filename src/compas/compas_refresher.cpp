@@ -15,9 +15,9 @@ void CompasPlayer::siemprehome() {
     BotonPalmasyCajon->setVisible(false);
     IconoPalmasyCajons->setColorTransform(colours_.quitarcolordeltodo);
     IconoCajons->setVisible(false);
-    // Only beside the other instrument icons: the dance builder and the
-    // home screen hide those, and a lone palmas icon over them means nothing.
-    IconoPalmass2->setVisible(IconoPalmass->visible());
+    // Only beside the other instrument icons, which show in the compás
+    // player's mode alone: a lone palmas icon over the dance builder means nothing.
+    IconoPalmass2->setVisible(around_.screen.mode() == AppMode::CompasPlayer);
   } else {
     // The cajón drawing takes back the place the second palmas icon held.
     if (IconoPalmass2->visible()) IconoCajons->setVisible(true);

@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/local_store.h"
 #include "services/dance_builder_palo.h"
+#include "services/screen_state.h"
 
 namespace velzora {
 
@@ -27,6 +28,8 @@ struct CompasSurroundings {
   std::function<plat::DisplayObject*()> volumeFader;
   // Shows the loops hint, once per install.
   std::function<void()> showLoopsHint;
+  // Which mode shows: the player's widgets show in its own mode alone.
+  const ScreenState& screen;
 };
 
 }  // namespace velzora

@@ -16,7 +16,8 @@ CompasSurroundings compasSurroundings(AppRoot& r) {
           shell.menusubeVantal,
           [&r] { return static_cast<const plat::DisplayObject*>(r.instanciamenuVantal); },
           [&r] { return static_cast<plat::DisplayObject*>(r.danceList.fader2); },
-          [&r] { r.funcionaviso(); }};
+          [&r] { r.funcionaviso(); },
+          shell.screen};
 }
 
 // What the dance list uses of the other parts; the saved-dances panel is
