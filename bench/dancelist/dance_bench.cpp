@@ -65,7 +65,7 @@ void HeaviestDanceMemory(benchmark::State& state) {
     malloc_trim(0);  // what an earlier figure freed goes back to the system
     velzora::dance_testing::DanceApp t;  // the build's own clips
     AppRoot& app = t.app();
-    app.tempo = 1;
+    app.clipCatalogue.tempo = 1;
     for (const auto& id : heaviestDance()) {
       t.add(id);
       const auto source = velzora::clips::findClipSource(id, 1, 1, true);
@@ -205,7 +205,7 @@ void BeatGridAcrossHandOvers(benchmark::State& state) {
   for (auto _ : state) {
     velzora::dance_testing::DanceApp t;  // the build's own takes
     AppRoot& app = t.app();
-    app.tempo = 3;
+    app.clipCatalogue.tempo = 3;
     double danceMs = 0;
     for (const auto& id : kGridDance) {
       t.add(id);

@@ -29,7 +29,7 @@ DanceListUses danceListUses(plat::Platform& p, AppRoot& r) {
           shell,
           shell.screen,
           shell,
-          r,
+          r.clipCatalogue,
           shell,
           [&r] { r.styleBrowser.repetiraudioinsidemenutema = 1; },
           [&r] { r.savedDances.openSavedDances(); },
@@ -41,7 +41,7 @@ void describeScreens(AppRoot& r) {
   ScreenState& screen = r.screen;
   screen.setPanel(DanceBuilderPanel::SoloCompas, r.fader);
   screen.setPanel(DanceBuilderPanel::Tutorial, r.tutoriales);
-  screen.setListControls(r.botonspeed);
+  screen.setListControls(r.clipCatalogue.botonspeed);
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ AppRoot::AppRoot(plat::Platform& p)
       CompasPlayer(p, *this, *this, *this, *this, *this, compasSurroundings(*this)),
       LoopPatterns(p, *this, *this, *this, *this, compasSurroundings(*this)),
       CompasSideMenu(p, *this, compasSurroundings(*this)),
-      ClipCatalogue(p, *this),
       platform(p),
+      clipCatalogue(p, *this),
       danceList(danceListUses(p, *this)),
       styleBrowser({p, *this, *this, *this, *this, screen, danceList}),
       savedDances({p.loop, *this, *this, *this, danceList}, screen) {
@@ -66,7 +66,7 @@ AppRoot::AppRoot(plat::Platform& p)
   buildPatternPanels();
   buildCompasSideMenu();
   buildShellScreens();
-  buildClipButtons(danceBuilderDepth());
+  clipCatalogue.buildClipButtons(danceBuilderDepth());
   buildShellObjects();
   describeScreens(*this);
   startUp();

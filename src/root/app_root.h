@@ -27,12 +27,12 @@ class AppRoot final : public plat::App,
                       public LoopChoice,
                       public CompasPlayer,
                       public LoopPatterns,
-                      public CompasSideMenu,
-                      public ClipCatalogue {
+                      public CompasSideMenu {
  public:
   explicit AppRoot(plat::Platform& platform);
 
   plat::Platform& platform;
+  ClipCatalogue clipCatalogue;
   DanceList danceList;
   StyleBrowser styleBrowser;
   SavedDances savedDances;

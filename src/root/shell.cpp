@@ -18,17 +18,17 @@ namespace {
 
 struct StartupStage {
   int step;
-  void (AppRoot::*run)();
+  void (*run)(AppRoot&);
 };
 
 constexpr std::array<StartupStage, 7> kStartupStages{{
-    {1, &Shell::openStores},
-    {21, &Shell::initListState},
-    {44, &Shell::initPlayerState},
-    {55, &ClipCatalogue::buildClipCatalogueAlegrias},
-    {61, &ClipCatalogue::buildClipCatalogueSolea},
-    {72, &Shell::countLaunch},
-    {Shell::kLastStartupStep, &Shell::setUpMainScreen},
+    {1, [](AppRoot& r) { r.openStores(); }},
+    {21, [](AppRoot& r) { r.initListState(); }},
+    {44, [](AppRoot& r) { r.initPlayerState(); }},
+    {55, [](AppRoot& r) { r.clipCatalogue.buildClipCatalogueAlegrias(); }},
+    {61, [](AppRoot& r) { r.clipCatalogue.buildClipCatalogueSolea(); }},
+    {72, [](AppRoot& r) { r.countLaunch(); }},
+    {Shell::kLastStartupStep, [](AppRoot& r) { r.setUpMainScreen(); }},
 }};
 
 }  // namespace
@@ -49,7 +49,7 @@ void Shell::runStartupStep() {
   if (startupHeld || startupStep >= kLastStartupStep) return;
   ++startupStep;
   for (const StartupStage& stage : kStartupStages)
-    if (stage.step == startupStep) (root().*stage.run)();
+    if (stage.step == startupStep) stage.run(root());
 }
 
 void Shell::continueToMainScreen() {

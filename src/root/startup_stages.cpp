@@ -20,7 +20,7 @@ void Shell::initListState() {
   app.setListStartValues();
   app.setAccompanimentStartValues();
   palocantes = TablaoPalo::None;
-  app.setSettingStartValues();
+  app.clipCatalogue.setSettingStartValues();
   app.danceList.setSlotStartValues();
 }
 

@@ -17,23 +17,23 @@ class ClipButtons : public ::testing::Test {
 };
 
 TEST_F(ClipButtons, TempoStepsThroughThreeLevelsShowingEachOnItsFrame) {
-  ASSERT_TRUE(app.botonspeed->visible());
-  EXPECT_EQ(app.botonspeed->currentFrame(), 1);
+  ASSERT_TRUE(app.clipCatalogue.botonspeed->visible());
+  EXPECT_EQ(app.clipCatalogue.botonspeed->currentFrame(), 1);
   for (int expected : {2, 3, 1, 2}) {
     tapTempo();
-    EXPECT_EQ(app.tempo, expected);
-    EXPECT_EQ(app.botonspeed->currentFrame(), expected);
+    EXPECT_EQ(app.clipCatalogue.tempo, expected);
+    EXPECT_EQ(app.clipCatalogue.botonspeed->currentFrame(), expected);
   }
 }
 
 TEST_F(ClipButtons, GuitarSwitchesOffAndBackOn) {
-  EXPECT_EQ(app.botonguitarra->currentFrame(), 1);
+  EXPECT_EQ(app.clipCatalogue.botonguitarra->currentFrame(), 1);
   tapGuitar();
-  EXPECT_EQ(app.guitar, 0);
-  EXPECT_EQ(app.botonguitarra->currentFrame(), 2);
+  EXPECT_EQ(app.clipCatalogue.guitar, 0);
+  EXPECT_EQ(app.clipCatalogue.botonguitarra->currentFrame(), 2);
   tapGuitar();
-  EXPECT_EQ(app.guitar, 1);
-  EXPECT_EQ(app.botonguitarra->currentFrame(), 1);
+  EXPECT_EQ(app.clipCatalogue.guitar, 1);
+  EXPECT_EQ(app.clipCatalogue.botonguitarra->currentFrame(), 1);
 }
 
 TEST_F(ClipButtons, ATapSilencesWhatPlaysAndTheNextPlayTakesTheNewSetting) {

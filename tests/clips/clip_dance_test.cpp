@@ -20,19 +20,19 @@ TEST(ClipDance, StartUpBuildsTheCatalogueInTwoStepsAndFetchesNothing) {
   driver.start();
   driver.runFrames(58);
   AppRoot& app = driver.appAs<AppRoot>();
-  EXPECT_EQ(app.catalogue.size(), 152u);
-  EXPECT_TRUE(app.catalogue.contains("urlespera"));
-  EXPECT_FALSE(app.catalogue.contains("urlsoca0060"));
+  EXPECT_EQ(app.clipCatalogue.catalogue.size(), 152u);
+  EXPECT_TRUE(app.clipCatalogue.catalogue.contains("urlespera"));
+  EXPECT_FALSE(app.clipCatalogue.catalogue.contains("urlsoca0060"));
   driver.runFrames(10);
-  EXPECT_EQ(app.catalogue.size(), 327u);
+  EXPECT_EQ(app.clipCatalogue.catalogue.size(), 327u);
 
   driver.restart();
   driver.runFrames(120);
   EXPECT_TRUE(driver.host().streams.requests().empty());
   const AppRoot& again = driver.appAs<AppRoot>();
-  EXPECT_EQ(again.catalogue.at("urlalca03160no"), fileUrl("160ca03no"));
-  EXPECT_EQ(again.catalogue.at("urlsoesco100ra"), fileUrl("soesco100ra"));
-  EXPECT_EQ(again.catalogue.at("urlsoca2380no"), again.catalogue.at("urlsoca2380"));
+  EXPECT_EQ(again.clipCatalogue.catalogue.at("urlalca03160no"), fileUrl("160ca03no"));
+  EXPECT_EQ(again.clipCatalogue.catalogue.at("urlsoesco100ra"), fileUrl("soesco100ra"));
+  EXPECT_EQ(again.clipCatalogue.catalogue.at("urlsoca2380no"), again.clipCatalogue.catalogue.at("urlsoca2380"));
 }
 
 struct SlotCase {
@@ -71,8 +71,8 @@ const std::vector<SlotCase> kDance = {
 void fillDance(ClipApp& t) {
   for (int slot = 1; slot <= 20; ++slot)
     t.fill(slot, kDance[std::size_t(slot - 1)].id, kDance[std::size_t(slot - 1)].plays);
-  t.app().tempo = 3;
-  t.app().guitar = 0;
+  t.app().clipCatalogue.tempo = 3;
+  t.app().clipCatalogue.guitar = 0;
 }
 
 TEST(ClipDance, OnlineEverySlotStartsItsOwnDownload) {
@@ -125,7 +125,7 @@ TEST(ClipDance, PlayingAgainCancelsTheEarlierDownloadsAndTheirLateEvents) {
   EXPECT_FALSE(lateEvent);
 
   // A dance's stop may cancel what is still loading, too.
-  app.cancelClipDownloads();
+  app.clipCatalogue.cancelClipDownloads();
   EXPECT_EQ(t.driver.host().streams.activeLoads(), 0u);
 }
 

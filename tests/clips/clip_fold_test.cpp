@@ -57,7 +57,7 @@ TEST(ClipFold, TwoToFourPlaysOfAOneCompasClipBecomeItsLongerTake) {
 TEST(ClipFold, FoldedSlotsKeepTheirTakeAndEachGetsItsOwnSound) {
   ClipApp t;
   AppRoot& app = t.app();
-  app.tempo = 2;
+  app.clipCatalogue.tempo = 2;
   t.fill(2, "alco05", 2);
   t.fill(9, "alco05", 2);
   t.fill(12, "algu04", 3);

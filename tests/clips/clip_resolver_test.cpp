@@ -53,8 +53,8 @@ TEST(ClipResolver, EachClipTakesTheSourceOfItsTempoAndGuitar) {
   for (const SourceCase& c : cases) {
     SCOPED_TRACE(c.id + " tempo " + std::to_string(c.tempo) + " guitar " + std::to_string(c.guitar));
     t.fill(15, c.id);
-    app.tempo = c.tempo;
-    app.guitar = c.guitar;
+    app.clipCatalogue.tempo = c.tempo;
+    app.clipCatalogue.guitar = c.guitar;
     app.isOnline = true;
     app.danceList.acomodaraudios();
     EXPECT_EQ(t.sourceOf(15), fileUrl(c.file));

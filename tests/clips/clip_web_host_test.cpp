@@ -61,8 +61,8 @@ struct WebDance : ::testing::Test {
       app().danceList.audioinfo[slot] = ids[slot - 1];
       app().danceList.repetiraudio[slot] = 1;
     }
-    app().tempo = 2;
-    app().guitar = 1;
+    app().clipCatalogue.tempo = 2;
+    app().clipCatalogue.guitar = 1;
     app().isOnline = online;
   }
 };

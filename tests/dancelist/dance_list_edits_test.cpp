@@ -72,7 +72,7 @@ TEST(DanceListEdits, ThePressOnClearEmptiesTheListAndKeepsTheHandOverTimes) {
   for (int n = 1; n <= 20; ++n) t.add("soca01", "label");
   app.danceList.repetiraudio[4] = 0;
   app.danceList.cambiodeaudio[4] = 12345;
-  app.tempo = 3;
+  app.clipCatalogue.tempo = 3;
   t.driver.press("botondeletelistado");
   for (int slot = 1; slot <= 20; ++slot) {
     EXPECT_EQ(app.danceList.audioinfo[std::size_t(slot)], "vacio");
@@ -80,7 +80,7 @@ TEST(DanceListEdits, ThePressOnClearEmptiesTheListAndKeepsTheHandOverTimes) {
     EXPECT_EQ(app.danceList.repetiraudio[std::size_t(slot)], 1);
   }
   EXPECT_EQ(app.danceList.cambiodeaudio[4], 12345);
-  EXPECT_EQ(app.tempo, 3);
+  EXPECT_EQ(app.clipCatalogue.tempo, 3);
   EXPECT_EQ(app.danceList.cambiadodelistado, 1);
   EXPECT_EQ(app.danceList.audioinfoSeleccion, "soca01") << "the selection stays";
 }

@@ -181,15 +181,15 @@ TEST(DanceListView, AfterADanceTheListStaysInItsWindowAndTheBarTakesItsTaps) {
          {static_cast<const plat::DisplayObject*>(app.danceList.botonplay),
           static_cast<const plat::DisplayObject*>(app.danceList.botondeletelistado),
           static_cast<const plat::DisplayObject*>(app.danceList.botonsavelistado),
-          static_cast<const plat::DisplayObject*>(app.botonspeed)}) {
+          static_cast<const plat::DisplayObject*>(app.clipCatalogue.botonspeed)}) {
       const plat::Rect at = control->globalBounds();
       const bool apart = at.y >= window.y + window.height || at.x >= window.x + window.width ||
                          at.x + at.width <= window.x || at.y + at.height <= window.y;
       EXPECT_TRUE(apart) << control->name() << " lies in the list's window";
     }
-    const int tempo = app.tempo;
+    const int tempo = app.clipCatalogue.tempo;
     t.driver.tap("botonspeed/botonspeed");
-    EXPECT_EQ(app.tempo, tempo % 3 + 1) << "the tempo button takes its tap";
+    EXPECT_EQ(app.clipCatalogue.tempo, tempo % 3 + 1) << "the tempo button takes its tap";
   }
 }
 

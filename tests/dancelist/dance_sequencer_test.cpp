@@ -54,7 +54,7 @@ TEST(DanceSequencer, ThePlayButtonStartsStopsAndStartsAgainFromSlotOne) {
   EXPECT_TRUE(app.danceList.listadobailedesplegado);
   EXPECT_EQ(app.danceList.listadobailes->y(), 85);
   EXPECT_TRUE(app.danceList.botonplay->visible());
-  for (auto* hidden : {app.danceList.Iconoplaylistado, app.botonspeed, app.danceList.FolderImage})
+  for (auto* hidden : {app.danceList.Iconoplaylistado, app.clipCatalogue.botonspeed, app.danceList.FolderImage})
     EXPECT_FALSE(hidden->visible()) << hidden->name();
   t.driver.runMs(4000);
   EXPECT_TRUE(app.danceList.sonando[2]);

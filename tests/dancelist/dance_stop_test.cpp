@@ -15,8 +15,8 @@ using dance_testing::fileUrl;
 
 std::vector<plat::DisplayObject*> idleControls(AppRoot& app) {
   return {app.danceList.Iconoplaylistado,
-          app.botonspeed,
-          app.botonguitarra,
+          app.clipCatalogue.botonspeed,
+          app.clipCatalogue.botonguitarra,
           app.danceList.botondeletelistado,
           app.danceList.botonsavelistado,
           app.danceList.iconodelete,

@@ -65,19 +65,19 @@ class ClickDance : public DanceApp {
                       const std::string& audioBaseUrl = kAudioHost,
                       std::shared_ptr<ClickToneAssets> a = std::make_shared<ClickToneAssets>(kClipMs))
       : DanceApp(a, frameRate, realStreams, audioBaseUrl), assets(std::move(a)) {
-    app().tempo = 3;
+    app().clipCatalogue.tempo = 3;
   }
 
   // The embedded take of a clip at the current tempo and guitar setting.
   std::string assetOf(const std::string& id) {
-    return std::string(clips::findClipSource(id, app().tempo, app().guitar, false)->row->asset);
+    return std::string(clips::findClipSource(id, app().clipCatalogue.tempo, app().clipCatalogue.guitar, false)->row->asset);
   }
   double pitchOf(const std::string& id) { return assets->pitch(assetOf(id)); }
-  int handOverMs(const std::string& id) { return clips::findClipSource(id, app().tempo, app().guitar, false)->ms; }
+  int handOverMs(const std::string& id) { return clips::findClipSource(id, app().clipCatalogue.tempo, app().clipCatalogue.guitar, false)->ms; }
 
   // The streamed file of a clip at the current tempo and guitar setting.
   std::string fileOf(const std::string& id) {
-    return std::string(clips::findClipSource(id, app().tempo, app().guitar, true)->row->file);
+    return std::string(clips::findClipSource(id, app().clipCatalogue.tempo, app().clipCatalogue.guitar, true)->row->file);
   }
   std::string urlOf(const std::string& id) { return fileUrl(fileOf(id)); }
   // The host serves the clip's file as the same click tone as its embedded twin.

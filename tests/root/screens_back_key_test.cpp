@@ -86,12 +86,12 @@ TEST(ScreensBackKey, TablaoPlayingDanceStopsAndLeavesThePress) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
-  app.botonspeed->setVisible(false);  // a dance is playing
+  app.clipCatalogue.botonspeed->setVisible(false);  // a dance is playing
   app.danceList.done[3] = true;
   EXPECT_FALSE(s.driver.back()) << "the karaoke's handler takes what the root leaves";
   EXPECT_FALSE(app.karaoke.karaokealegrias->visible());
   EXPECT_FALSE(app.homemovieclip->visible());
-  EXPECT_TRUE(app.botonspeed->visible());
+  EXPECT_TRUE(app.clipCatalogue.botonspeed->visible());
   EXPECT_FALSE(app.danceList.done[3]);
   EXPECT_TRUE(app.fader->playsolocompas->visible());
 }

@@ -66,8 +66,8 @@ TEST(ShellStartup, ListStateHoldsItsStartValues) {
   EXPECT_FALSE(app.Cajon);
   EXPECT_FALSE(app.Nudillos);
   EXPECT_EQ(number(app.palocantes), 1000);
-  EXPECT_EQ(app.tempo, 1);
-  EXPECT_EQ(app.guitar, 1);
+  EXPECT_EQ(app.clipCatalogue.tempo, 1);
+  EXPECT_EQ(app.clipCatalogue.guitar, 1);
   EXPECT_FALSE(app.danceList.silenciar);
   for (int slot = 1; slot <= kSlots; ++slot) {
     SCOPED_TRACE(slot);
@@ -119,8 +119,8 @@ TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
 // launch message or not; these are the ones nothing rewrites on every frame.
 void expectStartValuesAtMainScreen(const AppRoot& app) {
   EXPECT_EQ(number(app.palocantes), 1000);
-  EXPECT_EQ(app.tempo, 1);
-  EXPECT_EQ(app.guitar, 1);
+  EXPECT_EQ(app.clipCatalogue.tempo, 1);
+  EXPECT_EQ(app.clipCatalogue.guitar, 1);
   EXPECT_EQ(number(app.palo), 1000);
   EXPECT_TRUE(app.PalmasyCajon);
   EXPECT_FALSE(app.Palmas || app.Cajon || app.Nudillos);

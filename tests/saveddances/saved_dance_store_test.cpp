@@ -77,14 +77,14 @@ TEST(SavedDanceStore, OpeningDoesNotRestoreTempoOrGuitar) {
   SavedApp s;
   s.choosePalo(1);
   fillCase(s, 5);
-  s.app().tempo = 3;
-  s.app().guitar = 0;
+  s.app().clipCatalogue.tempo = 3;
+  s.app().clipCatalogue.guitar = 0;
   s.panel().savebaile(2);
-  s.app().tempo = 1;
-  s.app().guitar = 1;
+  s.app().clipCatalogue.tempo = 1;
+  s.app().clipCatalogue.guitar = 1;
   s.panel().leerbaile(2);
-  EXPECT_EQ(s.app().tempo, 1);
-  EXPECT_EQ(s.app().guitar, 1);
+  EXPECT_EQ(s.app().clipCatalogue.tempo, 1);
+  EXPECT_EQ(s.app().clipCatalogue.guitar, 1);
   EXPECT_EQ(s.slot(20), caseSlot(5, 20));
 }
 

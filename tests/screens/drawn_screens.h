@@ -131,7 +131,7 @@ inline void failingSoleaDance(screens_test::ScreensApp& s, std::size_t sentBytes
   s.driver.runMs(3000);
   soleaDance(s);
   AppRoot& app = s.app();
-  const auto first = clips::findClipSource(app.danceList.audioinfo[1], app.tempo, app.guitar, /*streamed=*/true);
+  const auto first = clips::findClipSource(app.danceList.audioinfo[1], app.clipCatalogue.tempo, app.clipCatalogue.guitar, /*streamed=*/true);
   if (first && sentBytes > 0) {
     plat::FakeStreamScript script;
     script.body.assign(5 * sentBytes, 0);

@@ -218,8 +218,8 @@ TEST(StyleList, TheSourceOfAPreviewIsFixedAtTheTap) {
   StyleList& cante = *app.styleBrowser.SoleaCante;
   s.bringIntoView(cante, 23);
   app.isOnline = true;
-  app.tempo = 3;
-  app.guitar = 0;
+  app.clipCatalogue.tempo = 3;
+  app.clipCatalogue.guitar = 0;
   s.tapPreview(cante, 23);
   EXPECT_EQ(s.previewSource(), fileUrl("soca2370")) << "the 70 bpm take with guitar, whatever the dance's setting";
   app.isOnline = false;

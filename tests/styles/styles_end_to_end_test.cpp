@@ -65,7 +65,7 @@ TEST(StylesEndToEnd, ACanteDanceBuiltFromTheListsPlaysItsTakesInOrder) {
   driver.tap("BotonCante");
   ASSERT_TRUE(app.styleBrowser.AlegriasCante->visible());
   ASSERT_FALSE(app.styleBrowser.AlegriasCompas->visible());
-  app.tempo = 3;
+  app.clipCatalogue.tempo = 3;
 
   // Scrolled up as far as it goes: the Bulería verses come into view.
   driver.pressAt({560, 440});
