@@ -42,7 +42,8 @@ void DanceList::buildDanceListObjects(Placer& place, const DanceListNeighbours& 
   comienzos = place.decoration("comienzos", {244, 503, 370, 60}, kIconColour);
   comienzos->setArt("start_hint");
   caption(*comienzos, "Añade tu primer estilo", 22);
-  marcomovil = place.add(std::make_unique<MarcoMovil_36>(*this), {76, 560, 550, 64}, 0xffffff40);
+  // Under the list's window, below the volume fader's place: it covers no row.
+  marcomovil = place.add(std::make_unique<MarcoMovil_36>(*this), {110, 986, 368, 62}, 0x1e140eFF);
   sombraarribacuandotoca = place.decoration("sombraarribacuandotoca", {0, 0, 640, 90}, 0x00000080);
   sombraarribacuandotoca->setArt("top_shadow");
 

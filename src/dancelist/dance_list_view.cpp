@@ -133,7 +133,7 @@ MarcoMovil_36::MarcoMovil_36(DanceList& list) : plat::Clip("marcomovil", 1) {
   auto button = std::make_unique<plat::Button>("bajarmovil", "Bajar");
   button->setFill(0xd98c1fC0);
   button->setArt("control_button");
-  bajarmovil = &addChild(std::move(button), {200, 12, 150, 40});
+  bajarmovil = &addChild(std::move(button), {109, 8, 150, 46});
   bajarmovil->on(plat::MouseEventType::Press, [&list](plat::MouseEvent&) { list.bajarelmovil(); });
 }
 

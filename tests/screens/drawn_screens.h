@@ -143,6 +143,17 @@ inline void failingSoleaDance(screens_test::ScreensApp& s, std::size_t sentBytes
   s.driver.runMs(500);
 }
 
+// The Soleá dance builder with eight clips added: the list stands raised,
+// its lowering frame shown.
+inline void raisedSoleaDance(screens_test::ScreensApp& s) {
+  soleaDance(s);
+  for (int key : {1, 2, 3, 1, 2}) {
+    s.driver.doubleTap("SoleaCompas/botonestilo" + std::to_string(key));
+    s.driver.runMs(600);
+  }
+  s.driver.runFrames(2);
+}
+
 inline void playSoleaDance(screens_test::ScreensApp& s) {
   soleaDance(s);
   s.driver.tap("botonplay");
