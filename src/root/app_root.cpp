@@ -47,22 +47,22 @@ void describeScreens(AppRoot& r) {
 }  // namespace
 
 AppRoot::AppRoot(plat::Platform& p)
-    : LoopPlayer(p, *this),
-      LoopChoice(p, *this),
-      CompasPlayer(p, *this, *this, *this, *this, *this, compasSurroundings(*this)),
-      LoopPatterns(p, *this, *this, *this, *this, compasSurroundings(*this)),
+    : CompasPlayer(p, *this, loopPlayer, *this, *this, *this, compasSurroundings(*this)),
+      LoopPatterns(p, *this, loopPlayer, *this, *this, compasSurroundings(*this)),
       CompasSideMenu(p, *this, compasSurroundings(*this)),
       platform(p),
+      loopPlayer(p, *this),
+      loopChoice(p, loopPlayer),
       clipCatalogue(p, *this),
       danceList(danceListUses(p, *this)),
       styleBrowser({p, *this, *this, *this, *this, screen, danceList}),
       savedDances({p.loop, *this, *this, *this, danceList}, screen) {
-  playInto(danceList.canal[1], danceList.volumeAdjust);
+  loopPlayer.playInto(danceList.canal[1], danceList.volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,
   // then the shell's screens, menus and messages over them.
   buildCompasObjects();
-  buildSpeedFader([this] { return restartOnKnobRelease(); });
-  buildLoopChoice();
+  loopPlayer.buildSpeedFader([this] { return restartOnKnobRelease(); });
+  loopChoice.buildLoopChoice();
   buildPatternPanels();
   buildCompasSideMenu();
   buildShellScreens();

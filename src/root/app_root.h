@@ -23,8 +23,6 @@ namespace velzora {
 class AppRoot final : public plat::App,
                       public Shell,
                       public ShellScreens,
-                      public LoopPlayer,
-                      public LoopChoice,
                       public CompasPlayer,
                       public LoopPatterns,
                       public CompasSideMenu {
@@ -32,6 +30,8 @@ class AppRoot final : public plat::App,
   explicit AppRoot(plat::Platform& platform);
 
   plat::Platform& platform;
+  LoopPlayer loopPlayer;
+  LoopChoice loopChoice;
   ClipCatalogue clipCatalogue;
   DanceList danceList;
   StyleBrowser styleBrowser;

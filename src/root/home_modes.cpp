@@ -40,7 +40,7 @@ void ShellScreens::preparartablao() {
   tapatablao->setVisible(false);
   laySideMenuOverHint(*botonquitarmenu2);
   r.ocultarpalos();
-  r.fader1->setVisible(false);
+  r.loopPlayer.fader1->setVisible(false);
   r.mas->setVisible(false);
   showMode(AppMode::Tablao);
   r.hideForDanceBuilder();

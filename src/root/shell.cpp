@@ -9,7 +9,7 @@ namespace velzora {
 void Shell::stopAllSound() {
   AppRoot& r = root();
   r.platform.audio.stopAll();
-  r.cancelPendingStart();
+  r.loopPlayer.cancelPendingStart();
   r.cancelSoloCompasStart();
   r.karaoke.cancelKaraokeStarts();
 }

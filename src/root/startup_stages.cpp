@@ -18,7 +18,7 @@ void Shell::openStores() {
 void Shell::initListState() {
   AppRoot& app = root();
   app.setListStartValues();
-  app.setAccompanimentStartValues();
+  app.loopPlayer.setAccompanimentStartValues();
   palocantes = TablaoPalo::None;
   app.clipCatalogue.setSettingStartValues();
   app.danceList.setSlotStartValues();
@@ -29,7 +29,7 @@ void Shell::initPlayerState() {
   app.loopactivado = false;
   app.menusube = false;
   app.setClockStartValues();
-  app.setPlayerStartValues();
+  app.loopPlayer.setPlayerStartValues();
   app.styleBrowser.setPreviewStartValue();
   app.danceList.setPlayStartValues();
 }

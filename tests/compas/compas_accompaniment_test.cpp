@@ -14,7 +14,7 @@ using compas_testing::CompasApp;
 
 struct InstrumentCase {
   std::string button;
-  bool AppRoot::*flag;
+  bool LoopPlayer::*flag;
   std::vector<plat::Clip* AppRoot::*> selected;
 };
 
@@ -34,8 +34,8 @@ TEST_P(InstrumentTest, WhileStoppedSelectsAndStartsThePlayer) {
   t.driver.tap("botontangos");
   t.driver.tap(c.button);
 
-  for (bool AppRoot::*flag : {&AppRoot::PalmasyCajon, &AppRoot::Palmas, &AppRoot::Cajon, &AppRoot::Nudillos})
-    EXPECT_EQ(app.*flag, flag == c.flag);
+  for (bool LoopPlayer::*flag : {&LoopPlayer::PalmasyCajon, &LoopPlayer::Palmas, &LoopPlayer::Cajon, &LoopPlayer::Nudillos})
+    EXPECT_EQ(app.loopPlayer.*flag, flag == c.flag);
   for (plat::Clip* AppRoot::*icon : allIcons()) {
     const bool selected = std::find(c.selected.begin(), c.selected.end(), icon) != c.selected.end();
     EXPECT_EQ((app.*icon)->colorTransform(), selected ? app.ponercolor : app.quitarcolor) << (app.*icon)->name();
@@ -48,10 +48,10 @@ TEST_P(InstrumentTest, WhileStoppedSelectsAndStartsThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryInstrument, InstrumentTest,
-    ::testing::Values(InstrumentCase{"BotonPalmas", &AppRoot::Palmas, {&AppRoot::IconoPalmass}},
-                      InstrumentCase{"BotonCajon", &AppRoot::Cajon, {&AppRoot::IconoCajons, &AppRoot::IconoPalmass2}},
-                      InstrumentCase{"BotonNudillos", &AppRoot::Nudillos, {&AppRoot::IconoNudilloss}},
-                      InstrumentCase{"BotonPalmasyCajon", &AppRoot::PalmasyCajon, {&AppRoot::IconoPalmasyCajons}}),
+    ::testing::Values(InstrumentCase{"BotonPalmas", &LoopPlayer::Palmas, {&AppRoot::IconoPalmass}},
+                      InstrumentCase{"BotonCajon", &LoopPlayer::Cajon, {&AppRoot::IconoCajons, &AppRoot::IconoPalmass2}},
+                      InstrumentCase{"BotonNudillos", &LoopPlayer::Nudillos, {&AppRoot::IconoNudilloss}},
+                      InstrumentCase{"BotonPalmasyCajon", &LoopPlayer::PalmasyCajon, {&AppRoot::IconoPalmasyCajons}}),
     [](const ::testing::TestParamInfo<InstrumentCase>& param) { return param.param.button; });
 
 TEST(Accompaniment, WhilePlayingSwitchesWithoutARestart) {
@@ -62,7 +62,7 @@ TEST(Accompaniment, WhilePlayingSwitchesWithoutARestart) {
   t.driver.runMs(600);
   auto channel = app.danceList.canal[1];
   t.driver.tap("BotonNudillos");
-  EXPECT_TRUE(app.Nudillos);
+  EXPECT_TRUE(app.loopPlayer.Nudillos);
   // The same channel keeps sounding: no stop and no new start.
   EXPECT_EQ(app.danceList.canal[1], channel);
   EXPECT_TRUE(t.soundsFor(200));
@@ -72,7 +72,7 @@ TEST(Accompaniment, OnThePaloListOnlyChangesTheChoice) {
   CompasApp t;
   AppRoot& app = t.app();
   t.driver.tap("BotonPalmas");
-  EXPECT_TRUE(app.Palmas);
+  EXPECT_TRUE(app.loopPlayer.Palmas);
   EXPECT_FALSE(app.moviestop->visible());
   EXPECT_TRUE(t.silentFor(1000));
 }
@@ -83,8 +83,8 @@ TEST(Accompaniment, OpeningThePaloListReturnsToPalmasYCajon) {
   t.driver.tap("botonalegrias");
   t.driver.tap("BotonNudillos");
   t.driver.tap("BotonPalo");
-  EXPECT_TRUE(app.PalmasyCajon);
-  EXPECT_FALSE(app.Nudillos);
+  EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
+  EXPECT_FALSE(app.loopPlayer.Nudillos);
   EXPECT_EQ(app.IconoPalmasyCajons->colorTransform(), app.ponercolor);
   EXPECT_TRUE(t.silentFor(1000));
 }
@@ -101,7 +101,7 @@ TEST(Accompaniment, SoleaHasItsOwnSet) {
   EXPECT_EQ(app.IconoPalmass->colorTransform(), app.ponercolor);
   EXPECT_EQ(app.textocajon->text(), "Sordas");
   // The release of the palo button was not part of this path: the start flag stands.
-  EXPECT_TRUE(app.PalmasyCajon);
+  EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
 
   t.driver.tap("BotonPalo");
   t.driver.tap("botontientos");
@@ -142,7 +142,7 @@ TEST(Accompaniment, ASoleaLoopPatternGivesTheCajonTileItsDrawingBack) {
   t.driver.runFrames(10);
   t.driver.tap("Loopssolea/patron2");
   t.driver.runFrames(2);
-  ASSERT_EQ(number(app.palo), 102);
+  ASSERT_EQ(number(app.loopPlayer.palo), 102);
   EXPECT_EQ(app.textocajon->text(), "Cajón");
   EXPECT_FALSE(app.IconoPalmass2->visible());
   EXPECT_TRUE(app.IconoCajons->visible());
@@ -157,15 +157,15 @@ TEST(Metronome, FirstEntryLoadsAccentOneStopped) {
   t.driver.runFrames(10);
   t.driver.press("BotonMetronomo");
 
-  EXPECT_EQ(number(app.palo), 20);
+  EXPECT_EQ(number(app.loopPlayer.palo), 20);
   EXPECT_EQ(t.sampleName(), "AudioMetronomo1160");
   EXPECT_EQ(app.Titulo->text(), "Metrónomo");
-  EXPECT_EQ(app.velocidadminima, 60);
-  EXPECT_EQ(app.velocidadmaxima, 260);
-  EXPECT_EQ(app.velocidadinicial, 160);
-  EXPECT_DOUBLE_EQ(app.fader1->slider->x(), 75);
-  EXPECT_TRUE(app.Acento[1]);
-  EXPECT_FALSE(app.Acento[2] || app.Acento[3] || app.Acento[4]);
+  EXPECT_EQ(app.loopPlayer.velocidadminima, 60);
+  EXPECT_EQ(app.loopPlayer.velocidadmaxima, 260);
+  EXPECT_EQ(app.loopPlayer.velocidadinicial, 160);
+  EXPECT_DOUBLE_EQ(app.loopPlayer.fader1->slider->x(), 75);
+  EXPECT_TRUE(app.loopPlayer.Acento[1]);
+  EXPECT_FALSE(app.loopPlayer.Acento[2] || app.loopPlayer.Acento[3] || app.loopPlayer.Acento[4]);
   EXPECT_TRUE(app.metronomoactivado);
   EXPECT_FALSE(app.menusube);
   EXPECT_EQ(app.botonquitarmenu->x(), -500);
@@ -186,8 +186,8 @@ TEST(Metronome, AnAccentPressSilencesAndItsReleaseRestarts) {
   app.mostrarmetronomo();
   t.driver.runFrames(1);
   t.driver.press("BotonAcento3");
-  EXPECT_TRUE(app.Acento[3]);
-  EXPECT_FALSE(app.Acento[1]);
+  EXPECT_TRUE(app.loopPlayer.Acento[3]);
+  EXPECT_FALSE(app.loopPlayer.Acento[1]);
   EXPECT_EQ(app.Imagen2Acento[3]->colorTransform(), app.ponercolor);
   EXPECT_EQ(app.Imagen2Acento[1]->colorTransform(), app.quitarcolor);
   EXPECT_TRUE(app.moviestop->visible());
@@ -209,8 +209,8 @@ TEST(Metronome, ReentryKeepsTheLastAccentBesideAccentOne) {
   app.acento(3);
   app.mostrarpalo();
   app.mostrarmetronomo();
-  EXPECT_TRUE(app.Acento[1]);
-  EXPECT_TRUE(app.Acento[3]);
+  EXPECT_TRUE(app.loopPlayer.Acento[1]);
+  EXPECT_TRUE(app.loopPlayer.Acento[3]);
   EXPECT_EQ(app.Imagen2Acento[3]->colorTransform(), app.ponercolor);
 }
 
@@ -221,12 +221,12 @@ TEST(Metronome, EntryWhileOnKeepsTitleTempoAndSound) {
   app.playaction();
   t.driver.runMs(700);
   app.mostrarreloj();
-  app.fader1->slider->setX(150);
+  app.loopPlayer.fader1->slider->setX(150);
   t.driver.runFrames(1);
   app.mostrarmetronomo();
   EXPECT_EQ(app.reloj, 1);
   EXPECT_EQ(app.Titulo->text(), "Metrónomo");
-  EXPECT_EQ(app.velocidadactual, 260);
+  EXPECT_EQ(app.loopPlayer.velocidadactual, 260);
   EXPECT_TRUE(t.soundsFor(200));
 }
 

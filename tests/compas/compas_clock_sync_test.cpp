@@ -67,9 +67,9 @@ class Player {
 
   // A tap on the track sets the knob and silences; a tap on the knob starts again.
   void changeTempo(double trackShare) {
-    const plat::Rect track = app().fader1->botonspeed->globalContentRect();
+    const plat::Rect track = app().loopPlayer.fader1->botonspeed->globalContentRect();
     driver.tapAt({track.x + track.width * trackShare, track.y + 5});
-    const plat::Rect knob = app().fader1->slider->globalContentRect();
+    const plat::Rect knob = app().loopPlayer.fader1->slider->globalContentRect();
     driver.tapAt({knob.x + knob.width / 2, knob.y + knob.height / 2});
   }
 
@@ -78,7 +78,7 @@ class Player {
   std::vector<Face> watch(const BeatClock& clock, double loops) {
     driver.runMs(600);  // the start's own delay, then the first frames
     std::vector<Face> faces;
-    const double loopMs = app()._mp3->lengthMs() / app()._playbackSpeed;
+    const double loopMs = app().loopPlayer._mp3->lengthMs() / app().loopPlayer._playbackSpeed;
     const double until = driver.nowMs() + loops * loopMs;
     while (driver.nowMs() < until) {
       driver.runFrames(1);
@@ -96,7 +96,7 @@ class Player {
     // few ms the level windows take.
     const double frameMs = faces[1].ms - faces[0].ms + 12;
     const std::vector<float> heard = driver.heard(faces.front().ms, faces.back().ms);
-    const double beatMs = 60000.0 / app().velocidadactualhome;
+    const double beatMs = 60000.0 / app().loopPlayer.velocidadactualhome;
     const auto strokes = testing::heardOnsets(heard, faces.front().ms, 2, 0.06f, beatMs / 4);
     const auto accents = testing::heardOnsets(heard, faces.front().ms, 2, 0.6f, beatMs / 3);
     ASSERT_GE(strokes.size(), 8u) << what;
@@ -133,13 +133,13 @@ void expectClockInStep(const Palo& palo, std::optional<double> trackShare = {}) 
   player.play(palo);
   if (trackShare) {
     player.driver.runMs(1500);
-    const int before = player.app().velocidadactualhome;
+    const int before = player.app().loopPlayer.velocidadactualhome;
     player.changeTempo(*trackShare);
-    ASSERT_NE(player.app().velocidadactualhome, before);
+    ASSERT_NE(player.app().loopPlayer.velocidadactualhome, before);
   }
   const auto faces = player.watch(palo.clock(player.app()), 3);
   if (trackShare) {
-    EXPECT_NE(player.app()._playbackSpeed, 1.0);
+    EXPECT_NE(player.app().loopPlayer._playbackSpeed, 1.0);
   }
   player.expectInStep(faces, palo);
 }

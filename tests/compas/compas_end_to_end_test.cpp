@@ -34,8 +34,8 @@ TEST(CompasEndToEnd, SoleaPalmasSoundAtTheKnobsTempoUntilStop) {
   driver.runFrames(2);
   driver.tap("botonsolea");
   driver.runFrames(2);
-  ASSERT_EQ(number(app.palo), 0);
-  ASSERT_EQ(app.velocidadactual, 80);
+  ASSERT_EQ(number(app.loopPlayer.palo), 0);
+  ASSERT_EQ(app.loopPlayer.velocidadactual, 80);
   driver.tap("movieplay/botonplay");
   driver.runMs(1000);
   const double from = driver.nowMs();
@@ -44,7 +44,7 @@ TEST(CompasEndToEnd, SoleaPalmasSoundAtTheKnobsTempoUntilStop) {
 
   // Palmas on every count of the compás: one onset per beat at the knob's tempo
   // (a grid of half or third beats where the off-beats come through as loud).
-  const double beatMs = 60000.0 / app.velocidadactual;
+  const double beatMs = 60000.0 / app.loopPlayer.velocidadactual;
   const std::vector<double> found = testing::heardOnsets(heard, 0, 5, 0.1f, beatMs / 4);
   ASSERT_GE(found.size(), 6u);
   const double gap = medianGap(found);

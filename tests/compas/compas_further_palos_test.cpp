@@ -44,7 +44,7 @@ TEST_P(FurtherPaloTest, LoadsItsBasePaloAndThenTakesTheTitle) {
 
   t.driver.press("maspalos/" + buttonName(c.button));
   EXPECT_FALSE(app.maspalos->visible());
-  EXPECT_EQ(number(app.palo), c.baseCode);
+  EXPECT_EQ(number(app.loopPlayer.palo), c.baseCode);
   EXPECT_EQ(app.Titulo->text(), c.baseTitle);
   EXPECT_EQ(t.sampleName(), c.baseLoop);
   EXPECT_TRUE(app.mas->visible());
@@ -89,7 +89,7 @@ TEST(FurtherPalos, TheListKeepsTheChosenAccompaniment) {
   app.iramaspalos();
   EXPECT_TRUE(t.silentFor(1000));
   t.driver.tap("maspalos/boton09");
-  EXPECT_TRUE(app.Nudillos);
+  EXPECT_TRUE(app.loopPlayer.Nudillos);
   EXPECT_EQ(app.IconoPalmasyCajons->colorTransform(), app.ponercolor);
 }
 

@@ -38,17 +38,17 @@ TEST_P(PaloEntryTest, LoadsItsPaloWithoutSound) {
 
   // Before the loop choice's next frame, the chooser's own sample stands.
   EXPECT_EQ(t.sampleName(), c.firstLoop);
-  EXPECT_EQ(number(app.palo), c.loopCode);
+  EXPECT_EQ(number(app.loopPlayer.palo), c.loopCode);
   EXPECT_EQ(app.Titulo->text(), c.title);
-  EXPECT_EQ(app.velocidadminima, c.minimum);
-  EXPECT_EQ(app.velocidadmaxima, c.maximum);
-  EXPECT_EQ(app.velocidadinicial, c.initial);
-  EXPECT_DOUBLE_EQ(app.fader1->slider->x(), c.knobX);
+  EXPECT_EQ(app.loopPlayer.velocidadminima, c.minimum);
+  EXPECT_EQ(app.loopPlayer.velocidadmaxima, c.maximum);
+  EXPECT_EQ(app.loopPlayer.velocidadinicial, c.initial);
+  EXPECT_DOUBLE_EQ(app.loopPlayer.fader1->slider->x(), c.knobX);
   EXPECT_EQ(app.NubeNegra->x(), 500);
   EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 1500);
   EXPECT_EQ(app.paloListButton("botonbuleriasal12")->x(), 1000);
   EXPECT_FALSE(app.palosactivados);
-  EXPECT_TRUE(app.fader1->visible());
+  EXPECT_TRUE(app.loopPlayer.fader1->visible());
   EXPECT_TRUE(app.movieplay->visible());
   EXPECT_FALSE(app.moviestop->visible());
   EXPECT_EQ(app.mas->visible(), c.showsLoopsButton);
@@ -56,7 +56,7 @@ TEST_P(PaloEntryTest, LoadsItsPaloWithoutSound) {
   t.driver.release(c.entry);
   // The knob preset gives back the initial tempo, and nothing plays.
   EXPECT_TRUE(t.silentFor(1000));
-  EXPECT_EQ(app.velocidadactual, c.initial);
+  EXPECT_EQ(app.loopPlayer.velocidadactual, c.initial);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,10 +104,10 @@ TEST(PaloList, ThePaloButtonStopsTheLoopAndKeepsTheLastCode) {
 
   t.driver.tap("BotonPalo");
   EXPECT_TRUE(t.silentFor(1000));
-  EXPECT_EQ(number(app.palo), 1);
+  EXPECT_EQ(number(app.loopPlayer.palo), 1);
   EXPECT_FALSE(app.movieplay->visible());
   EXPECT_FALSE(app.moviestop->visible());
-  EXPECT_FALSE(app.fader1->visible());
+  EXPECT_FALSE(app.loopPlayer.fader1->visible());
   EXPECT_FALSE(app.mas->visible());
 }
 

@@ -61,7 +61,7 @@ TEST(PlayStop, TapsBeyondTheStageEdgesLeaveThePlayingPaloAlone) {
   for (plat::Point off : {plat::Point{1100, 232}, plat::Point{1100, 312}, plat::Point{1100, 470},
                           plat::Point{-200, 600}, plat::Point{320, 1600}})
     t.driver.tapAt(off);
-  EXPECT_EQ(number(app.palo), 1);
+  EXPECT_EQ(number(app.loopPlayer.palo), 1);
   EXPECT_TRUE(app.moviestop->visible());
   EXPECT_FALSE(app.movieplay->visible());
   EXPECT_TRUE(t.soundsFor(500));
@@ -80,7 +80,7 @@ TEST_P(ClockChoiceTest, TheClockEntryCallsUpThePalosClock) {
   const ClockCase& c = GetParam();
   CompasApp t;
   AppRoot& app = t.app();
-  app.palo = LoopCode{c.palo};
+  app.loopPlayer.palo = LoopCode{c.palo};
   t.driver.tap("botonmenu");
   t.driver.runFrames(10);
   t.driver.press("BotonReloj");

@@ -33,7 +33,7 @@ class CompasApp {
   }
 
   AppRoot& app() { return driver.appAs<AppRoot>(); }
-  std::string sampleName() { return app()._mp3 ? assets->nameOf(*app()._mp3) : ""; }
+  std::string sampleName() { return app().loopPlayer._mp3 ? assets->nameOf(*app().loopPlayer._mp3) : ""; }
 
   float peakHeard(double fromMs, double toMs) const {
     float peak = 0;

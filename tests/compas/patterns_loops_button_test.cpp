@@ -18,7 +18,7 @@ class PatternsLoopsButtonTest : public ::testing::Test {
   }
 
   void tapLoopsButtonWith(int code) {
-    app.app().palo = LoopCode{code};
+    app.app().loopPlayer.palo = LoopCode{code};
     app.app().mas->setVisible(true);
     app.driver.tap("mas/botonmas");
   }
@@ -64,7 +64,7 @@ TEST_F(PatternsLoopsButtonTest, FromAPaloToItsPanelAndAPatternByTouchAlone) {
   app.driver.tap("mas/botonmas");
   ASSERT_TRUE(root.Loopsalegrias->visible());
   app.driver.tap("Loopsalegrias/patron4");
-  EXPECT_EQ(number(root.palo), 14);
+  EXPECT_EQ(number(root.loopPlayer.palo), 14);
   app.driver.runMs(700);
   EXPECT_GT(app.peakHeard(app.driver.nowMs() - 150, app.driver.nowMs()), 0.0f);
 }

@@ -92,13 +92,13 @@ TEST_F(PatternsPanelTest, EveryPatternLoadsItsRowAndPlaysAtTheTempoOfItsKnobPres
   for (const PatternCase& c : kCases) {
     SCOPED_TRACE(std::string(c.panel) + " " + std::to_string(c.n));
     pressPattern(c.panel, c.n);
-    EXPECT_EQ(number(root.palo), c.code);
-    EXPECT_EQ(root.velocidadminima, c.minimum);
-    EXPECT_EQ(root.velocidadmaxima, c.maximum);
-    EXPECT_EQ(root.velocidadinicial, c.base);
-    EXPECT_EQ(root.velocidadactual, c.base);
-    EXPECT_EQ(app.nameOf(root._mp3), c.firstLoop);
-    EXPECT_EQ(root.fader1->slider->x(), c.knobX);
+    EXPECT_EQ(number(root.loopPlayer.palo), c.code);
+    EXPECT_EQ(root.loopPlayer.velocidadminima, c.minimum);
+    EXPECT_EQ(root.loopPlayer.velocidadmaxima, c.maximum);
+    EXPECT_EQ(root.loopPlayer.velocidadinicial, c.base);
+    EXPECT_EQ(root.loopPlayer.velocidadactual, c.base);
+    EXPECT_EQ(app.nameOf(root.loopPlayer._mp3), c.firstLoop);
+    EXPECT_EQ(root.loopPlayer.fader1->slider->x(), c.knobX);
     EXPECT_TRUE(root.moviestop->visible());
     EXPECT_FALSE(root.movieplay->visible());
     LoopsPanel& open = panel(c.panel);
@@ -108,7 +108,7 @@ TEST_F(PatternsPanelTest, EveryPatternLoadsItsRowAndPlaysAtTheTempoOfItsKnobPres
 
     app.driver.releaseAt(app.driver.centreOf(std::string(c.panel) + "/patron" + std::to_string(c.n)));
     app.driver.runFrames(1);
-    EXPECT_EQ(root.velocidadactual, c.tempoAtPreset);
+    EXPECT_EQ(root.loopPlayer.velocidadactual, c.tempoAtPreset);
     open.setVisible(false);
   }
 }
@@ -117,11 +117,11 @@ TEST_F(PatternsPanelTest, BuleriasAlGolpeOneRunsItsKnobBackwards) {
   AppRoot& root = app.app();
   pressPattern("Loopsbuleriasalgolpe", 1);
   app.driver.runFrames(1);
-  EXPECT_EQ(root.velocidadactual, 180);
+  EXPECT_EQ(root.loopPlayer.velocidadactual, 180);
   for (auto [knob, tempo] : {std::pair{0.0, 200}, {150.0, 160}}) {
-    root.fader1->slider->setX(knob);
+    root.loopPlayer.fader1->slider->setX(knob);
     app.driver.runFrames(1);
-    EXPECT_EQ(root.velocidadactual, tempo) << "knob " << knob;
+    EXPECT_EQ(root.loopPlayer.velocidadactual, tempo) << "knob " << knob;
   }
 }
 
@@ -134,7 +134,7 @@ TEST_F(PatternsPanelTest, APressStartsTheLoopAfterTheLoopPlayersGapAndTheLastOfT
   EXPECT_EQ(app.peakHeard(pressed, pressed + 450), 0.0f);
   app.driver.runMs(800);
   EXPECT_GT(app.peakHeard(pressed + 550, pressed + 800), 0.0f);
-  EXPECT_EQ(number(root.palo), 83);
+  EXPECT_EQ(number(root.loopPlayer.palo), 83);
   EXPECT_EQ(root.Loopsrumba->Loop(2)->colorTransform(), root.quitarcolor);
   EXPECT_EQ(root.Loopsrumba->Loop(3)->colorTransform(), root.ponercolor);
 }

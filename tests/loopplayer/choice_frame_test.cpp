@@ -31,24 +31,24 @@ class LoopChoiceFrame : public ::testing::Test {
   }
 
   AppRoot& app() { return driver.appAs<AppRoot>(); }
-  plat::DisplayObject& knob() { return *app().fader1->slider; }
+  plat::DisplayObject& knob() { return *app().loopPlayer.fader1->slider; }
 
   // Puts the setting in place as a chooser would, then lets one frame pass.
   void choose(const Setting& s) {
     AppRoot& a = app();
     knob().setX(s.knob);
-    a.velocidadminima = s.minimum;
-    a.velocidadmaxima = s.maximum;
-    a.palo = LoopCode{s.palo};
-    a.PalmasyCajon = a.Palmas = a.Cajon = a.Nudillos = false;
-    a.Acento.fill(false);
+    a.loopPlayer.velocidadminima = s.minimum;
+    a.loopPlayer.velocidadmaxima = s.maximum;
+    a.loopPlayer.palo = LoopCode{s.palo};
+    a.loopPlayer.PalmasyCajon = a.loopPlayer.Palmas = a.loopPlayer.Cajon = a.loopPlayer.Nudillos = false;
+    a.loopPlayer.Acento.fill(false);
     for (Flag f : s.flags) {
       switch (f) {
-        case PyC: a.PalmasyCajon = true; break;
-        case Pal: a.Palmas = true; break;
-        case Caj: a.Cajon = true; break;
-        case Nud: a.Nudillos = true; break;
-        default: a.Acento[std::size_t(f - Ac1 + 1)] = true; break;
+        case PyC: a.loopPlayer.PalmasyCajon = true; break;
+        case Pal: a.loopPlayer.Palmas = true; break;
+        case Caj: a.loopPlayer.Cajon = true; break;
+        case Nud: a.loopPlayer.Nudillos = true; break;
+        default: a.loopPlayer.Acento[std::size_t(f - Ac1 + 1)] = true; break;
       }
     }
     driver.runFrames(1);
@@ -130,12 +130,12 @@ TEST_F(LoopChoiceFrame, PicksTheRungWhoseBandHoldsTheChosenTempo) {
     const AppRoot& a = app();
     const std::string what = "palo " + std::to_string(c.setting.palo) + " knob " + std::to_string(c.setting.knob) +
                              " range " + std::to_string(c.setting.minimum) + "-" + std::to_string(c.setting.maximum);
-    EXPECT_EQ(a.velocidadactual, c.tempo) << what;
-    EXPECT_EQ(a.velocidadactualhome, c.tempo) << what;
-    EXPECT_EQ(a.sampleChosen, c.sample) << what;
-    EXPECT_EQ(a.velocidadinicial, c.recorded) << what;
-    ASSERT_TRUE(a._mp3) << what;
-    EXPECT_GT(a._mp3->lengthMs(), 0.0) << what;
+    EXPECT_EQ(a.loopPlayer.velocidadactual, c.tempo) << what;
+    EXPECT_EQ(a.loopPlayer.velocidadactualhome, c.tempo) << what;
+    EXPECT_EQ(a.loopChoice.sampleChosen, c.sample) << what;
+    EXPECT_EQ(a.loopPlayer.velocidadinicial, c.recorded) << what;
+    ASSERT_TRUE(a.loopPlayer._mp3) << what;
+    EXPECT_GT(a.loopPlayer._mp3->lengthMs(), 0.0) << what;
   }
 }
 
@@ -144,8 +144,8 @@ TEST_F(LoopChoiceFrame, ShowsTheKnobInWholePixels) {
   const int levels[] = {0, 38, 37, 150};
   for (std::size_t i = 0; i < std::size(positions); ++i) {
     choose({positions[i], 60, 260, 1000, {PyC}});
-    EXPECT_EQ(app().scriptAudios->sliderlevel, levels[i]);
-    EXPECT_EQ(app().scriptAudios->displaylevel->text(), std::to_string(levels[i]));
+    EXPECT_EQ(app().loopChoice.scriptAudios->sliderlevel, levels[i]);
+    EXPECT_EQ(app().loopChoice.scriptAudios->displaylevel->text(), std::to_string(levels[i]));
   }
 }
 
@@ -165,38 +165,38 @@ TEST_F(LoopChoiceFrame, LeavesTheChoosersSampleWhereTheTableHasNoLadder) {
   for (const auto& c : cases) {
     AppRoot& a = app();
     const auto chooserSample = driver.platform().audio.asset("AudioSolea10801");
-    a._mp3 = chooserSample;
-    a.velocidadinicial = 80;
-    const std::string before = a.sampleChosen;
+    a.loopPlayer._mp3 = chooserSample;
+    a.loopPlayer.velocidadinicial = 80;
+    const std::string before = a.loopChoice.sampleChosen;
     choose(c.setting);
-    EXPECT_EQ(a.velocidadactual, c.tempo) << c.setting.palo;
-    EXPECT_EQ(a.velocidadactualhome, c.tempo) << c.setting.palo;
-    EXPECT_EQ(a._mp3, chooserSample) << c.setting.palo;
-    EXPECT_EQ(a.velocidadinicial, 80) << c.setting.palo;
-    EXPECT_EQ(a.sampleChosen, before) << c.setting.palo;
+    EXPECT_EQ(a.loopPlayer.velocidadactual, c.tempo) << c.setting.palo;
+    EXPECT_EQ(a.loopPlayer.velocidadactualhome, c.tempo) << c.setting.palo;
+    EXPECT_EQ(a.loopPlayer._mp3, chooserSample) << c.setting.palo;
+    EXPECT_EQ(a.loopPlayer.velocidadinicial, 80) << c.setting.palo;
+    EXPECT_EQ(a.loopChoice.sampleChosen, before) << c.setting.palo;
   }
 }
 
 TEST_F(LoopChoiceFrame, TakesAChangeOfFlagOrKnobOnTheNextFrame) {
   choose({0, 100, 180, 1, {PyC}});
-  EXPECT_EQ(app().sampleChosen, "AudioAlegrias11001");
-  app().PalmasyCajon = false;
-  app().Palmas = true;
+  EXPECT_EQ(app().loopChoice.sampleChosen, "AudioAlegrias11001");
+  app().loopPlayer.PalmasyCajon = false;
+  app().loopPlayer.Palmas = true;
   driver.runFrames(1);
-  EXPECT_EQ(app().sampleChosen, "AudioAlegrias11002");
+  EXPECT_EQ(app().loopChoice.sampleChosen, "AudioAlegrias11002");
   knob().setX(150);
   driver.runFrames(1);
-  EXPECT_EQ(app().velocidadactual, 180);
-  EXPECT_EQ(app().sampleChosen, "AudioAlegrias11802");
+  EXPECT_EQ(app().loopPlayer.velocidadactual, 180);
+  EXPECT_EQ(app().loopChoice.sampleChosen, "AudioAlegrias11802");
   // A chooser's own tempo and sample hold only until the next frame.
-  app().velocidadactual = 140;
-  app()._mp3 = driver.platform().audio.asset("AudioAlegrias11401");
-  app().velocidadinicial = 140;
+  app().loopPlayer.velocidadactual = 140;
+  app().loopPlayer._mp3 = driver.platform().audio.asset("AudioAlegrias11401");
+  app().loopPlayer.velocidadinicial = 140;
   driver.runFrames(1);
-  EXPECT_EQ(app().velocidadactual, 180);
-  EXPECT_EQ(app().velocidadinicial, 180);
-  EXPECT_EQ(app().sampleChosen, "AudioAlegrias11802");
-  EXPECT_NEAR(app()._mp3->lengthMs(), 12 * 60000.0 / 180, 0.1);
+  EXPECT_EQ(app().loopPlayer.velocidadactual, 180);
+  EXPECT_EQ(app().loopPlayer.velocidadinicial, 180);
+  EXPECT_EQ(app().loopChoice.sampleChosen, "AudioAlegrias11802");
+  EXPECT_NEAR(app().loopPlayer._mp3->lengthMs(), 12 * 60000.0 / 180, 0.1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct ClockFixture : ::testing::Test {
   void SetUp() override {
     driver = player_test::makeDriver();
     app = &player_test::startOnMainScreen(*driver);
-    app->_mp3 = std::make_shared<NumberedLoop>(44100);
+    app->loopPlayer._mp3 = std::make_shared<NumberedLoop>(44100);
     app->danceList.canal[1] = channel;
     for (plat::Clip* clock : clocks()) clock->gotoAndStop(3);
   }
@@ -90,10 +90,10 @@ TEST_F(ClockFixture, SendsThePaloClockToTheFrameOfTheCurrentTick) {
       {7, tick(1, 0, 24), 1, Dial::Relojitode3, 8},
   };
   for (const auto& c : cases) {
-    app->palo = LoopCode{c.palo};
-    app->_playbackSpeed = c.speed;
+    app->loopPlayer.palo = LoopCode{c.palo};
+    app->loopPlayer._playbackSpeed = c.speed;
     channel->position = c.loops * kLoopMs / c.speed;
-    app->driveBeatClock();
+    app->loopPlayer.driveBeatClock();
     plat::Clip* clock = clockOf(*app, c.clock);
     EXPECT_EQ(clock->currentFrame(), c.frame) << "palo " << c.palo << " after " << c.loops << " loops";
   }
@@ -109,30 +109,30 @@ TEST_F(ClockFixture, ShowsTheTickHeardWhenThePictureIsSeen) {
     int frame;
   };
   const LagCase cases[] = {{0, true, 7}, {30, true, 13}, {30, false, 7}, {15, true, 7}};
-  app->palo = LoopCode{1};
-  app->_playbackSpeed = 1;
+  app->loopPlayer.palo = LoopCode{1};
+  app->loopPlayer._playbackSpeed = 1;
   for (const LagCase& c : cases) {
     driver->platform().stage.setDisplayLagMs(c.lagMs);
     channel->isPlaying = c.playing;
     channel->position = tick(0, 15, 24) * kLoopMs;  // 20.8 ms before tick 16
-    app->driveBeatClock();
+    app->loopPlayer.driveBeatClock();
     EXPECT_EQ(app->Relojitode12->currentFrame(), c.frame) << "lag " << c.lagMs << " playing " << c.playing;
   }
 }
 
 TEST_F(ClockFixture, TheMetronomeAndNoPaloMoveNoClock) {
   for (int palo : {20, 1000}) {
-    app->palo = LoopCode{palo};
-    app->_playbackSpeed = 1;
+    app->loopPlayer.palo = LoopCode{palo};
+    app->loopPlayer._playbackSpeed = 1;
     channel->position = 250;
-    app->driveBeatClock();
+    app->loopPlayer.driveBeatClock();
     for (plat::Clip* clock : clocks()) EXPECT_EQ(clock->currentFrame(), 3) << "palo " << palo;
   }
 }
 
 TEST_F(ClockFixture, RunsOnEveryFrameAfterTheFadersTexts) {
-  app->palo = LoopCode{100};  // a code the loop choice leaves its sample to
-  app->_playbackSpeed = 1;
+  app->loopPlayer.palo = LoopCode{100};  // a code the loop choice leaves its sample to
+  app->loopPlayer._playbackSpeed = 1;
   channel->position = tick(0, 9, 48) * kLoopMs;
   driver->runFrames(1);
   EXPECT_EQ(app->Relojitode12->currentFrame(), 2);

@@ -65,14 +65,14 @@ TEST(CallbackSize, HoldsEveryListedEntry) {
 TEST(CallbackSize, CorregirbytesReadsPaloTempoAndAccents) {
   auto driver = player_test::makeDriver();
   AppRoot& app = player_test::startOnMainScreen(*driver);
-  app.palo = LoopCode{20};
-  app.velocidadactual = 107;
-  app.Acento = accents(true, false, false, false);
-  app.corregirbytes();
-  EXPECT_EQ(app.BYTES_PER_CALLBACK, 7000);
-  app.Acento = accents(false, true, false, false);
-  app.corregirbytes();
-  EXPECT_EQ(app.BYTES_PER_CALLBACK, 5000);
+  app.loopPlayer.palo = LoopCode{20};
+  app.loopPlayer.velocidadactual = 107;
+  app.loopPlayer.Acento = accents(true, false, false, false);
+  app.loopPlayer.corregirbytes();
+  EXPECT_EQ(app.loopPlayer.BYTES_PER_CALLBACK, 7000);
+  app.loopPlayer.Acento = accents(false, true, false, false);
+  app.loopPlayer.corregirbytes();
+  EXPECT_EQ(app.loopPlayer.BYTES_PER_CALLBACK, 5000);
 }
 
 }  // namespace

@@ -43,25 +43,25 @@ TEST_P(Compresor, FillsEachBlockFromTheIntegerPartOfTheReadPosition) {
   driver->start();
   AppRoot& app = driver->appAs<AppRoot>();
   auto loop = std::make_shared<NumberedLoop>(c.loopFrames);
-  app._mp3 = loop;
-  app.BYTES_PER_CALLBACK = 64;
-  app._playbackSpeed = c.speed;
-  app._numSamples1 = c.loopFrames;
-  app.comienzo = 0;
+  app.loopPlayer._mp3 = loop;
+  app.loopPlayer.BYTES_PER_CALLBACK = 64;
+  app.loopPlayer._playbackSpeed = c.speed;
+  app.loopPlayer._numSamples1 = c.loopFrames;
+  app.loopPlayer.comienzo = 0;
 
   for (std::size_t b = 0; b < c.blocks.size(); ++b) {
     SCOPED_TRACE(testing::Message() << "block " << b + 1);
     const Block& want = c.blocks[b];
-    EXPECT_NEAR(app.comienzo, want.from, 1e-9);
-    double position = app.comienzo;  // moves on by s from frame to frame
+    EXPECT_NEAR(app.loopPlayer.comienzo, want.from, 1e-9);
+    double position = app.loopPlayer.comienzo;  // moves on by s from frame to frame
     std::vector<float> block;
-    app.compresor(block);
+    app.loopPlayer.compresor(block);
     EXPECT_EQ(loop->lastExtracted, want.extracted);
     const std::vector<int> frames = sourceFrames(block);
     ASSERT_EQ(frames.size(), static_cast<std::size_t>(want.held));
     for (int k = 0; k < want.held; ++k, position += c.speed)
       EXPECT_EQ(frames[static_cast<std::size_t>(k)], static_cast<int>(std::floor(position))) << "frame " << k;
-    EXPECT_NEAR(app.comienzo, want.after, 1e-9);
+    EXPECT_NEAR(app.loopPlayer.comienzo, want.after, 1e-9);
   }
 }
 
@@ -129,19 +129,19 @@ TEST(CompresorBulk, EveryBlockIsBitForBitTheOneFrameAtATimeResult) {
                        Run{70001, 8192, 2, 0}, Run{50000, 1500, 0.1 + 0.2, 7.75}, Run{500, 64, 0.9, 0},
                        Run{1000, 100, 1, 0}, Run{101, 100, 1, 0}, Run{99, 100, 1, 5}, Run{2, 100, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << "loop " << r.loopFrames << " at " << r.speed << " from " << r.from);
-    app._mp3 = std::make_shared<NumberedLoop>(r.loopFrames);
-    app.BYTES_PER_CALLBACK = r.blockFrames;
-    app._playbackSpeed = r.speed;
-    app._numSamples1 = r.loopFrames;
-    app.comienzo = r.from;
+    app.loopPlayer._mp3 = std::make_shared<NumberedLoop>(r.loopFrames);
+    app.loopPlayer.BYTES_PER_CALLBACK = r.blockFrames;
+    app.loopPlayer._playbackSpeed = r.speed;
+    app.loopPlayer._numSamples1 = r.loopFrames;
+    app.loopPlayer.comienzo = r.from;
     // Enough blocks to wrap at least once.
     const int blocks = static_cast<int>(r.loopFrames / (r.blockFrames * r.speed)) + 3;
     for (int b = 0; b < blocks; ++b) {
-      const ModelBlock want = modelBlock(r.loopFrames, r.blockFrames, r.speed, r.loopFrames, app.comienzo);
+      const ModelBlock want = modelBlock(r.loopFrames, r.blockFrames, r.speed, r.loopFrames, app.loopPlayer.comienzo);
       std::vector<float> block;
-      app.compresor(block);
+      app.loopPlayer.compresor(block);
       ASSERT_EQ(sourceFrames(block), want.frames) << "block " << b;
-      ASSERT_EQ(app.comienzo, want.after) << "block " << b;
+      ASSERT_EQ(app.loopPlayer.comienzo, want.after) << "block " << b;
     }
   }
 }
@@ -150,40 +150,40 @@ TEST(CompresorSwap, ReadsANewSampleAtTheOldPositionWithTheOldLengthAndSpeed) {
   auto driver = player_test::makeDriver();
   driver->start();
   AppRoot& app = driver->appAs<AppRoot>();
-  app._mp3 = std::make_shared<NumberedLoop>(100);
-  app.BYTES_PER_CALLBACK = 64;
-  app._playbackSpeed = 1;
-  app._numSamples1 = 100;
-  app.comienzo = 0;
+  app.loopPlayer._mp3 = std::make_shared<NumberedLoop>(100);
+  app.loopPlayer.BYTES_PER_CALLBACK = 64;
+  app.loopPlayer._playbackSpeed = 1;
+  app.loopPlayer._numSamples1 = 100;
+  app.loopPlayer.comienzo = 0;
   std::vector<float> block;
-  app.compresor(block);
+  app.loopPlayer.compresor(block);
 
-  app._mp3 = std::make_shared<NumberedLoop>(300);
+  app.loopPlayer._mp3 = std::make_shared<NumberedLoop>(300);
   block.clear();
-  app.compresor(block);
+  app.loopPlayer.compresor(block);
   const std::vector<int> frames = sourceFrames(block);
   ASSERT_EQ(frames.size(), 36u) << "still wraps at the old length of 100";
   EXPECT_EQ(frames.front(), 64);
   EXPECT_EQ(frames.back(), 99);
-  EXPECT_DOUBLE_EQ(app.comienzo, 0);
+  EXPECT_DOUBLE_EQ(app.loopPlayer.comienzo, 0);
 }
 
 TEST(CompresorSwap, AShorterSampleSwappedInStartsOverInsteadOfFallingSilent) {
   auto driver = player_test::makeDriver();
   driver->start();
   AppRoot& app = driver->appAs<AppRoot>();
-  app._mp3 = std::make_shared<NumberedLoop>(50);
-  app.BYTES_PER_CALLBACK = 64;
-  app._playbackSpeed = 1;
-  app._numSamples1 = 100;  // taken from a longer loop at the start
-  app.comienzo = 70;
+  app.loopPlayer._mp3 = std::make_shared<NumberedLoop>(50);
+  app.loopPlayer.BYTES_PER_CALLBACK = 64;
+  app.loopPlayer._playbackSpeed = 1;
+  app.loopPlayer._numSamples1 = 100;  // taken from a longer loop at the start
+  app.loopPlayer.comienzo = 70;
 
   std::vector<float> block;
-  app.compresor(block);
+  app.loopPlayer.compresor(block);
   EXPECT_TRUE(block.empty());
-  EXPECT_DOUBLE_EQ(app.comienzo, 0);
+  EXPECT_DOUBLE_EQ(app.loopPlayer.comienzo, 0);
 
-  app.compresor(block);
+  app.loopPlayer.compresor(block);
   const std::vector<int> frames = sourceFrames(block);
   ASSERT_EQ(frames.size(), 49u);
   EXPECT_EQ(frames.front(), 0);
@@ -198,19 +198,19 @@ TEST(CompresorScratch, KeepsItsBuffersAcrossRequests) {
     auto driver = player_test::makeDriver();
     driver->start();
     AppRoot& app = driver->appAs<AppRoot>();
-    app._mp3 = std::make_shared<NumberedLoop>(100000);
-    app.BYTES_PER_CALLBACK = 8192;
-    app._playbackSpeed = speed;
-    app._numSamples1 = 100000;
-    app.comienzo = 0;
+    app.loopPlayer._mp3 = std::make_shared<NumberedLoop>(100000);
+    app.loopPlayer.BYTES_PER_CALLBACK = 8192;
+    app.loopPlayer._playbackSpeed = speed;
+    app.loopPlayer._numSamples1 = 100000;
+    app.loopPlayer.comienzo = 0;
     std::vector<float> block;
-    app.compresor(block);
-    const float* scratch = app.loadedSamples.data();
+    app.loopPlayer.compresor(block);
+    const float* scratch = app.loopPlayer.loadedSamples.data();
     const float* made = block.data();
     for (int request = 0; request < 5; ++request) {
       block.clear();
-      app.compresor(block);
-      EXPECT_EQ(app.loadedSamples.data(), scratch);
+      app.loopPlayer.compresor(block);
+      EXPECT_EQ(app.loopPlayer.loadedSamples.data(), scratch);
       EXPECT_EQ(block.data(), made);
     }
   }

@@ -16,11 +16,11 @@ namespace {
 std::vector<float> heardAroundAStall(bool stall, std::uint64_t& underruns) {
   auto driver = player_test::makeDriver();
   AppRoot& app = player_test::startOnMainScreen(*driver);
-  app._mp3 = app.platform.audio.asset("AudioAlegrias11401");
-  app.velocidadinicial = 140;
-  app.velocidadminima = app.velocidadmaxima = 150;
+  app.loopPlayer._mp3 = app.platform.audio.asset("AudioAlegrias11401");
+  app.loopPlayer.velocidadinicial = 140;
+  app.loopPlayer.velocidadminima = app.loopPlayer.velocidadmaxima = 150;
   const double start = driver->nowMs();
-  app.playy();
+  app.loopPlayer.playy();
   driver->runMs(1500);
   if (stall)
     driver->stallMs(250);

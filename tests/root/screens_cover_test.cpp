@@ -88,7 +88,7 @@ TEST(ScreensCover, BackFromTheSoloCompasPanelTheCompasPlayerTakesEveryTap) {
   for (const auto& [button, code] : palos) {
     s.driver.tap("BotonPalo");
     s.driver.tap(button);
-    EXPECT_EQ(number(app.palo), code) << button;
+    EXPECT_EQ(number(app.loopPlayer.palo), code) << button;
   }
   s.driver.tap("BotonPalo");
   s.driver.tapAt(panelPlay);

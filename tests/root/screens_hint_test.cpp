@@ -52,27 +52,27 @@ TEST(ScreensHint, WhileItShowsTheSpeedFaderTakesEveryTouch) {
   s.driver.runMs(800);
 
   const plat::Stage& stage = s.driver.host().stage;
-  for (const plat::DisplayObject* part : {static_cast<const plat::DisplayObject*>(app.fader1->botonspeed),
-                                          static_cast<const plat::DisplayObject*>(app.fader1->slider)}) {
+  for (const plat::DisplayObject* part : {static_cast<const plat::DisplayObject*>(app.loopPlayer.fader1->botonspeed),
+                                          static_cast<const plat::DisplayObject*>(app.loopPlayer.fader1->slider)}) {
     const plat::Rect r = part->globalContentRect();
     for (double x = r.x + 1; x < r.x + r.width; x += 4)
       for (double y = r.y + 1; y < r.y + r.height; y += 4) {
         const plat::DisplayObject* hit = stage.hitTest(x, y);
-        ASSERT_TRUE(hit == app.fader1->botonspeed || hit == app.fader1->slider)
+        ASSERT_TRUE(hit == app.loopPlayer.fader1->botonspeed || hit == app.loopPlayer.fader1->slider)
             << (hit ? hit->name() : "nothing") << " at " << x << "," << y;
       }
   }
 
   // The knob dragged to the fast end and let go there starts the loop again.
   const auto knobCentre = [&] {
-    const plat::Rect r = app.fader1->slider->globalContentRect();
+    const plat::Rect r = app.loopPlayer.fader1->slider->globalContentRect();
     return plat::Point{r.x + r.width / 2, r.y + r.height / 2};
   };
   const plat::Point grab = knobCentre();
   s.driver.pressAt(grab);
   s.driver.moveTo({grab.x + 400, grab.y});
   s.driver.runFrames(2);
-  ASSERT_DOUBLE_EQ(app.fader1->slider->x(), 150);
+  ASSERT_DOUBLE_EQ(app.loopPlayer.fader1->slider->x(), 150);
   s.driver.releaseAt(knobCentre());
   s.driver.runMs(700);
   EXPECT_TRUE(app.moviestop->visible());

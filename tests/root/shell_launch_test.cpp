@@ -106,12 +106,12 @@ TEST(ShellLaunch, ControlsDoNotAnswerWhileHeldOnAMessage) {
   // that the main screen wires answers yet.
   app.splash->setVisible(false);
   app.homemovieclip->setVisible(false);
-  app.PalmasyCajon = false;
-  app.Palmas = true;
+  app.loopPlayer.PalmasyCajon = false;
+  app.loopPlayer.Palmas = true;
   driver->tap("BotonPalo");
   driver->runFrames(10);
-  EXPECT_TRUE(app.Palmas);
-  EXPECT_FALSE(app.PalmasyCajon);
+  EXPECT_TRUE(app.loopPlayer.Palmas);
+  EXPECT_FALSE(app.loopPlayer.PalmasyCajon);
   EXPECT_EQ(app.monitor, nullptr);
 
   app.splash->setVisible(true);
@@ -119,8 +119,8 @@ TEST(ShellLaunch, ControlsDoNotAnswerWhileHeldOnAMessage) {
   driver->tap("Mensaje01/botonquitarmensaje01");
   driver->tap("homemovieclip/botonvelzora");
   driver->tap("BotonPalo");
-  EXPECT_TRUE(app.PalmasyCajon);
-  EXPECT_FALSE(app.Palmas);
+  EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
+  EXPECT_FALSE(app.loopPlayer.Palmas);
 }
 
 struct LanguageCase {

@@ -51,7 +51,7 @@ TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
   AppRoot& a = app();
   StyleBrowser& b = a.styleBrowser;
   const std::initializer_list<plat::DisplayObject*> hidden{
-      a.TextoAcento2, a.maspalos,     a.fader1,        a.danceList.fader2,
+      a.TextoAcento2, a.maspalos,     a.loopPlayer.fader1,        a.danceList.fader2,
       a.aviso01,      a.moviestop,    a.mas,           a.aviso04online,
       a.loadingDisplay.bar(), a.loadingDisplay.picture(), a.loadingDisplay.text(), a.danceList.sombraarribacuandotoca,
       a.danceList.marcomovil,   b.InfoCantes,   a.fader,         a.savedDances.MiBaile,
@@ -93,13 +93,13 @@ TEST_F(ShellMainScreen, PaloButtonOpensTheListAndBringsBackPalmasYCajon) {
   AppRoot& a = app();
   driver_->release("Mensaje01/botonquitarmensaje01");
   driver_->tap("homemovieclip/botonvelzora");
-  a.PalmasyCajon = false;
-  a.Palmas = true;
+  a.loopPlayer.PalmasyCajon = false;
+  a.loopPlayer.Palmas = true;
   a.palosactivados = false;
   driver_->tap("BotonPalo");
   EXPECT_TRUE(a.palosactivados);
-  EXPECT_TRUE(a.PalmasyCajon);
-  EXPECT_FALSE(a.Palmas);
+  EXPECT_TRUE(a.loopPlayer.PalmasyCajon);
+  EXPECT_FALSE(a.loopPlayer.Palmas);
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ TEST(ShellStartup, StagesRunOnTheirStepsOnePerFrame) {
   EXPECT_EQ(app.danceList.canal[1], nullptr) << "slot 1's channel comes with the player state";
 
   driver->runFrames(22);
-  EXPECT_EQ(app._mp3, nullptr) << "player state is not set before step 44";
+  EXPECT_EQ(app.loopPlayer._mp3, nullptr) << "player state is not set before step 44";
   driver->runFrames(1);
-  EXPECT_NE(app._mp3, nullptr);
+  EXPECT_NE(app.loopPlayer._mp3, nullptr);
 
   driver->runFrames(27);
   EXPECT_EQ(app.startupStep, 71);
@@ -59,12 +59,12 @@ TEST(ShellStartup, ListStateHoldsItsStartValues) {
   const AppRoot& app = appOf(*driver);
   EXPECT_FALSE(app.metronomoactivado);
   EXPECT_TRUE(app.palosactivados);
-  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(app.Acento[std::size_t(n)]) << n;
+  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(app.loopPlayer.Acento[std::size_t(n)]) << n;
   EXPECT_EQ(app.reloj, 1);
-  EXPECT_TRUE(app.PalmasyCajon);
-  EXPECT_FALSE(app.Palmas);
-  EXPECT_FALSE(app.Cajon);
-  EXPECT_FALSE(app.Nudillos);
+  EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
+  EXPECT_FALSE(app.loopPlayer.Palmas);
+  EXPECT_FALSE(app.loopPlayer.Cajon);
+  EXPECT_FALSE(app.loopPlayer.Nudillos);
   EXPECT_EQ(number(app.palocantes), 1000);
   EXPECT_EQ(app.clipCatalogue.tempo, 1);
   EXPECT_EQ(app.clipCatalogue.guitar, 1);
@@ -92,27 +92,27 @@ TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
     EXPECT_EQ(app.danceList.textodescriptivo[slot], "...") << slot;
   }
   EXPECT_FALSE(app.danceList.listadobailedesplegado);
-  EXPECT_EQ(app.velocidadmaxima, 180);
-  EXPECT_EQ(app.velocidadminima, 120);
-  EXPECT_EQ(app.velocidadinicial, 140);
-  EXPECT_EQ(app.velocidadactual, 140);
-  EXPECT_TRUE(app.loadedSamples.empty());
+  EXPECT_EQ(app.loopPlayer.velocidadmaxima, 180);
+  EXPECT_EQ(app.loopPlayer.velocidadminima, 120);
+  EXPECT_EQ(app.loopPlayer.velocidadinicial, 140);
+  EXPECT_EQ(app.loopPlayer.velocidadactual, 140);
+  EXPECT_TRUE(app.loopPlayer.loadedSamples.empty());
   EXPECT_FALSE(app.loopactivado);
   EXPECT_FALSE(app.menusube);
-  EXPECT_EQ(number(app.palo), 1000);
-  EXPECT_EQ(app.velocidadactualhome, 100);
+  EXPECT_EQ(number(app.loopPlayer.palo), 1000);
+  EXPECT_EQ(app.loopPlayer.velocidadactualhome, 100);
   EXPECT_EQ(app.tiemporeloj, 1);
   EXPECT_EQ(app.danceList.volumeBooster, plat::VolumeTransform{});
   EXPECT_EQ(app.danceList.volumeBoosterNumeral, 100);
-  ASSERT_NE(app._mp3, nullptr);
+  ASSERT_NE(app.loopPlayer._mp3, nullptr);
   ASSERT_NE(app.styleBrowser._mp3_tablao, nullptr);
-  EXPECT_NE(app._mp3, app.styleBrowser._mp3_tablao) << "two instances of the same loop";
-  EXPECT_GT(app._mp3->lengthMs(), 0);
+  EXPECT_NE(app.loopPlayer._mp3, app.styleBrowser._mp3_tablao) << "two instances of the same loop";
+  EXPECT_GT(app.loopPlayer._mp3->lengthMs(), 0);
   EXPECT_NE(app.danceList.canal[1], nullptr);
   EXPECT_EQ(app.danceList.volumeAdjust, plat::VolumeTransform{});
-  EXPECT_EQ(app.BYTES_PER_CALLBACK, 8192);
-  EXPECT_EQ(app._playbackSpeed, 1);
-  EXPECT_EQ(app.comienzo, 0);
+  EXPECT_EQ(app.loopPlayer.BYTES_PER_CALLBACK, 8192);
+  EXPECT_EQ(app.loopPlayer._playbackSpeed, 1);
+  EXPECT_EQ(app.loopPlayer.comienzo, 0);
 }
 
 // The values the stages give hold when the main screen is set up, held on a
@@ -121,9 +121,9 @@ void expectStartValuesAtMainScreen(const AppRoot& app) {
   EXPECT_EQ(number(app.palocantes), 1000);
   EXPECT_EQ(app.clipCatalogue.tempo, 1);
   EXPECT_EQ(app.clipCatalogue.guitar, 1);
-  EXPECT_EQ(number(app.palo), 1000);
-  EXPECT_TRUE(app.PalmasyCajon);
-  EXPECT_FALSE(app.Palmas || app.Cajon || app.Nudillos);
+  EXPECT_EQ(number(app.loopPlayer.palo), 1000);
+  EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
+  EXPECT_FALSE(app.loopPlayer.Palmas || app.loopPlayer.Cajon || app.loopPlayer.Nudillos);
   EXPECT_FALSE(app.metronomoactivado);
   EXPECT_EQ(app.reloj, 1);
   EXPECT_FALSE(app.loopactivado);

@@ -20,16 +20,16 @@ TEST(FaderTexts, TheSpeedFaderShowsOnlyItsTemposAndItsKnobsPlace) {
     screens_test::ScreensApp s;
     screen.reach(s);
     AppRoot& app = s.app();
-    if (!shown(*app.fader1)) continue;
+    if (!shown(*app.loopPlayer.fader1)) continue;
     ++seen;
     plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight));
     ASSERT_TRUE(picture.ready());
     picture.draw(s.driver.platform().stage.root());
-    const std::set<std::string> tempos{std::to_string(app.velocidadminima), std::to_string(app.velocidadactual),
-                                       std::to_string(app.velocidadmaxima),
-                                       std::to_string(app.scriptAudios->sliderlevel)};
+    const std::set<std::string> tempos{std::to_string(app.loopPlayer.velocidadminima), std::to_string(app.loopPlayer.velocidadactual),
+                                       std::to_string(app.loopPlayer.velocidadmaxima),
+                                       std::to_string(app.loopChoice.scriptAudios->sliderlevel)};
     for (const auto& line : picture.drawnLines())
-      if (within(*line.object, *app.fader1) && shown(*line.object)) {
+      if (within(*line.object, *app.loopPlayer.fader1) && shown(*line.object)) {
         EXPECT_TRUE(tempos.count(line.text)) << line.object->name() << " draws \"" << line.text << "\"";
       }
   }
