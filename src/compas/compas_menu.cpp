@@ -32,17 +32,23 @@ Menu::Menu(CompasPlayer& player, plat::EventLoop& loop, const std::string& versi
   nubereloj->setFill(0xFFD700FF);
   nubereloj->setArt("menu_marker");
 
+  // The credits card, between the entries and the volume fader, ends where
+  // the entries end; its words stand centred on it, clear of its rim.
   bexta = &addChild(std::make_unique<plat::Clip>("bexta", 1));
-  bexta->setX(20);
-  bexta->setY(600);
+  bexta->setX(0);
+  bexta->setY(680);
   bexta->setWidth(220);
-  bexta->setHeight(300);
+  bexta->setHeight(140);
   bexta->setFill(0x000000CC);
   bexta->setArt("credits_panel");
   auto& credits = bexta->addChild(std::make_unique<plat::TextField>("creditos"));
-  credits.setWidth(220);
-  credits.setHeight(300);
-  credits.setFontSize(20);
+  credits.setX(14);
+  credits.setY(18);
+  credits.setWidth(192);
+  credits.setHeight(104);
+  credits.setFontSize(22);
+  credits.setAlign(plat::TextAlign::Center);
+  credits.setMouseEnabled(false);
   credits.setText("Velzora\nRitmo flamenco\npara practicar");
 
   textoversion = &addChild(std::make_unique<plat::TextField>("textoversion"));
@@ -57,7 +63,7 @@ Menu::Menu(CompasPlayer& player, plat::EventLoop& loop, const std::string& versi
 
   copyright = &addChild(std::make_unique<plat::Button>("copyright", "©"));
   copyright->setArt("tab_button");
-  copyright->setX(20);
+  copyright->setX(0);
   copyright->setY(1040);
   copyright->setWidth(220);
   copyright->setHeight(70);

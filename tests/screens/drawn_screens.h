@@ -214,6 +214,14 @@ inline const std::vector<Screen>& screens() {
          s.driver.tap("botonmenu");
          s.driver.runFrames(20);
        }},
+      {"compas-credits",
+       [](screens_test::ScreensApp& s) {
+         openCompasPlayer(s);
+         s.driver.tap("botonmenu");
+         s.driver.runFrames(20);
+         s.driver.doubleTap("instanciamenu/copyright");
+         s.driver.runFrames(2);
+       }},
       {"dance-builder",
        [](screens_test::ScreensApp& s) {
          s.tapHome("botonsolea");
