@@ -39,7 +39,7 @@ DanceListUses danceListUses(plat::Platform& p, AppRoot& r) {
 // The panels whose visibility tells one screen from another.
 void describeScreens(AppRoot& r) {
   ScreenState& screen = r.screen;
-  screen.setPanel(DanceBuilderPanel::SoloCompas, r.fader);
+  screen.setPanel(DanceBuilderPanel::SoloCompas, r.loopPatterns.fader);
   screen.setPanel(DanceBuilderPanel::Tutorial, r.tutoriales);
   screen.setListControls(r.clipCatalogue.botonspeed);
 }
@@ -47,12 +47,12 @@ void describeScreens(AppRoot& r) {
 }  // namespace
 
 AppRoot::AppRoot(plat::Platform& p)
-    : CompasPlayer(p, *this, loopPlayer, *this, *this, *this, compasSurroundings(*this)),
-      LoopPatterns(p, *this, loopPlayer, *this, *this, compasSurroundings(*this)),
-      CompasSideMenu(p, *this, compasSurroundings(*this)),
-      platform(p),
+    : platform(p),
       loopPlayer(p, *this),
       loopChoice(p, loopPlayer),
+      compasPlayer(p, *this, loopPlayer, loopPatterns, compasSideMenu, *this, compasSurroundings(*this)),
+      loopPatterns(p, *this, loopPlayer, compasPlayer, *this, compasSurroundings(*this)),
+      compasSideMenu(p, compasPlayer, compasSurroundings(*this)),
       clipCatalogue(p, *this),
       danceList(danceListUses(p, *this)),
       styleBrowser({p, *this, *this, *this, *this, screen, danceList}),
@@ -60,11 +60,11 @@ AppRoot::AppRoot(plat::Platform& p)
   loopPlayer.playInto(danceList.canal[1], danceList.volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,
   // then the shell's screens, menus and messages over them.
-  buildCompasObjects();
-  loopPlayer.buildSpeedFader([this] { return restartOnKnobRelease(); });
+  compasPlayer.buildCompasObjects();
+  loopPlayer.buildSpeedFader([this] { return compasPlayer.restartOnKnobRelease(); });
   loopChoice.buildLoopChoice();
-  buildPatternPanels();
-  buildCompasSideMenu();
+  loopPatterns.buildPatternPanels();
+  compasSideMenu.buildCompasSideMenu();
   buildShellScreens();
   clipCatalogue.buildClipButtons(danceBuilderDepth());
   buildShellObjects();

@@ -22,16 +22,16 @@ namespace velzora {
 
 class AppRoot final : public plat::App,
                       public Shell,
-                      public ShellScreens,
-                      public CompasPlayer,
-                      public LoopPatterns,
-                      public CompasSideMenu {
+                      public ShellScreens {
  public:
   explicit AppRoot(plat::Platform& platform);
 
   plat::Platform& platform;
   LoopPlayer loopPlayer;
   LoopChoice loopChoice;
+  CompasPlayer compasPlayer;
+  LoopPatterns loopPatterns;
+  CompasSideMenu compasSideMenu;
   ClipCatalogue clipCatalogue;
   DanceList danceList;
   StyleBrowser styleBrowser;

@@ -28,7 +28,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
   }
   // Every press ends the dance list's playback, whether it acts or not.
   r.danceList.finreproduccion();
-  r.fader->playsolocompas->setVisible(true);
+  r.loopPatterns.fader->playsolocompas->setVisible(true);
   if (screen.shows(DanceBuilderPanel::SavedDances)) {
     r.savedDances.closeSavedDances();
     acted = true;
@@ -46,7 +46,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
     r.menusubeVantal = false;
     acted = true;
   } else if (soloCompas) {
-    r.fader->setVisible(false);
+    r.loopPatterns.fader->setVisible(false);
     r.styleBrowser.showPaloCompasList();
     root().stopAllSound();
     acted = true;
@@ -62,11 +62,11 @@ void ShellScreens::handleBackInCompasPlayer(plat::KeyEvent& event) {
   AppRoot& r = root();
   // Some check always acts in this mode, so the press never leaves the app.
   consume(event);
-  if (r.backLeadsHome()) {
+  if (r.compasPlayer.backLeadsHome()) {
     homemovieclip->setVisible(true);
     tapatablao->setVisible(true);
   }
-  r.closeOnBack();
+  r.compasPlayer.closeOnBack();
 }
 
 }  // namespace velzora

@@ -23,10 +23,10 @@ void ShellScreens::showMode(AppMode mode) {
 void ShellScreens::showCompasPlayer() {
   AppRoot& r = root();
   tapatablao->setVisible(true);
-  laySideMenuOverHint(*r.botonquitarmenu);
-  r.mostrarpalo();
+  laySideMenuOverHint(*r.compasSideMenu.botonquitarmenu);
+  r.compasPlayer.mostrarpalo();
   showMode(AppMode::CompasPlayer);
-  r.showForCompasPlayer();
+  r.compasPlayer.showForCompasPlayer();
 }
 
 void ShellScreens::iravelzora() {
@@ -39,11 +39,11 @@ void ShellScreens::preparartablao() {
   homemovieclip->setVisible(false);
   tapatablao->setVisible(false);
   laySideMenuOverHint(*botonquitarmenu2);
-  r.ocultarpalos();
+  r.compasPlayer.ocultarpalos();
   r.loopPlayer.fader1->setVisible(false);
-  r.mas->setVisible(false);
+  r.loopPatterns.mas->setVisible(false);
   showMode(AppMode::Tablao);
-  r.hideForDanceBuilder();
+  r.compasPlayer.hideForDanceBuilder();
   r.styleBrowser.hideStyleLists();
 }
 
@@ -63,18 +63,18 @@ void ShellScreens::enterDanceBuilder(TablaoPalo palo, const char* title) {
 void ShellScreens::irahome() {
   AppRoot& r = root();
   root().stopAllSound();
-  r.ocultarmetronomo();
-  r.metronomoactivado = false;
-  r.fader->setVisible(false);
+  r.compasPlayer.ocultarmetronomo();
+  r.compasPlayer.metronomoactivado = false;
+  r.loopPatterns.fader->setVisible(false);
   r.menusubeVantal = false;
-  r.menusube = false;
+  r.compasSideMenu.menusube = false;
   r.styleBrowser.closeClipInfo();
   tapatablao->setVisible(true);
   r.danceList.setIdle(true);
   r.karaoke.hideKaraoke();
   tutoriales->setVisible(false);
   homemovieclip->setVisible(true);
-  r.maspalos->setVisible(false);
+  r.compasPlayer.maspalos->setVisible(false);
 }
 
 }  // namespace velzora

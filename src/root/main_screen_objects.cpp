@@ -18,7 +18,8 @@ void Shell::buildDanceBuilderObjects() {
 
   root().styleBrowser.buildStyleBrowserObjects(place);
   root().danceList.buildDanceListObjects(
-      place, {root().botonmenu, root().clipCatalogue.botonspeed, root().clipCatalogue.botonguitarra, root().styleBrowser.probando2});
+      place, {root().compasSideMenu.botonmenu, root().clipCatalogue.botonspeed, root().clipCatalogue.botonguitarra,
+              root().styleBrowser.probando2});
 
   root().styleBrowser.buildClipInfoPanel(place);
   root().savedDances.buildSavedDancesPanel(place);

@@ -14,9 +14,9 @@
 namespace velzora {
 namespace {
 
-template <auto loop>
-void listenToFrames(AppRoot& app) {
-  app.platform.loop.onFrame([&app] { (app.*loop)(); });
+template <auto loop, class Part>
+void listenToFrames(plat::EventLoop& frames, Part& part) {
+  frames.onFrame([&part] { (part.*loop)(); });
 }
 
 using Objects = std::initializer_list<plat::DisplayObject*>;
@@ -58,29 +58,29 @@ void Shell::setUpMainScreen() {
   platform.loop.removeFrameListener(startupListener_);
   splash->setVisible(false);
 
-  ponercolor = quitarcolor = quitarcolordeltodo = app.IconoPalmass->colorTransform();
+  ponercolor = quitarcolor = quitarcolordeltodo = app.compasPlayer.IconoPalmass->colorTransform();
 
   hide({app.danceList.fader2, app.aviso01});
-  app.showStartLooks();
+  app.compasPlayer.showStartLooks();
 
   platform.keys.onKeyDown([&app](plat::KeyEvent& event) { app.handleBack(event); });
 
-  app.botonquitarmenu->setX(kClosersParkedX);
+  app.compasSideMenu.botonquitarmenu->setX(kClosersParkedX);
   app.botonquitarmenu2->setX(kClosersParkedX);
 
-  listenToFrames<&AppRoot::animatemenu>(app);
-  listenToFrames<&AppRoot::siemprehome>(app);
+  listenToFrames<&CompasSideMenu::animatemenu>(platform.loop, app.compasSideMenu);
+  listenToFrames<&CompasPlayer::siemprehome>(platform.loop, app.compasPlayer);
 
-  app.listenToSideMenu();
-  listen<&AppRoot::irahome>(app, app.BotonHome1, Press);
+  app.compasSideMenu.listenToSideMenu();
+  listen<&AppRoot::irahome>(app, app.compasSideMenu.BotonHome1, Press);
 
   setMultipliers(ponercolor, kSelectedMultiplier);
   setMultipliers(quitarcolor, kNotSelectedMultiplier);
   setMultipliers(quitarcolordeltodo, kUnavailableMultiplier);
 
-  app.greyStartIcons();
+  app.compasPlayer.greyStartIcons();
 
-  app.listenToControls();
+  app.compasPlayer.listenToControls();
 
   hide({app.aviso04online});
   // Saves that cannot reach the disk are told in a notice of the app's own.
@@ -96,13 +96,13 @@ void Shell::setUpMainScreen() {
   app.chequearconexion();
 
   loadingDisplay.hide();
-  hide({app.fader, app.tutoriales});
+  hide({app.loopPatterns.fader, app.tutoriales});
   app.savedDances.closeSavedDances();
-  show({app.movieplay});
+  show({app.compasPlayer.movieplay});
   app.styleBrowser.setUpStyleLists();
   app.danceList.showIdleList();
 
-  listenToFrames<&AppRoot::animatemenuVantal>(app);
+  listenToFrames<&ShellScreens::animatemenuVantal>(platform.loop, app);
   listen<&AppRoot::iravelzora0>(app, app.BotonVelzora, Press);
   listen<&AppRoot::irasolocompas>(app, app.BotonSoloCompas, Press);
   listen<&AppRoot::iratutorial>(app, app.BotonTutorial, Press);
@@ -112,11 +112,11 @@ void Shell::setUpMainScreen() {
   listen<&AppRoot::mostrarmenuVantal>(app, app.botonmenu2, Press);
   listen<&AppRoot::quitarmenuVantal>(app, app.botonquitarmenu2, Click);
 
-  hide({app.moviestop});
-  show({app.movieplay});
+  hide({app.compasPlayer.moviestop});
+  show({app.compasPlayer.movieplay});
 
   app.danceList._mp3_[1] = platform.audio.asset("LDalgu00");
-  app.setSoloCompasStartValues();
+  app.loopPatterns.setSoloCompasStartValues();
 
   wireListDrags(app);
 

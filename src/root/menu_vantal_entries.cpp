@@ -37,7 +37,7 @@ void ShellScreens::irasolocompas() {
   AppRoot& r = root();
   r.menusubeVantal = false;
   root().stopAllSound();
-  r.fader->setVisible(true);
+  r.loopPatterns.fader->setVisible(true);
   r.styleBrowser.closeClipInfo();
   r.karaoke.hideKaraoke();
   tutoriales->setVisible(false);
@@ -47,7 +47,7 @@ void ShellScreens::reproduccion() {
   AppRoot& r = root();
   r.menusubeVantal = false;
   root().stopAllSound();
-  r.fader->setVisible(false);
+  r.loopPatterns.fader->setVisible(false);
   r.styleBrowser.closeClipInfo();
   r.danceList.setIdle(true);
   r.karaoke.hideKaraoke();
@@ -58,7 +58,7 @@ void ShellScreens::irakaraoke() {
   AppRoot& r = root();
   r.menusubeVantal = false;
   root().stopAllSound();
-  r.fader->setVisible(false);
+  r.loopPatterns.fader->setVisible(false);
   tutoriales->setVisible(false);
   r.styleBrowser.closeClipInfo();
   r.karaoke.openKaraoke(r.palocantes);
@@ -69,7 +69,7 @@ void ShellScreens::iratutorial() {
   r.menusubeVantal = false;
   root().stopAllSound();
   tutoriales->setVisible(true);
-  r.fader->setVisible(false);
+  r.loopPatterns.fader->setVisible(false);
   r.styleBrowser.closeClipInfo();
   r.karaoke.hideKaraoke();
 }

@@ -10,7 +10,7 @@ void Shell::stopAllSound() {
   AppRoot& r = root();
   r.platform.audio.stopAll();
   r.loopPlayer.cancelPendingStart();
-  r.cancelSoloCompasStart();
+  r.loopPatterns.cancelSoloCompasStart();
   r.karaoke.cancelKaraokeStarts();
 }
 

@@ -46,7 +46,7 @@ void ShellScreens::buildShellScreens() {
 }
 
 std::size_t ShellScreens::danceBuilderDepth() const {
-  const plat::DisplayObject* lowestOverlay = static_cast<const AppRoot&>(*this).fader;
+  const plat::DisplayObject* lowestOverlay = static_cast<const AppRoot&>(*this).loopPatterns.fader;
   return lowestOverlay->parent()->getChildIndex(lowestOverlay);
 }
 
@@ -62,7 +62,7 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   cover->setArt("backdrop");
   tapatablao = &stage.addChildAt(std::move(cover), 0);
   // The solo-compás panel is made with the compás player's loop panels.
-  stage.setChildIndex(root().fader, 0);
+  stage.setChildIndex(root().loopPatterns.fader, 0);
 
   // The dance builder's own title and menu opener lie under the cover too.
   auto title = std::make_unique<plat::TextField>("titulotablao");
@@ -83,7 +83,7 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   botonmenu2 = &stage.addChildAt(std::move(opener), 0);
 
   // Under the compás player's side menu, which slides over it.
-  logo = &stage.addChildAt(std::make_unique<plat::Clip>("logo", 1), stage.getChildIndex(root().botonquitarmenu));
+  logo = &stage.addChildAt(std::make_unique<plat::Clip>("logo", 1), stage.getChildIndex(root().compasSideMenu.botonquitarmenu));
   logo->setX(250);
   logo->setY(1070);
   logo->setWidth(140);

@@ -17,7 +17,7 @@ void Shell::openStores() {
 
 void Shell::initListState() {
   AppRoot& app = root();
-  app.setListStartValues();
+  app.compasPlayer.setListStartValues();
   app.loopPlayer.setAccompanimentStartValues();
   palocantes = TablaoPalo::None;
   app.clipCatalogue.setSettingStartValues();
@@ -26,9 +26,9 @@ void Shell::initListState() {
 
 void Shell::initPlayerState() {
   AppRoot& app = root();
-  app.loopactivado = false;
-  app.menusube = false;
-  app.setClockStartValues();
+  app.loopPatterns.loopactivado = false;
+  app.compasSideMenu.menusube = false;
+  app.compasPlayer.setClockStartValues();
   app.loopPlayer.setPlayerStartValues();
   app.styleBrowser.setPreviewStartValue();
   app.danceList.setPlayStartValues();

@@ -15,16 +15,16 @@ using compas_testing::CompasApp;
 struct InstrumentCase {
   std::string button;
   bool LoopPlayer::*flag;
-  std::vector<plat::Clip* AppRoot::*> selected;
+  std::vector<plat::Clip* CompasPlayer::*> selected;
 };
 
 void PrintTo(const InstrumentCase& c, std::ostream* os) { *os << c.button; }
 
 class InstrumentTest : public ::testing::TestWithParam<InstrumentCase> {};
 
-std::vector<plat::Clip* AppRoot::*> allIcons() {
-  return {&AppRoot::IconoPalmass, &AppRoot::IconoPalmass2, &AppRoot::IconoCajons, &AppRoot::IconoNudilloss,
-          &AppRoot::IconoPalmasyCajons};
+std::vector<plat::Clip* CompasPlayer::*> allIcons() {
+  return {&CompasPlayer::IconoPalmass, &CompasPlayer::IconoPalmass2, &CompasPlayer::IconoCajons, &CompasPlayer::IconoNudilloss,
+          &CompasPlayer::IconoPalmasyCajons};
 }
 
 TEST_P(InstrumentTest, WhileStoppedSelectsAndStartsThePlayer) {
@@ -36,22 +36,22 @@ TEST_P(InstrumentTest, WhileStoppedSelectsAndStartsThePlayer) {
 
   for (bool LoopPlayer::*flag : {&LoopPlayer::PalmasyCajon, &LoopPlayer::Palmas, &LoopPlayer::Cajon, &LoopPlayer::Nudillos})
     EXPECT_EQ(app.loopPlayer.*flag, flag == c.flag);
-  for (plat::Clip* AppRoot::*icon : allIcons()) {
+  for (plat::Clip* CompasPlayer::*icon : allIcons()) {
     const bool selected = std::find(c.selected.begin(), c.selected.end(), icon) != c.selected.end();
-    EXPECT_EQ((app.*icon)->colorTransform(), selected ? app.ponercolor : app.quitarcolor) << (app.*icon)->name();
+    EXPECT_EQ((app.compasPlayer.*icon)->colorTransform(), selected ? app.ponercolor : app.quitarcolor) << (app.compasPlayer.*icon)->name();
   }
-  EXPECT_TRUE(app.moviestop->visible());
-  EXPECT_FALSE(app.movieplay->visible());
+  EXPECT_TRUE(app.compasPlayer.moviestop->visible());
+  EXPECT_FALSE(app.compasPlayer.movieplay->visible());
   EXPECT_TRUE(t.silentFor(400));
   EXPECT_TRUE(t.soundsFor(400));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryInstrument, InstrumentTest,
-    ::testing::Values(InstrumentCase{"BotonPalmas", &LoopPlayer::Palmas, {&AppRoot::IconoPalmass}},
-                      InstrumentCase{"BotonCajon", &LoopPlayer::Cajon, {&AppRoot::IconoCajons, &AppRoot::IconoPalmass2}},
-                      InstrumentCase{"BotonNudillos", &LoopPlayer::Nudillos, {&AppRoot::IconoNudilloss}},
-                      InstrumentCase{"BotonPalmasyCajon", &LoopPlayer::PalmasyCajon, {&AppRoot::IconoPalmasyCajons}}),
+    ::testing::Values(InstrumentCase{"BotonPalmas", &LoopPlayer::Palmas, {&CompasPlayer::IconoPalmass}},
+                      InstrumentCase{"BotonCajon", &LoopPlayer::Cajon, {&CompasPlayer::IconoCajons, &CompasPlayer::IconoPalmass2}},
+                      InstrumentCase{"BotonNudillos", &LoopPlayer::Nudillos, {&CompasPlayer::IconoNudilloss}},
+                      InstrumentCase{"BotonPalmasyCajon", &LoopPlayer::PalmasyCajon, {&CompasPlayer::IconoPalmasyCajons}}),
     [](const ::testing::TestParamInfo<InstrumentCase>& param) { return param.param.button; });
 
 TEST(Accompaniment, WhilePlayingSwitchesWithoutARestart) {
@@ -73,7 +73,7 @@ TEST(Accompaniment, OnThePaloListOnlyChangesTheChoice) {
   AppRoot& app = t.app();
   t.driver.tap("BotonPalmas");
   EXPECT_TRUE(app.loopPlayer.Palmas);
-  EXPECT_FALSE(app.moviestop->visible());
+  EXPECT_FALSE(app.compasPlayer.moviestop->visible());
   EXPECT_TRUE(t.silentFor(1000));
 }
 
@@ -85,7 +85,7 @@ TEST(Accompaniment, OpeningThePaloListReturnsToPalmasYCajon) {
   t.driver.tap("BotonPalo");
   EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
   EXPECT_FALSE(app.loopPlayer.Nudillos);
-  EXPECT_EQ(app.IconoPalmasyCajons->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.compasPlayer.IconoPalmasyCajons->colorTransform(), app.ponercolor);
   EXPECT_TRUE(t.silentFor(1000));
 }
 
@@ -94,21 +94,21 @@ TEST(Accompaniment, SoleaHasItsOwnSet) {
   AppRoot& app = t.app();
   t.driver.tap("botonsolea");
   t.driver.runFrames(1);
-  EXPECT_FALSE(app.BotonPalmasyCajon->visible());
-  EXPECT_FALSE(app.IconoCajons->visible());
-  EXPECT_TRUE(app.IconoPalmass2->visible());
-  EXPECT_EQ(app.IconoPalmasyCajons->colorTransform(), app.quitarcolordeltodo);
-  EXPECT_EQ(app.IconoPalmass->colorTransform(), app.ponercolor);
-  EXPECT_EQ(app.textocajon->text(), "Sordas");
+  EXPECT_FALSE(app.compasPlayer.BotonPalmasyCajon->visible());
+  EXPECT_FALSE(app.compasPlayer.IconoCajons->visible());
+  EXPECT_TRUE(app.compasPlayer.IconoPalmass2->visible());
+  EXPECT_EQ(app.compasPlayer.IconoPalmasyCajons->colorTransform(), app.quitarcolordeltodo);
+  EXPECT_EQ(app.compasPlayer.IconoPalmass->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.compasPlayer.textocajon->text(), "Sordas");
   // The release of the palo button was not part of this path: the start flag stands.
   EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
 
   t.driver.tap("BotonPalo");
   t.driver.tap("botontientos");
   t.driver.runFrames(1);
-  EXPECT_TRUE(app.BotonPalmasyCajon->visible());
-  EXPECT_FALSE(app.IconoPalmass2->visible());
-  EXPECT_EQ(app.textocajon->text(), "Cajón");
+  EXPECT_TRUE(app.compasPlayer.BotonPalmasyCajon->visible());
+  EXPECT_FALSE(app.compasPlayer.IconoPalmass2->visible());
+  EXPECT_EQ(app.compasPlayer.textocajon->text(), "Cajón");
 }
 
 // Soleá's second palmas icon goes with the compás player's other icons: on
@@ -118,7 +118,7 @@ TEST(Accompaniment, SoleasSecondPalmasIconLeavesWithTheOtherIcons) {
   AppRoot& app = t.app();
   t.driver.tap("botonsolea");
   t.driver.runFrames(1);
-  ASSERT_TRUE(app.IconoPalmass2->visible());
+  ASSERT_TRUE(app.compasPlayer.IconoPalmass2->visible());
   t.driver.tap("botonmenu");
   t.driver.runFrames(20);
   t.driver.tap("BotonHome1");
@@ -127,8 +127,8 @@ TEST(Accompaniment, SoleasSecondPalmasIconLeavesWithTheOtherIcons) {
   t.driver.tap("homemovieclip/botonsolea");
   t.driver.runFrames(2);
   ASSERT_FALSE(app.homemovieclip->visible());
-  ASSERT_FALSE(app.IconoPalmass->visible()) << "the dance builder shows none of the compás player's icons";
-  EXPECT_FALSE(app.IconoPalmass2->visible());
+  ASSERT_FALSE(app.compasPlayer.IconoPalmass->visible()) << "the dance builder shows none of the compás player's icons";
+  EXPECT_FALSE(app.compasPlayer.IconoPalmass2->visible());
 }
 
 // A loop pattern of Soleá leaves Soleá's own set: the cajón tile, labelled
@@ -143,9 +143,9 @@ TEST(Accompaniment, ASoleaLoopPatternGivesTheCajonTileItsDrawingBack) {
   t.driver.tap("Loopssolea/patron2");
   t.driver.runFrames(2);
   ASSERT_EQ(number(app.loopPlayer.palo), 102);
-  EXPECT_EQ(app.textocajon->text(), "Cajón");
-  EXPECT_FALSE(app.IconoPalmass2->visible());
-  EXPECT_TRUE(app.IconoCajons->visible());
+  EXPECT_EQ(app.compasPlayer.textocajon->text(), "Cajón");
+  EXPECT_FALSE(app.compasPlayer.IconoPalmass2->visible());
+  EXPECT_TRUE(app.compasPlayer.IconoCajons->visible());
 }
 
 TEST(Metronome, FirstEntryLoadsAccentOneStopped) {
@@ -159,38 +159,38 @@ TEST(Metronome, FirstEntryLoadsAccentOneStopped) {
 
   EXPECT_EQ(number(app.loopPlayer.palo), 20);
   EXPECT_EQ(t.sampleName(), "AudioMetronomo1160");
-  EXPECT_EQ(app.Titulo->text(), "Metrónomo");
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), "Metrónomo");
   EXPECT_EQ(app.loopPlayer.velocidadminima, 60);
   EXPECT_EQ(app.loopPlayer.velocidadmaxima, 260);
   EXPECT_EQ(app.loopPlayer.velocidadinicial, 160);
   EXPECT_DOUBLE_EQ(app.loopPlayer.fader1->slider->x(), 75);
   EXPECT_TRUE(app.loopPlayer.Acento[1]);
   EXPECT_FALSE(app.loopPlayer.Acento[2] || app.loopPlayer.Acento[3] || app.loopPlayer.Acento[4]);
-  EXPECT_TRUE(app.metronomoactivado);
-  EXPECT_FALSE(app.menusube);
-  EXPECT_EQ(app.botonquitarmenu->x(), -500);
+  EXPECT_TRUE(app.compasPlayer.metronomoactivado);
+  EXPECT_FALSE(app.compasSideMenu.menusube);
+  EXPECT_EQ(app.compasSideMenu.botonquitarmenu->x(), -500);
   for (int n = 1; n <= 4; ++n) {
-    EXPECT_EQ(app.BotonAcento[std::size_t(n)]->y(), 400);
-    EXPECT_EQ(app.Imagen2Acento[std::size_t(n)]->y(), 400);
+    EXPECT_EQ(app.compasPlayer.BotonAcento[std::size_t(n)]->y(), 400);
+    EXPECT_EQ(app.compasPlayer.Imagen2Acento[std::size_t(n)]->y(), 400);
   }
-  EXPECT_TRUE(app.movieplay->visible());
-  EXPECT_FALSE(app.moviestop->visible());
+  EXPECT_TRUE(app.compasPlayer.movieplay->visible());
+  EXPECT_FALSE(app.compasPlayer.moviestop->visible());
   t.driver.release("BotonMetronomo");
   EXPECT_TRUE(t.silentFor(1000));
-  EXPECT_TRUE(app.TextoAcento2->visible());
+  EXPECT_TRUE(app.compasPlayer.TextoAcento2->visible());
 }
 
 TEST(Metronome, AnAccentPressSilencesAndItsReleaseRestarts) {
   CompasApp t;
   AppRoot& app = t.app();
-  app.mostrarmetronomo();
+  app.compasPlayer.mostrarmetronomo();
   t.driver.runFrames(1);
   t.driver.press("BotonAcento3");
   EXPECT_TRUE(app.loopPlayer.Acento[3]);
   EXPECT_FALSE(app.loopPlayer.Acento[1]);
-  EXPECT_EQ(app.Imagen2Acento[3]->colorTransform(), app.ponercolor);
-  EXPECT_EQ(app.Imagen2Acento[1]->colorTransform(), app.quitarcolor);
-  EXPECT_TRUE(app.moviestop->visible());
+  EXPECT_EQ(app.compasPlayer.Imagen2Acento[3]->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.compasPlayer.Imagen2Acento[1]->colorTransform(), app.quitarcolor);
+  EXPECT_TRUE(app.compasPlayer.moviestop->visible());
   EXPECT_TRUE(t.silentFor(300));
   t.driver.release("BotonAcento3");
   EXPECT_TRUE(t.silentFor(450));
@@ -205,27 +205,27 @@ TEST(Metronome, AnAccentPressSilencesAndItsReleaseRestarts) {
 TEST(Metronome, ReentryKeepsTheLastAccentBesideAccentOne) {
   CompasApp t;
   AppRoot& app = t.app();
-  app.mostrarmetronomo();
-  app.acento(3);
-  app.mostrarpalo();
-  app.mostrarmetronomo();
+  app.compasPlayer.mostrarmetronomo();
+  app.compasPlayer.acento(3);
+  app.compasPlayer.mostrarpalo();
+  app.compasPlayer.mostrarmetronomo();
   EXPECT_TRUE(app.loopPlayer.Acento[1]);
   EXPECT_TRUE(app.loopPlayer.Acento[3]);
-  EXPECT_EQ(app.Imagen2Acento[3]->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.compasPlayer.Imagen2Acento[3]->colorTransform(), app.ponercolor);
 }
 
 TEST(Metronome, EntryWhileOnKeepsTitleTempoAndSound) {
   CompasApp t;
   AppRoot& app = t.app();
-  app.mostrarmetronomo();
-  app.playaction();
+  app.compasPlayer.mostrarmetronomo();
+  app.compasPlayer.playaction();
   t.driver.runMs(700);
-  app.mostrarreloj();
+  app.compasPlayer.mostrarreloj();
   app.loopPlayer.fader1->slider->setX(150);
   t.driver.runFrames(1);
-  app.mostrarmetronomo();
-  EXPECT_EQ(app.reloj, 1);
-  EXPECT_EQ(app.Titulo->text(), "Metrónomo");
+  app.compasPlayer.mostrarmetronomo();
+  EXPECT_EQ(app.compasPlayer.reloj, 1);
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), "Metrónomo");
   EXPECT_EQ(app.loopPlayer.velocidadactual, 260);
   EXPECT_TRUE(t.soundsFor(200));
 }

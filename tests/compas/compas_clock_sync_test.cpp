@@ -39,10 +39,10 @@ struct Palo {
   std::set<std::string> accented;  // the counts the clock shows as an accent sounds
 };
 
-BeatClock& clock12(AppRoot& app) { return *app.Relojitode12; }
-BeatClock& clock4(AppRoot& app) { return *app.Relojitode4; }
-BeatClock& clock5(AppRoot& app) { return *app.Relojitode5; }
-BeatClock& clock3(AppRoot& app) { return *app.Relojitode3; }
+BeatClock& clock12(AppRoot& app) { return *app.compasPlayer.Relojitode12; }
+BeatClock& clock4(AppRoot& app) { return *app.compasPlayer.Relojitode4; }
+BeatClock& clock5(AppRoot& app) { return *app.compasPlayer.Relojitode5; }
+BeatClock& clock3(AppRoot& app) { return *app.compasPlayer.Relojitode3; }
 
 // The compás player over the build's assets, as a first launch opens it.
 class Player {

@@ -36,27 +36,27 @@ TEST_P(FurtherPaloTest, LoadsItsBasePaloAndThenTakesTheTitle) {
   t.driver.tap("botonmenu");
   t.driver.runFrames(10);
   t.driver.press("Botonmaspalos");
-  EXPECT_TRUE(app.maspalos->visible());
-  EXPECT_FALSE(app.menusube);
-  EXPECT_EQ(app.Titulo->text(), "Palos");
+  EXPECT_TRUE(app.compasPlayer.maspalos->visible());
+  EXPECT_FALSE(app.compasSideMenu.menusube);
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), "Palos");
   t.driver.release("Botonmaspalos");
   t.driver.runFrames(10);
 
   t.driver.press("maspalos/" + buttonName(c.button));
-  EXPECT_FALSE(app.maspalos->visible());
+  EXPECT_FALSE(app.compasPlayer.maspalos->visible());
   EXPECT_EQ(number(app.loopPlayer.palo), c.baseCode);
-  EXPECT_EQ(app.Titulo->text(), c.baseTitle);
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), c.baseTitle);
   EXPECT_EQ(t.sampleName(), c.baseLoop);
-  EXPECT_TRUE(app.mas->visible());
-  EXPECT_TRUE(app.movieplay->visible());
+  EXPECT_TRUE(app.loopPatterns.mas->visible());
+  EXPECT_TRUE(app.compasPlayer.movieplay->visible());
   t.driver.runMs(10);
-  EXPECT_EQ(app.Titulo->text(), c.name);
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), c.name);
   t.driver.release("maspalos/" + buttonName(c.button));
   EXPECT_TRUE(t.silentFor(1000));
 
   t.driver.tap("movieplay/botonplay");
   EXPECT_TRUE(t.soundsFor(1000));
-  EXPECT_EQ(app.Titulo->text(), c.name);
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,23 +86,23 @@ TEST(FurtherPalos, TheListKeepsTheChosenAccompaniment) {
   AppRoot& app = t.app();
   t.driver.tap("botontangos");
   t.driver.tap("BotonNudillos");
-  app.iramaspalos();
+  app.compasPlayer.iramaspalos();
   EXPECT_TRUE(t.silentFor(1000));
   t.driver.tap("maspalos/boton09");
   EXPECT_TRUE(app.loopPlayer.Nudillos);
-  EXPECT_EQ(app.IconoPalmasyCajons->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.compasPlayer.IconoPalmasyCajons->colorTransform(), app.ponercolor);
 }
 
 TEST(FurtherPalos, TwoPressesBeforeTheTimerBothWriteTheSecondName) {
   CompasApp t;
   AppRoot& app = t.app();
-  app.iramaspalos();
-  app.maspalos->maspalos(8);
-  app.maspalos->maspalos(11);
+  app.compasPlayer.iramaspalos();
+  app.compasPlayer.maspalos->maspalos(8);
+  app.compasPlayer.maspalos->maspalos(11);
   t.driver.runMs(5);
-  EXPECT_EQ(app.Titulo->text(), "Palos");
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), "Palos");
   t.driver.runMs(10);
-  EXPECT_EQ(app.Titulo->text(), "Mariana");
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), "Mariana");
 }
 
 }  // namespace

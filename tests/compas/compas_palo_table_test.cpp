@@ -39,19 +39,19 @@ TEST_P(PaloEntryTest, LoadsItsPaloWithoutSound) {
   // Before the loop choice's next frame, the chooser's own sample stands.
   EXPECT_EQ(t.sampleName(), c.firstLoop);
   EXPECT_EQ(number(app.loopPlayer.palo), c.loopCode);
-  EXPECT_EQ(app.Titulo->text(), c.title);
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), c.title);
   EXPECT_EQ(app.loopPlayer.velocidadminima, c.minimum);
   EXPECT_EQ(app.loopPlayer.velocidadmaxima, c.maximum);
   EXPECT_EQ(app.loopPlayer.velocidadinicial, c.initial);
   EXPECT_DOUBLE_EQ(app.loopPlayer.fader1->slider->x(), c.knobX);
-  EXPECT_EQ(app.NubeNegra->x(), 500);
-  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 1500);
-  EXPECT_EQ(app.paloListButton("botonbuleriasal12")->x(), 1000);
-  EXPECT_FALSE(app.palosactivados);
+  EXPECT_EQ(app.compasPlayer.NubeNegra->x(), 500);
+  EXPECT_EQ(app.compasPlayer.paloListButton("botonalegrias")->x(), 1500);
+  EXPECT_EQ(app.compasPlayer.paloListButton("botonbuleriasal12")->x(), 1000);
+  EXPECT_FALSE(app.compasPlayer.palosactivados);
   EXPECT_TRUE(app.loopPlayer.fader1->visible());
-  EXPECT_TRUE(app.movieplay->visible());
-  EXPECT_FALSE(app.moviestop->visible());
-  EXPECT_EQ(app.mas->visible(), c.showsLoopsButton);
+  EXPECT_TRUE(app.compasPlayer.movieplay->visible());
+  EXPECT_FALSE(app.compasPlayer.moviestop->visible());
+  EXPECT_EQ(app.loopPatterns.mas->visible(), c.showsLoopsButton);
 
   t.driver.release(c.entry);
   // The knob preset gives back the initial tempo, and nothing plays.
@@ -82,17 +82,17 @@ TEST(PaloList, TheBuleriasEntryOpensTheSubmenuAndThePaloButtonReturns) {
   CompasApp t;
   AppRoot& app = t.app();
   t.driver.tap("botonbulerias");
-  EXPECT_EQ(app.Titulo->text(), "Bulerías");
-  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 1500);
-  EXPECT_EQ(app.paloListButton("botonbuleriasjerez")->x(), 150);
-  EXPECT_EQ(app.paloListLabel("TextoBuleriasJerez1")->x(), 145);
-  EXPECT_TRUE(app.palosactivados);
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), "Bulerías");
+  EXPECT_EQ(app.compasPlayer.paloListButton("botonalegrias")->x(), 1500);
+  EXPECT_EQ(app.compasPlayer.paloListButton("botonbuleriasjerez")->x(), 150);
+  EXPECT_EQ(app.compasPlayer.paloListLabel("TextoBuleriasJerez1")->x(), 145);
+  EXPECT_TRUE(app.compasPlayer.palosactivados);
 
   t.driver.tap("BotonPalo");
-  EXPECT_EQ(app.Titulo->text(), "Palos");
-  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 170);
-  EXPECT_EQ(app.paloListButton("botonbuleriasjerez")->x(), 1000);
-  EXPECT_EQ(app.NubeNegra->x(), 60);
+  EXPECT_EQ(app.compasPlayer.Titulo->text(), "Palos");
+  EXPECT_EQ(app.compasPlayer.paloListButton("botonalegrias")->x(), 170);
+  EXPECT_EQ(app.compasPlayer.paloListButton("botonbuleriasjerez")->x(), 1000);
+  EXPECT_EQ(app.compasPlayer.NubeNegra->x(), 60);
 }
 
 TEST(PaloList, ThePaloButtonStopsTheLoopAndKeepsTheLastCode) {
@@ -105,10 +105,10 @@ TEST(PaloList, ThePaloButtonStopsTheLoopAndKeepsTheLastCode) {
   t.driver.tap("BotonPalo");
   EXPECT_TRUE(t.silentFor(1000));
   EXPECT_EQ(number(app.loopPlayer.palo), 1);
-  EXPECT_FALSE(app.movieplay->visible());
-  EXPECT_FALSE(app.moviestop->visible());
+  EXPECT_FALSE(app.compasPlayer.movieplay->visible());
+  EXPECT_FALSE(app.compasPlayer.moviestop->visible());
   EXPECT_FALSE(app.loopPlayer.fader1->visible());
-  EXPECT_FALSE(app.mas->visible());
+  EXPECT_FALSE(app.loopPatterns.mas->visible());
 }
 
 TEST(PaloList, AChoiceAfterPlayingLeavesThePlayerStopped) {
@@ -118,7 +118,7 @@ TEST(PaloList, AChoiceAfterPlayingLeavesThePlayerStopped) {
   t.driver.tap("BotonPalo");
   t.driver.tap("botonrumba");
   EXPECT_TRUE(t.silentFor(1500));
-  EXPECT_TRUE(t.app().movieplay->visible());
+  EXPECT_TRUE(t.app().compasPlayer.movieplay->visible());
 }
 
 // The list and the submenu stand top to bottom in this order, each label
@@ -148,8 +148,8 @@ TEST(PaloList, TheEntriesStandTopToBottomUnderTheirNames) {
   for (const auto& list : lists) {
     double above = -1;
     for (const Entry& entry : list) {
-      plat::Button* button = app.paloListButton(entry.button);
-      plat::Clip* label = app.paloListLabel(entry.label);
+      plat::Button* button = app.compasPlayer.paloListButton(entry.button);
+      plat::Clip* label = app.compasPlayer.paloListLabel(entry.label);
       ASSERT_TRUE(button && label) << entry.button;
       EXPECT_GT(button->y(), above) << entry.button;
       EXPECT_EQ(label->y(), button->y()) << entry.label;

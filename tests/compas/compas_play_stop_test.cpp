@@ -15,14 +15,14 @@ TEST(PlayStop, PlayStartsAfterTheDelayAndStopSilences) {
   AppRoot& app = t.app();
   t.driver.tap("botonalegrias");
   t.driver.tap("movieplay/botonplay");
-  EXPECT_TRUE(app.moviestop->visible());
-  EXPECT_FALSE(app.movieplay->visible());
+  EXPECT_TRUE(app.compasPlayer.moviestop->visible());
+  EXPECT_FALSE(app.compasPlayer.movieplay->visible());
   EXPECT_TRUE(t.silentFor(400));
   EXPECT_TRUE(t.soundsFor(1000));
 
   t.driver.tap("moviestop/botonstop");
-  EXPECT_TRUE(app.movieplay->visible());
-  EXPECT_FALSE(app.moviestop->visible());
+  EXPECT_TRUE(app.compasPlayer.movieplay->visible());
+  EXPECT_FALSE(app.compasPlayer.moviestop->visible());
   t.driver.runMs(20);  // what the sound card had queued
   EXPECT_TRUE(t.silentFor(2000));
 }
@@ -62,8 +62,8 @@ TEST(PlayStop, TapsBeyondTheStageEdgesLeaveThePlayingPaloAlone) {
                           plat::Point{-200, 600}, plat::Point{320, 1600}})
     t.driver.tapAt(off);
   EXPECT_EQ(number(app.loopPlayer.palo), 1);
-  EXPECT_TRUE(app.moviestop->visible());
-  EXPECT_FALSE(app.movieplay->visible());
+  EXPECT_TRUE(app.compasPlayer.moviestop->visible());
+  EXPECT_FALSE(app.compasPlayer.movieplay->visible());
   EXPECT_TRUE(t.soundsFor(500));
 }
 
@@ -84,12 +84,12 @@ TEST_P(ClockChoiceTest, TheClockEntryCallsUpThePalosClock) {
   t.driver.tap("botonmenu");
   t.driver.runFrames(10);
   t.driver.press("BotonReloj");
-  EXPECT_EQ(app.reloj, 2);
+  EXPECT_EQ(app.compasPlayer.reloj, 2);
   EXPECT_TRUE(t.driver.platform().device.keepAwake());
-  EXPECT_FALSE(app.menusube);
-  EXPECT_EQ(app.botonquitarmenu->x(), -500);
-  for (plat::Clip* clock : {static_cast<plat::Clip*>(app.Relojitode12), static_cast<plat::Clip*>(app.Relojitode3),
-                            static_cast<plat::Clip*>(app.Relojitode4), static_cast<plat::Clip*>(app.Relojitode5)}) {
+  EXPECT_FALSE(app.compasSideMenu.menusube);
+  EXPECT_EQ(app.compasSideMenu.botonquitarmenu->x(), -500);
+  for (plat::Clip* clock : {static_cast<plat::Clip*>(app.compasPlayer.Relojitode12), static_cast<plat::Clip*>(app.compasPlayer.Relojitode3),
+                            static_cast<plat::Clip*>(app.compasPlayer.Relojitode4), static_cast<plat::Clip*>(app.compasPlayer.Relojitode5)}) {
     const bool called = clock->name() == c.clock;
     EXPECT_EQ(clock->x(), called ? 240 : 1000) << clock->name();
     if (called) {
@@ -114,17 +114,17 @@ TEST(BeatClock, ASecondPressOrATapOnTheClockHidesItAndLetsTheScreenSleep) {
   CompasApp t;
   AppRoot& app = t.app();
   t.driver.tap("botonsolea");
-  app.mostrarreloj();
-  ASSERT_EQ(app.Relojitode12->x(), 240);
-  app.mostrarreloj();
-  EXPECT_EQ(app.reloj, 1);
-  EXPECT_EQ(app.Relojitode12->x(), 1000);
+  app.compasPlayer.mostrarreloj();
+  ASSERT_EQ(app.compasPlayer.Relojitode12->x(), 240);
+  app.compasPlayer.mostrarreloj();
+  EXPECT_EQ(app.compasPlayer.reloj, 1);
+  EXPECT_EQ(app.compasPlayer.Relojitode12->x(), 1000);
   EXPECT_FALSE(t.driver.platform().device.keepAwake());
 
-  app.mostrarreloj();
+  app.compasPlayer.mostrarreloj();
   t.driver.tap("Relojitode12/botonreloj");
-  EXPECT_EQ(app.reloj, 1);
-  EXPECT_EQ(app.Relojitode12->x(), 1000);
+  EXPECT_EQ(app.compasPlayer.reloj, 1);
+  EXPECT_EQ(app.compasPlayer.Relojitode12->x(), 1000);
   EXPECT_FALSE(t.driver.platform().device.keepAwake());
 }
 
@@ -133,11 +133,11 @@ TEST(BeatClock, StopLeavesTheClockInPlace) {
   AppRoot& app = t.app();
   t.driver.tap("botonseguiriya");
   t.driver.tap("movieplay/botonplay");
-  app.mostrarreloj();
+  app.compasPlayer.mostrarreloj();
   t.driver.runMs(1500);
   t.driver.tap("moviestop/botonstop");
-  EXPECT_EQ(app.reloj, 2);
-  EXPECT_EQ(app.Relojitode5->x(), 240);
+  EXPECT_EQ(app.compasPlayer.reloj, 2);
+  EXPECT_EQ(app.compasPlayer.Relojitode5->x(), 240);
   EXPECT_TRUE(t.driver.platform().device.keepAwake());
 }
 
@@ -146,8 +146,8 @@ TEST(BeatClock, OnThePaloListShowsTheLastPalosClock) {
   AppRoot& app = t.app();
   t.driver.tap("botonrumba");
   t.driver.tap("BotonPalo");
-  app.mostrarreloj();
-  EXPECT_EQ(app.Relojitode4->x(), 240);
+  app.compasPlayer.mostrarreloj();
+  EXPECT_EQ(app.compasPlayer.Relojitode4->x(), 240);
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ class PatternsLoopsButtonTest : public ::testing::Test {
 
   void tapLoopsButtonWith(int code) {
     app.app().loopPlayer.palo = LoopCode{code};
-    app.app().mas->setVisible(true);
+    app.app().loopPatterns.mas->setVisible(true);
     app.driver.tap("mas/botonmas");
   }
 
   int openPanels() {
     int open = 0;
-    for (LoopsPanel* panel : app.app().loopPanels()) open += panel->visible() ? 1 : 0;
+    for (LoopsPanel* panel : app.app().loopPatterns.loopPanels()) open += panel->visible() ? 1 : 0;
     return open;
   }
 
@@ -34,35 +34,39 @@ class PatternsLoopsButtonTest : public ::testing::Test {
 
 TEST_F(PatternsLoopsButtonTest, OpensThePanelOfTheCurrentCodesFamily) {
   AppRoot& root = app.app();
-  const std::pair<int, LoopsPanel* AppRoot::*> cases[] = {
-      {1, &AppRoot::Loopsalegrias},         {13, &AppRoot::Loopsalegrias},       {111, &AppRoot::Loopsalegrias},
-      {23, &AppRoot::Loopsbuleriasdejerez}, {236, &AppRoot::Loopsbuleriasdejerez}, {4, &AppRoot::Loopsbuleriasalgolpe},
-      {44, &AppRoot::Loopsbuleriasalgolpe}, {21, &AppRoot::Loopsbuleriasen12},   {2, &AppRoot::Loopsbuleriasen12},
-      {9, &AppRoot::Loopstangos},           {95, &AppRoot::Loopstangos},         {6, &AppRoot::Loopstientos},
-      {63, &AppRoot::Loopstientos},         {3, &AppRoot::Loopsfandangos},       {34, &AppRoot::Loopsfandangos},
-      {7, &AppRoot::Loopssevillanas},       {71, &AppRoot::Loopssevillanas},     {0, &AppRoot::Loopssolea},
-      {102, &AppRoot::Loopssolea},          {5, &AppRoot::Loopsseguiriya},       {53, &AppRoot::Loopsseguiriya},
-      {8, &AppRoot::Loopsrumba},            {83, &AppRoot::Loopsrumba},
+  const std::pair<int, LoopsPanel* LoopPatterns::*> cases[] = {
+      {1, &LoopPatterns::Loopsalegrias}, {13, &LoopPatterns::Loopsalegrias},
+      {111, &LoopPatterns::Loopsalegrias}, {23, &LoopPatterns::Loopsbuleriasdejerez},
+      {236, &LoopPatterns::Loopsbuleriasdejerez}, {4, &LoopPatterns::Loopsbuleriasalgolpe},
+      {44, &LoopPatterns::Loopsbuleriasalgolpe}, {21, &LoopPatterns::Loopsbuleriasen12},
+      {2, &LoopPatterns::Loopsbuleriasen12}, {9, &LoopPatterns::Loopstangos},
+      {95, &LoopPatterns::Loopstangos}, {6, &LoopPatterns::Loopstientos},
+      {63, &LoopPatterns::Loopstientos}, {3, &LoopPatterns::Loopsfandangos},
+      {34, &LoopPatterns::Loopsfandangos}, {7, &LoopPatterns::Loopssevillanas},
+      {71, &LoopPatterns::Loopssevillanas}, {0, &LoopPatterns::Loopssolea},
+      {102, &LoopPatterns::Loopssolea}, {5, &LoopPatterns::Loopsseguiriya},
+      {53, &LoopPatterns::Loopsseguiriya}, {8, &LoopPatterns::Loopsrumba},
+      {83, &LoopPatterns::Loopsrumba},
   };
   for (const auto& [code, field] : cases) {
     SCOPED_TRACE("code " + std::to_string(code));
-    for (LoopsPanel* panel : root.loopPanels()) panel->setVisible(false);
-    root.loopactivado = false;
+    for (LoopsPanel* panel : root.loopPatterns.loopPanels()) panel->setVisible(false);
+    root.loopPatterns.loopactivado = false;
     tapLoopsButtonWith(code);
-    EXPECT_TRUE((root.*field)->visible());
+    EXPECT_TRUE((root.loopPatterns.*field)->visible());
     EXPECT_EQ(openPanels(), 1);
-    EXPECT_FALSE(root.mas->visible());
-    EXPECT_TRUE(root.loopactivado);
+    EXPECT_FALSE(root.loopPatterns.mas->visible());
+    EXPECT_TRUE(root.loopPatterns.loopactivado);
   }
 }
 
 TEST_F(PatternsLoopsButtonTest, FromAPaloToItsPanelAndAPatternByTouchAlone) {
   AppRoot& root = app.app();
-  root.cargarpalo(paloEntry(PaloIndex::Alegrias));
+  root.compasPlayer.cargarpalo(paloEntry(PaloIndex::Alegrias));
   app.driver.runFrames(1);
-  ASSERT_TRUE(root.mas->visible());
+  ASSERT_TRUE(root.loopPatterns.mas->visible());
   app.driver.tap("mas/botonmas");
-  ASSERT_TRUE(root.Loopsalegrias->visible());
+  ASSERT_TRUE(root.loopPatterns.Loopsalegrias->visible());
   app.driver.tap("Loopsalegrias/patron4");
   EXPECT_EQ(number(root.loopPlayer.palo), 14);
   app.driver.runMs(700);
@@ -74,32 +78,32 @@ TEST_F(PatternsLoopsButtonTest, ACodeOfNoFamilyOpensNothingButStillHidesTheButto
   for (int code : {20, 10, 1000}) {
     tapLoopsButtonWith(code);
     EXPECT_EQ(openPanels(), 0) << code;
-    EXPECT_FALSE(root.mas->visible());
-    EXPECT_TRUE(root.loopactivado);
+    EXPECT_FALSE(root.loopPatterns.mas->visible());
+    EXPECT_TRUE(root.loopPatterns.loopactivado);
   }
 }
 
 TEST_F(PatternsLoopsButtonTest, SoleaPatternThreeLeadsBackToTheAlegriasPanelWithNoIconLit) {
   AppRoot& root = app.app();
-  root.Loopssolea->setVisible(true);
+  root.loopPatterns.Loopssolea->setVisible(true);
   app.driver.tap("Loopssolea/patron3");
-  EXPECT_EQ(root.Loopssolea->Loop(3)->colorTransform(), root.ponercolor);
-  root.Loopssolea->setVisible(false);
-  root.mas->setVisible(true);
+  EXPECT_EQ(root.loopPatterns.Loopssolea->Loop(3)->colorTransform(), root.ponercolor);
+  root.loopPatterns.Loopssolea->setVisible(false);
+  root.loopPatterns.mas->setVisible(true);
   app.driver.tap("mas/botonmas");
-  EXPECT_TRUE(root.Loopsalegrias->visible());
-  EXPECT_FALSE(root.Loopssolea->visible());
-  for (int n = 1; n <= root.Loopsalegrias->patternCount(); ++n)
-    EXPECT_EQ(root.Loopsalegrias->Loop(n)->colorTransform(), root.quitarcolor) << n;
+  EXPECT_TRUE(root.loopPatterns.Loopsalegrias->visible());
+  EXPECT_FALSE(root.loopPatterns.Loopssolea->visible());
+  for (int n = 1; n <= root.loopPatterns.Loopsalegrias->patternCount(); ++n)
+    EXPECT_EQ(root.loopPatterns.Loopsalegrias->Loop(n)->colorTransform(), root.quitarcolor) << n;
 }
 
 TEST_F(PatternsLoopsButtonTest, OpeningAPanelLeavesThePlayingLoopAlone) {
   AppRoot& root = app.app();
-  root.Loopstangos->setVisible(true);
+  root.loopPatterns.Loopstangos->setVisible(true);
   app.driver.tap("Loopstangos/patron1");
   app.driver.runMs(700);
-  root.Loopstangos->setVisible(false);
-  root.mas->setVisible(true);
+  root.loopPatterns.Loopstangos->setVisible(false);
+  root.loopPatterns.mas->setVisible(true);
   app.driver.tap("mas/botonmas");
   const double tapped = app.driver.nowMs();
   app.driver.runMs(300);
@@ -121,7 +125,7 @@ TEST_F(PatternsLoopsButtonTest, TheTapWritesTheStoreAtOnce) {
   AppRoot& root = app.app();
   app.driver.platform().loop.post([&root] { root.so->set("aviso01mostrado", false); });
   app.driver.runMs(1);
-  root.mas->mas();
+  root.loopPatterns.mas->mas();
   plat::StoreFile file(app.driver.settings().dataDir);
   EXPECT_EQ(file.load(root.so->name()).at("aviso01mostrado"), plat::StoreValue(true));
 }

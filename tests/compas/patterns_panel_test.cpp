@@ -99,8 +99,8 @@ TEST_F(PatternsPanelTest, EveryPatternLoadsItsRowAndPlaysAtTheTempoOfItsKnobPres
     EXPECT_EQ(root.loopPlayer.velocidadactual, c.base);
     EXPECT_EQ(app.nameOf(root.loopPlayer._mp3), c.firstLoop);
     EXPECT_EQ(root.loopPlayer.fader1->slider->x(), c.knobX);
-    EXPECT_TRUE(root.moviestop->visible());
-    EXPECT_FALSE(root.movieplay->visible());
+    EXPECT_TRUE(root.compasPlayer.moviestop->visible());
+    EXPECT_FALSE(root.compasPlayer.movieplay->visible());
     LoopsPanel& open = panel(c.panel);
     for (int n = 1; n <= open.patternCount(); ++n)
       EXPECT_EQ(open.Loop(n)->colorTransform(), n == c.n ? root.ponercolor : root.quitarcolor) << "icon " << n;
@@ -135,8 +135,8 @@ TEST_F(PatternsPanelTest, APressStartsTheLoopAfterTheLoopPlayersGapAndTheLastOfT
   app.driver.runMs(800);
   EXPECT_GT(app.peakHeard(pressed + 550, pressed + 800), 0.0f);
   EXPECT_EQ(number(root.loopPlayer.palo), 83);
-  EXPECT_EQ(root.Loopsrumba->Loop(2)->colorTransform(), root.quitarcolor);
-  EXPECT_EQ(root.Loopsrumba->Loop(3)->colorTransform(), root.ponercolor);
+  EXPECT_EQ(root.loopPatterns.Loopsrumba->Loop(2)->colorTransform(), root.quitarcolor);
+  EXPECT_EQ(root.loopPatterns.Loopsrumba->Loop(3)->colorTransform(), root.ponercolor);
 }
 
 // An open panel leaves the side menu's opener whole, so the menu is at hand
@@ -144,17 +144,17 @@ TEST_F(PatternsPanelTest, APressStartsTheLoopAfterTheLoopPlayersGapAndTheLastOfT
 TEST_F(PatternsPanelTest, WithAnyPanelOpenTheSideMenuOpens) {
   AppRoot& root = app.app();
   const plat::Stage& stage = app.driver.platform().stage;
-  const plat::Rect opener = root.botonmenu->globalContentRect();
-  for (LoopsPanel* open : root.loopPanels()) {
+  const plat::Rect opener = root.compasSideMenu.botonmenu->globalContentRect();
+  for (LoopsPanel* open : root.loopPatterns.loopPanels()) {
     SCOPED_TRACE(open->name());
     open->setVisible(true);
     for (double x = opener.x; x < opener.x + opener.width; x += 3)
       for (double y = opener.y; y < opener.y + opener.height; y += 3)
-        ASSERT_EQ(stage.hitTest(x, y), root.botonmenu) << x << "," << y;
+        ASSERT_EQ(stage.hitTest(x, y), root.compasSideMenu.botonmenu) << x << "," << y;
     app.driver.press("botonmenu");
-    EXPECT_TRUE(root.menusube);
+    EXPECT_TRUE(root.compasSideMenu.menusube);
     app.driver.release("botonmenu");
-    root.quitarmenu();
+    root.compasSideMenu.quitarmenu();
     app.driver.runFrames(10);
     open->setVisible(false);
   }

@@ -18,11 +18,11 @@ class SoloCompasPanelTest : public ::testing::Test {
   void enter(const char* homeEntry) {
     app.driver.tap(std::string("homemovieclip/") + homeEntry);
     app.driver.runFrames(2);
-    app.app().fader->setVisible(true);
+    app.app().loopPatterns.fader->setVisible(true);
     app.driver.runFrames(1);
   }
 
-  FaderSoloCompas_38& panel() { return *app.app().fader; }
+  FaderSoloCompas_38& panel() { return *app.app().loopPatterns.fader; }
 
   void knobAt(double x) {
     panel().slider->setX(x);
@@ -87,7 +87,7 @@ TEST_F(SoloCompasPanelTest, TheKnobMapsToTempoWithTheFadersFactor) {
   AppRoot& root = app.app();
   for (auto [knob, tempo] : {std::pair{0.0, 120}, {0.49, 120}, {0.5, 121}, {149.0, 239}, {150.0, 240}}) {
     knobAt(knob);
-    EXPECT_EQ(root.velocidadactualsolocompas, tempo) << knob;
+    EXPECT_EQ(root.loopPatterns.velocidadactualsolocompas, tempo) << knob;
     EXPECT_EQ(soloCompasTempo(knob, 120, 240), tempo);
   }
 }
@@ -98,7 +98,7 @@ TEST_F(SoloCompasPanelTest, AnotherPaloKeepsTheRangeAndTheChoice) {
   AppRoot& root = app.app();
   root.palocantes = TablaoPalo{1000};
   knobAt(0);
-  EXPECT_EQ(root.velocidadminimasolocompas, 120);
+  EXPECT_EQ(root.loopPatterns.velocidadminimasolocompas, 120);
   EXPECT_EQ(app.nameOf(panel().SonidoSoloCompas), "Alsc170");
   EXPECT_EQ(panel().displayvelocidadsolocompas->text(), "170");
 }

@@ -60,7 +60,7 @@ TEST(DanceStop, LeavesTheListIdleWithPrimedChannelsAndHoldsTheFaderFor50Ms) {
   EXPECT_EQ(app.danceList.volumeAdjust.volume, 0);
   for (plat::DisplayObject* control : idleControls(app)) EXPECT_TRUE(control->visible()) << control->name();
   // The compás player's menu opener is not brought into the dance builder.
-  EXPECT_FALSE(app.botonmenu->visible());
+  EXPECT_FALSE(app.compasSideMenu.botonmenu->visible());
   // The pause clip is requested, offline too, and nothing else.
   const auto& requests = t.driver.host().streams.requests();
   ASSERT_EQ(requests.size(), requestsBefore + 1);

@@ -23,7 +23,7 @@ struct ClockFixture : ::testing::Test {
     for (plat::Clip* clock : clocks()) clock->gotoAndStop(3);
   }
   std::array<plat::Clip*, 4> clocks() const {
-    return {app->Relojitode12, app->Relojitode4, app->Relojitode5, app->Relojitode3};
+    return {app->compasPlayer.Relojitode12, app->compasPlayer.Relojitode4, app->compasPlayer.Relojitode5, app->compasPlayer.Relojitode3};
   }
   std::unique_ptr<plat::TestDriver> driver;
   AppRoot* app = nullptr;
@@ -43,13 +43,13 @@ struct TickCase {
 plat::Clip* clockOf(const AppRoot& app, Dial dial) {
   switch (dial) {
     case Dial::Relojitode12:
-      return app.Relojitode12;
+      return app.compasPlayer.Relojitode12;
     case Dial::Relojitode4:
-      return app.Relojitode4;
+      return app.compasPlayer.Relojitode4;
     case Dial::Relojitode5:
-      return app.Relojitode5;
+      return app.compasPlayer.Relojitode5;
     case Dial::Relojitode3:
-      return app.Relojitode3;
+      return app.compasPlayer.Relojitode3;
   }
   return nullptr;
 }
@@ -116,7 +116,7 @@ TEST_F(ClockFixture, ShowsTheTickHeardWhenThePictureIsSeen) {
     channel->isPlaying = c.playing;
     channel->position = tick(0, 15, 24) * kLoopMs;  // 20.8 ms before tick 16
     app->loopPlayer.driveBeatClock();
-    EXPECT_EQ(app->Relojitode12->currentFrame(), c.frame) << "lag " << c.lagMs << " playing " << c.playing;
+    EXPECT_EQ(app->compasPlayer.Relojitode12->currentFrame(), c.frame) << "lag " << c.lagMs << " playing " << c.playing;
   }
 }
 
@@ -135,10 +135,10 @@ TEST_F(ClockFixture, RunsOnEveryFrameAfterTheFadersTexts) {
   app->loopPlayer._playbackSpeed = 1;
   channel->position = tick(0, 9, 48) * kLoopMs;
   driver->runFrames(1);
-  EXPECT_EQ(app->Relojitode12->currentFrame(), 2);
+  EXPECT_EQ(app->compasPlayer.Relojitode12->currentFrame(), 2);
   channel->position = tick(0, 13, 48) * kLoopMs;
   driver->runFrames(1);
-  EXPECT_EQ(app->Relojitode12->currentFrame(), 3);
+  EXPECT_EQ(app->compasPlayer.Relojitode12->currentFrame(), 3);
 }
 
 }  // namespace

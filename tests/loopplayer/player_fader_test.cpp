@@ -41,8 +41,8 @@ struct FaderFixture : ::testing::Test {
 };
 
 TEST_F(FaderFixture, ATapOnTheTrackMovesTheKnobAndSilencesWithoutRestarting) {
-  app->movieplay->setVisible(false);
-  app->moviestop->setVisible(true);
+  app->compasPlayer.movieplay->setVisible(false);
+  app->compasPlayer.moviestop->setVisible(true);
   app->loopPlayer.playy();
   driver->runMs(600);
   const auto playing = app->danceList.canal[1];
@@ -53,7 +53,7 @@ TEST_F(FaderFixture, ATapOnTheTrackMovesTheKnobAndSilencesWithoutRestarting) {
   EXPECT_FALSE(playing->playing());
   driver->runMs(1000);
   EXPECT_EQ(app->danceList.canal[1], playing) << "nothing restarts";
-  EXPECT_TRUE(app->moviestop->visible());
+  EXPECT_TRUE(app->compasPlayer.moviestop->visible());
   EXPECT_EQ(app->loopPlayer.fader1->slider->buttonflag, 0);
 }
 
@@ -87,8 +87,8 @@ TEST_F(FaderFixture, TheKnobKeepsItsGrabPointUnderTheFingerAndStaysWithin0To150)
 }
 
 TEST_F(FaderFixture, PressingTheKnobSilencesAndAReleaseOverItRestartsOnlyWhilePlaying) {
-  app->movieplay->setVisible(false);
-  app->moviestop->setVisible(true);
+  app->compasPlayer.movieplay->setVisible(false);
+  app->compasPlayer.moviestop->setVisible(true);
   app->loopPlayer.playy();
   driver->runMs(600);
   const auto first = app->danceList.canal[1];
@@ -104,13 +104,13 @@ TEST_F(FaderFixture, PressingTheKnobSilencesAndAReleaseOverItRestartsOnlyWhilePl
   EXPECT_TRUE(app->danceList.canal[1]->playing());
 
   // Stopped: the release changes nothing but the drag.
-  app->movieplay->setVisible(true);
-  app->moviestop->setVisible(false);
+  app->compasPlayer.movieplay->setVisible(true);
+  app->compasPlayer.moviestop->setVisible(false);
   const auto second = app->danceList.canal[1];
   driver->tapAt(knobCentre());
   driver->runMs(1000);
   EXPECT_EQ(app->danceList.canal[1], second);
-  EXPECT_FALSE(app->moviestop->visible());
+  EXPECT_FALSE(app->compasPlayer.moviestop->visible());
 }
 
 TEST_F(FaderFixture, APressOnTheKnobWithdrawsAPendingStart) {

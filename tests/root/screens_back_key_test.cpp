@@ -8,11 +8,11 @@ TEST(ScreensBackKey, CompasPaloListGoesHomeAndIsAlwaysConsumed) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonvelzora");
-  ASSERT_EQ(app.paloListButton("botonalegrias")->x(), 170);
+  ASSERT_EQ(app.compasPlayer.paloListButton("botonalegrias")->x(), 170);
   EXPECT_FALSE(s.driver.back());
   EXPECT_TRUE(app.homemovieclip->visible());
   EXPECT_TRUE(app.tapatablao->visible());
-  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 170) << "the palo list stays";
+  EXPECT_EQ(app.compasPlayer.paloListButton("botonalegrias")->x(), 170) << "the palo list stays";
   EXPECT_FALSE(s.driver.back()) << "on the home screen too";
 }
 
@@ -20,12 +20,12 @@ TEST(ScreensBackKey, CompasMetronomeFirstReturnsToThePaloListThenHome) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonvelzora");
-  app.mostrarmetronomo();
-  ASSERT_TRUE(app.metronomoactivado);
+  app.compasPlayer.mostrarmetronomo();
+  ASSERT_TRUE(app.compasPlayer.metronomoactivado);
   EXPECT_FALSE(s.driver.back());
   EXPECT_FALSE(app.homemovieclip->visible());
-  EXPECT_EQ(app.paloListButton("botonalegrias")->x(), 170);
-  app.metronomoactivado = false;  // the palo list's own reset leaves it to the next choice
+  EXPECT_EQ(app.compasPlayer.paloListButton("botonalegrias")->x(), 170);
+  app.compasPlayer.metronomoactivado = false;  // the palo list's own reset leaves it to the next choice
   EXPECT_FALSE(s.driver.back());
   EXPECT_TRUE(app.homemovieclip->visible());
 }
@@ -34,14 +34,14 @@ TEST(ScreensBackKey, CompasLoopPanelsCloseAndTheLoopsButtonShows) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonvelzora");
-  app.loopactivado = true;
-  app.Loopsalegrias->setVisible(true);
-  app.mas->setVisible(false);
-  app.paloListButton("botonalegrias")->setX(3000);
+  app.loopPatterns.loopactivado = true;
+  app.loopPatterns.Loopsalegrias->setVisible(true);
+  app.loopPatterns.mas->setVisible(false);
+  app.compasPlayer.paloListButton("botonalegrias")->setX(3000);
   EXPECT_FALSE(s.driver.back());
-  EXPECT_FALSE(app.loopactivado);
-  EXPECT_FALSE(app.Loopsalegrias->visible());
-  EXPECT_TRUE(app.mas->visible());
+  EXPECT_FALSE(app.loopPatterns.loopactivado);
+  EXPECT_FALSE(app.loopPatterns.Loopsalegrias->visible());
+  EXPECT_TRUE(app.loopPatterns.mas->visible());
   EXPECT_FALSE(app.homemovieclip->visible());
 }
 
@@ -49,27 +49,27 @@ TEST(ScreensBackKey, CompasMenuOverAClockClosesOnlyTheMenuFirst) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonvelzora");
-  app.menusube = true;
-  app.reloj = 2;
-  app.maspalos->setVisible(true);
+  app.compasSideMenu.menusube = true;
+  app.compasPlayer.reloj = 2;
+  app.compasPlayer.maspalos->setVisible(true);
   EXPECT_FALSE(s.driver.back());
-  EXPECT_FALSE(app.menusube);
-  EXPECT_EQ(app.reloj, 2);
-  EXPECT_TRUE(app.maspalos->visible()) << "the rest waits for the next press";
+  EXPECT_FALSE(app.compasSideMenu.menusube);
+  EXPECT_EQ(app.compasPlayer.reloj, 2);
+  EXPECT_TRUE(app.compasPlayer.maspalos->visible()) << "the rest waits for the next press";
   EXPECT_FALSE(s.driver.back());
-  EXPECT_EQ(app.reloj, 1);
-  EXPECT_FALSE(app.maspalos->visible());
+  EXPECT_EQ(app.compasPlayer.reloj, 1);
+  EXPECT_FALSE(app.compasPlayer.maspalos->visible());
 }
 
 TEST(ScreensBackKey, CompasMenuAndFurtherPalosCloseTogether) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonvelzora");
-  app.menusube = true;
-  app.maspalos->setVisible(true);
+  app.compasSideMenu.menusube = true;
+  app.compasPlayer.maspalos->setVisible(true);
   EXPECT_FALSE(s.driver.back());
-  EXPECT_FALSE(app.menusube);
-  EXPECT_FALSE(app.maspalos->visible());
+  EXPECT_FALSE(app.compasSideMenu.menusube);
+  EXPECT_FALSE(app.compasPlayer.maspalos->visible());
 }
 
 TEST(ScreensBackKey, TablaoIdleWithNothingOpenGoesHome) {
@@ -93,7 +93,7 @@ TEST(ScreensBackKey, TablaoPlayingDanceStopsAndLeavesThePress) {
   EXPECT_FALSE(app.homemovieclip->visible());
   EXPECT_TRUE(app.clipCatalogue.botonspeed->visible());
   EXPECT_FALSE(app.danceList.done[3]);
-  EXPECT_TRUE(app.fader->playsolocompas->visible());
+  EXPECT_TRUE(app.loopPatterns.fader->playsolocompas->visible());
 }
 
 TEST(ScreensBackKey, TablaoClosesSavedDancesAndClipInfoInOnePress) {
@@ -120,9 +120,9 @@ TEST(ScreensBackKey, TablaoMenuOverSoloCompasClosesTheMenuThenThePanel) {
     app.mostrarmenuVantal();
     EXPECT_FALSE(s.driver.back());
     EXPECT_FALSE(app.menusubeVantal);
-    EXPECT_TRUE(app.fader->visible());
+    EXPECT_TRUE(app.loopPatterns.fader->visible());
     EXPECT_FALSE(s.driver.back());
-    EXPECT_FALSE(app.fader->visible());
+    EXPECT_FALSE(app.loopPatterns.fader->visible());
     EXPECT_TRUE((palo == 0 ? app.styleBrowser.SoleaCompas : app.styleBrowser.AlegriasCompas)->visible());
     EXPECT_FALSE(app.homemovieclip->visible());
   }

@@ -61,7 +61,7 @@ TEST(ScreensCover, BackFromTheSoloCompasPanelTheCompasPlayerTakesEveryTap) {
   s.driver.runFrames(12);
   s.driver.tap("BotonSoloCompas");
   s.driver.runFrames(12);
-  ASSERT_TRUE(app.fader->visible());
+  ASSERT_TRUE(app.loopPatterns.fader->visible());
   const plat::Point panelPlay = s.driver.centreOf("fader/botonstopsolocompas");
   s.driver.tap("botonmenu2");
   s.driver.runFrames(12);

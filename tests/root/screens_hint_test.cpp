@@ -75,7 +75,7 @@ TEST(ScreensHint, WhileItShowsTheSpeedFaderTakesEveryTouch) {
   ASSERT_DOUBLE_EQ(app.loopPlayer.fader1->slider->x(), 150);
   s.driver.releaseAt(knobCentre());
   s.driver.runMs(700);
-  EXPECT_TRUE(app.moviestop->visible());
+  EXPECT_TRUE(app.compasPlayer.moviestop->visible());
   const double from = s.driver.nowMs();
   s.driver.runMs(500);
   float peak = 0;

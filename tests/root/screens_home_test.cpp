@@ -30,8 +30,8 @@ TEST(ScreensHome, PaloEntriesSwitchToTheDanceBuilder) {
     EXPECT_FALSE(app.homemovieclip->visible());
     EXPECT_FALSE(app.logo->visible()) << "Tablao mode";
     EXPECT_FALSE(app.tapatablao->visible());
-    EXPECT_FALSE(app.BotonPalo->visible());
-    EXPECT_FALSE(app.movieplay->visible());
+    EXPECT_FALSE(app.compasPlayer.BotonPalo->visible());
+    EXPECT_FALSE(app.compasPlayer.movieplay->visible());
     EXPECT_EQ(number(app.palocantes), entry.palocantes);
     EXPECT_EQ(app.titulotablao->text(), entry.title);
     for (const char* list : {"SoleaCante", "SoleaBaile", "SoleaGuitarra", "SoleaCompas", "AlegriasCante",
@@ -49,10 +49,10 @@ TEST(ScreensHome, CompasEntryShowsThePaloListWithoutPlayOrStop) {
   EXPECT_FALSE(app.homemovieclip->visible());
   EXPECT_TRUE(app.logo->visible());
   EXPECT_TRUE(app.tapatablao->visible());
-  EXPECT_FALSE(app.movieplay->visible());
-  EXPECT_FALSE(app.moviestop->visible());
-  for (plat::DisplayObject* widget : std::initializer_list<plat::DisplayObject*>{app.BotonPalo, app.Titulo, app.menu1,
-                                      app.IconoPalmass, app.botonmenu, app.textovelzora[3]})
+  EXPECT_FALSE(app.compasPlayer.movieplay->visible());
+  EXPECT_FALSE(app.compasPlayer.moviestop->visible());
+  for (plat::DisplayObject* widget : std::initializer_list<plat::DisplayObject*>{app.compasPlayer.BotonPalo, app.compasPlayer.Titulo, app.compasSideMenu.menu1,
+                                      app.compasPlayer.IconoPalmass, app.compasSideMenu.botonmenu, app.compasPlayer.textovelzora[3]})
     EXPECT_TRUE(widget->visible()) << widget->name();
   EXPECT_EQ(number(app.palocantes), 1) << "the dance builder is left as it was";
 }
@@ -82,37 +82,37 @@ TEST(ScreensHome, HomeKeepsTheModeAndClosesTheDanceBuildersLayers) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonsolea");
-  app.fader->setVisible(true);
+  app.loopPatterns.fader->setVisible(true);
   app.styleBrowser.InfoCantes->setVisible(true);
   app.karaoke.karaokesolea->setVisible(true);
   app.tutoriales->setVisible(true);
   app.menusubeVantal = true;
-  app.menusube = true;
+  app.compasSideMenu.menusube = true;
   app.irahome();
   EXPECT_TRUE(app.homemovieclip->visible());
   EXPECT_FALSE(app.logo->visible()) << "still Tablao under the home screen";
   EXPECT_TRUE(app.tapatablao->visible());
   EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
   for (plat::DisplayObject* closed :
-       std::initializer_list<plat::DisplayObject*>{app.fader, app.styleBrowser.InfoCantes, app.karaoke.karaokesolea,
-                                                   app.karaoke.karaokealegrias, app.tutoriales, app.maspalos})
+       std::initializer_list<plat::DisplayObject*>{app.loopPatterns.fader, app.styleBrowser.InfoCantes, app.karaoke.karaokesolea,
+                                                   app.karaoke.karaokealegrias, app.tutoriales, app.compasPlayer.maspalos})
     EXPECT_FALSE(closed->visible()) << closed->name();
   EXPECT_FALSE(app.menusubeVantal);
-  EXPECT_FALSE(app.menusube);
+  EXPECT_FALSE(app.compasSideMenu.menusube);
 }
 
 TEST(ScreensHome, DanceBuilderLeavesLoopPanelAndClockStateAlone) {
   ScreensApp s;
   AppRoot& app = s.app();
-  app.loopactivado = true;
-  app.reloj = 2;
-  app.Loopsalegrias->setVisible(true);
+  app.loopPatterns.loopactivado = true;
+  app.compasPlayer.reloj = 2;
+  app.loopPatterns.Loopsalegrias->setVisible(true);
   app.irahome();
   s.tapHome("botonalegrias");
-  EXPECT_FALSE(app.Loopsalegrias->visible());
-  EXPECT_EQ(app.Relojitode12->x(), 3000);
-  EXPECT_TRUE(app.loopactivado);
-  EXPECT_EQ(app.reloj, 2);
+  EXPECT_FALSE(app.loopPatterns.Loopsalegrias->visible());
+  EXPECT_EQ(app.compasPlayer.Relojitode12->x(), 3000);
+  EXPECT_TRUE(app.loopPatterns.loopactivado);
+  EXPECT_EQ(app.compasPlayer.reloj, 2);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(ScreensMenu, OpensAndWorksOverTheMyDancesPanel) {
     bool (*shows)(AppRoot&);
   };
   const Entry entries[] = {
-      {"BotonSoloCompas", [](AppRoot& a) { return a.fader->visible(); }},
+      {"BotonSoloCompas", [](AppRoot& a) { return a.loopPatterns.fader->visible(); }},
       {"BotonKaraoke", [](AppRoot& a) { return a.karaoke.karaokealegrias->visible(); }},
       {"BotonTutorial", [](AppRoot& a) { return a.tutoriales->visible(); }},
       {"BotonReproductor", [](AppRoot& a) { return a.danceList.Iconoplaylistado->visible(); }},
@@ -101,10 +101,10 @@ TEST(ScreensMenu, EntriesShowTheirLayer) {
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
   app.irasolocompas();
-  EXPECT_TRUE(app.fader->visible());
+  EXPECT_TRUE(app.loopPatterns.fader->visible());
   app.iratutorial();
   EXPECT_TRUE(app.tutoriales->visible());
-  EXPECT_FALSE(app.fader->visible());
+  EXPECT_FALSE(app.loopPatterns.fader->visible());
   app.reproduccion();
   EXPECT_FALSE(app.tutoriales->visible());
   EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());

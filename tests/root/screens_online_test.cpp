@@ -64,7 +64,7 @@ TEST(ScreensOnline, SwitchActsOnlyWhereNoStreamIsAboutToBeChosen) {
     s.driver.runFrames(2);
     app.danceList.setIdle(c.shown && std::string_view(c.shown) == "Iconoplaylistado");
     for (plat::DisplayObject* o :
-         std::initializer_list<plat::DisplayObject*>{app.karaoke.karaokealegrias, app.karaoke.karaokesolea, app.fader})
+         std::initializer_list<plat::DisplayObject*>{app.karaoke.karaokealegrias, app.karaoke.karaokesolea, app.loopPatterns.fader})
       o->setVisible(c.shown && o->name() == c.shown);
     app.desconectar();
     EXPECT_EQ(app.isOnline, !c.acts);

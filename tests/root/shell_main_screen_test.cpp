@@ -20,8 +20,8 @@ class ShellMainScreen : public ::testing::Test {
   void SetUp() override {
     driver_->start();
     driver_->runFrames(testing::kFramesPastStartup);
-    app().IconoPalmass->setColorTransform(kPlaced);
-    app().IconoPalmasyCajons->setColorTransform(kPlaced);
+    app().compasPlayer.IconoPalmass->setColorTransform(kPlaced);
+    app().compasPlayer.IconoPalmasyCajons->setColorTransform(kPlaced);
     driver_->press("Mensaje01/botonquitarmensaje01");
   }
   AppRoot& app() { return appOf(*driver_); }
@@ -40,29 +40,29 @@ TEST_F(ShellMainScreen, ColourStatesCopyThePalmasIconWithTheirMultipliers) {
 TEST_F(ShellMainScreen, UnchosenIconsAndAccentImagesStartDimmed) {
   AppRoot& a = app();
   for (plat::DisplayObject* dimmed : std::initializer_list<plat::DisplayObject*>{
-           a.IconoNudilloss, a.IconoPalmass, a.IconoCajons, a.Imagen2Acento[2], a.Imagen2Acento[3],
-           a.Imagen2Acento[4]})
+           a.compasPlayer.IconoNudilloss, a.compasPlayer.IconoPalmass, a.compasPlayer.IconoCajons, a.compasPlayer.Imagen2Acento[2], a.compasPlayer.Imagen2Acento[3],
+           a.compasPlayer.Imagen2Acento[4]})
     EXPECT_EQ(dimmed->colorTransform(), a.quitarcolor) << dimmed->name();
-  EXPECT_EQ(a.IconoPalmasyCajons->colorTransform(), kPlaced);
-  EXPECT_EQ(a.Imagen2Acento[1]->colorTransform(), plat::ColorTransform{});
+  EXPECT_EQ(a.compasPlayer.IconoPalmasyCajons->colorTransform(), kPlaced);
+  EXPECT_EQ(a.compasPlayer.Imagen2Acento[1]->colorTransform(), plat::ColorTransform{});
 }
 
 TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
   AppRoot& a = app();
   StyleBrowser& b = a.styleBrowser;
   const std::initializer_list<plat::DisplayObject*> hidden{
-      a.TextoAcento2, a.maspalos,     a.loopPlayer.fader1,        a.danceList.fader2,
-      a.aviso01,      a.moviestop,    a.mas,           a.aviso04online,
+      a.compasPlayer.TextoAcento2, a.compasPlayer.maspalos,     a.loopPlayer.fader1,        a.danceList.fader2,
+      a.aviso01,      a.compasPlayer.moviestop,    a.loopPatterns.mas,           a.aviso04online,
       a.loadingDisplay.bar(), a.loadingDisplay.picture(), a.loadingDisplay.text(), a.danceList.sombraarribacuandotoca,
-      a.danceList.marcomovil,   b.InfoCantes,   a.fader,         a.savedDances.MiBaile,
+      a.danceList.marcomovil,   b.InfoCantes,   a.loopPatterns.fader,         a.savedDances.MiBaile,
       b.AlegriasCante, b.AlegriasGuitarra, b.AlegriasCompas, b.AlegriasBaile,
       b.SoleaCante,   b.SoleaGuitarra, a.karaoke.karaokealegrias, a.karaoke.karaokesolea,
       a.tutoriales,   a.splash};
   for (plat::DisplayObject* object : hidden) EXPECT_FALSE(object->visible()) << object->name();
   for (plat::DisplayObject* object : std::initializer_list<plat::DisplayObject*>{
-           a.movieplay, a.danceList.Iconoplaylistado, b.cante, b.SoleaBaile, b.SoleaCompas})
+           a.compasPlayer.movieplay, a.danceList.Iconoplaylistado, b.cante, b.SoleaBaile, b.SoleaCompas})
     EXPECT_TRUE(object->visible()) << object->name();
-  EXPECT_EQ(a.botonquitarmenu->x(), -1500);
+  EXPECT_EQ(a.compasSideMenu.botonquitarmenu->x(), -1500);
   EXPECT_EQ(a.botonquitarmenu2->x(), -1500);
 }
 
@@ -95,9 +95,9 @@ TEST_F(ShellMainScreen, PaloButtonOpensTheListAndBringsBackPalmasYCajon) {
   driver_->tap("homemovieclip/botonvelzora");
   a.loopPlayer.PalmasyCajon = false;
   a.loopPlayer.Palmas = true;
-  a.palosactivados = false;
+  a.compasPlayer.palosactivados = false;
   driver_->tap("BotonPalo");
-  EXPECT_TRUE(a.palosactivados);
+  EXPECT_TRUE(a.compasPlayer.palosactivados);
   EXPECT_TRUE(a.loopPlayer.PalmasyCajon);
   EXPECT_FALSE(a.loopPlayer.Palmas);
 }

@@ -57,10 +57,10 @@ TEST(ShellStartup, ListStateHoldsItsStartValues) {
   driver->start();
   driver->runFrames(21);
   const AppRoot& app = appOf(*driver);
-  EXPECT_FALSE(app.metronomoactivado);
-  EXPECT_TRUE(app.palosactivados);
+  EXPECT_FALSE(app.compasPlayer.metronomoactivado);
+  EXPECT_TRUE(app.compasPlayer.palosactivados);
   for (int n = 1; n <= 4; ++n) EXPECT_FALSE(app.loopPlayer.Acento[std::size_t(n)]) << n;
-  EXPECT_EQ(app.reloj, 1);
+  EXPECT_EQ(app.compasPlayer.reloj, 1);
   EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
   EXPECT_FALSE(app.loopPlayer.Palmas);
   EXPECT_FALSE(app.loopPlayer.Cajon);
@@ -97,11 +97,11 @@ TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
   EXPECT_EQ(app.loopPlayer.velocidadinicial, 140);
   EXPECT_EQ(app.loopPlayer.velocidadactual, 140);
   EXPECT_TRUE(app.loopPlayer.loadedSamples.empty());
-  EXPECT_FALSE(app.loopactivado);
-  EXPECT_FALSE(app.menusube);
+  EXPECT_FALSE(app.loopPatterns.loopactivado);
+  EXPECT_FALSE(app.compasSideMenu.menusube);
   EXPECT_EQ(number(app.loopPlayer.palo), 1000);
   EXPECT_EQ(app.loopPlayer.velocidadactualhome, 100);
-  EXPECT_EQ(app.tiemporeloj, 1);
+  EXPECT_EQ(app.compasPlayer.tiemporeloj, 1);
   EXPECT_EQ(app.danceList.volumeBooster, plat::VolumeTransform{});
   EXPECT_EQ(app.danceList.volumeBoosterNumeral, 100);
   ASSERT_NE(app.loopPlayer._mp3, nullptr);
@@ -124,10 +124,10 @@ void expectStartValuesAtMainScreen(const AppRoot& app) {
   EXPECT_EQ(number(app.loopPlayer.palo), 1000);
   EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
   EXPECT_FALSE(app.loopPlayer.Palmas || app.loopPlayer.Cajon || app.loopPlayer.Nudillos);
-  EXPECT_FALSE(app.metronomoactivado);
-  EXPECT_EQ(app.reloj, 1);
-  EXPECT_FALSE(app.loopactivado);
-  EXPECT_FALSE(app.menusube);
+  EXPECT_FALSE(app.compasPlayer.metronomoactivado);
+  EXPECT_EQ(app.compasPlayer.reloj, 1);
+  EXPECT_FALSE(app.loopPatterns.loopactivado);
+  EXPECT_FALSE(app.compasSideMenu.menusube);
   EXPECT_FALSE(app.danceList.silenciar);
   EXPECT_FALSE(app.danceList.listadobailedesplegado);
   EXPECT_EQ(app.danceList.volumeBoosterNumeral, 100);
@@ -149,9 +149,9 @@ void expectStartValuesAtMainScreen(const AppRoot& app) {
   EXPECT_EQ(app.danceList.cambiadodelistado, 1);
   EXPECT_NE(app.danceList._mp3_[1], nullptr);
   for (int slot = 2; slot <= kSlots; ++slot) EXPECT_EQ(app.danceList._mp3_[slot], nullptr) << slot;
-  EXPECT_EQ(app.velocidadmaximasolocompas, 240);
-  EXPECT_EQ(app.velocidadminimasolocompas, 120);
-  EXPECT_EQ(app.velocidadactualsolocompas, 140);
+  EXPECT_EQ(app.loopPatterns.velocidadmaximasolocompas, 240);
+  EXPECT_EQ(app.loopPatterns.velocidadminimasolocompas, 120);
+  EXPECT_EQ(app.loopPatterns.velocidadactualsolocompas, 140);
 }
 
 TEST(ShellStartup, MainScreenComesOnTheFrameAfterTheCountWhenNothingHolds) {
