@@ -50,9 +50,7 @@ TEST(ChangedArea, RepaintingWhatChangedShowsWhatAWholeDrawingShows) {
 // A beat clock's tick repaints its own face, not the window.
 TEST(ChangedArea, ATickingBeatClockRepaintsLittleOfTheStage) {
   screens_test::ScreensApp s;
-  const Screen& playing = screens()[1];
-  ASSERT_STREQ(playing.name, "compas-playing-solea");
-  playing.reach(s);
+  screenNamed("compas-playing-solea").reach(s);
   const plat::Container& root = s.driver.platform().stage.root();
   plat::OffscreenStage window(int(plat::kStageWidth), int(plat::kStageHeight), 0.7);
   window.draw(root);

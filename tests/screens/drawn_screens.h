@@ -184,6 +184,7 @@ inline void openCompasPlayer(screens_test::ScreensApp& s) {
 inline const std::vector<Screen>& screens() {
   static const std::vector<Screen> all{
       {"home", [](screens_test::ScreensApp&) {}},
+      {"compas-palo-list", [](screens_test::ScreensApp& s) { openCompasPlayer(s); }},
       {"compas-playing-solea",
        [](screens_test::ScreensApp& s) {
          openCompasPlayer(s);
