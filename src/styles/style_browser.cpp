@@ -16,10 +16,12 @@ constexpr std::uint32_t kSoleaColour = 0x7a3434FF;
 constexpr double kTabsX = 20;
 constexpr double kTabsY = 140;
 constexpr double kTabStep = 124;
-// Style lists scroll behind a window of four rows and a little, from y 209.
+// Style lists scroll behind a window of four rows, from y 209 down to y 450,
+// where the window of the dance list opens: a raised dance list is not drawn
+// over the style list's last row.
 constexpr double kStyleListX = 20;
 constexpr double kStyleListY = 209;
-constexpr plat::Rect kStyleWindow{20, 209, 600, 252};
+constexpr plat::Rect kStyleWindow{20, 209, 600, 241};
 constexpr double kPreviewParkedX = 5000;
 constexpr double kPreviewParkedY = 2000;
 

@@ -269,6 +269,7 @@ inline const std::vector<Screen>& screens() {
          openClipInfo(s, "botonalegrias", "BotonCante", "AlegriasCante/boton2estilo2");
        }},
       {"dance-list", [](screens_test::ScreensApp& s) { soleaDance(s); }},
+      {"dance-list-raised", [](screens_test::ScreensApp& s) { raisedSoleaDance(s); }},
       {"dance-playing", [](screens_test::ScreensApp& s) { playSoleaDance(s); }},
       {"dance-after-stop",
        [](screens_test::ScreensApp& s) {
