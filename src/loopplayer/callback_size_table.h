@@ -1,16 +1,16 @@
 #pragma once
 // How many frames each block of the loop player holds, by LoopCode and tempo
 // (and, for the metronome, by accent pattern). The sizes are measured data
-// for particular recordings; no rule derives them.
+// for particular recordings, kept with each code's recordings; no rule
+// derives them.
 
 #include <array>
 #include <span>
 
 #include "loopplayer/loop_code.h"
+#include "loopplayer/loop_recording.h"
 
 namespace velzora {
-
-inline constexpr int kDefaultCallbackFrames = 8192;
 
 // `key` is a LoopCode, or for the metronome an accent number 1..4; the size
 // holds at every whole tempo from fromBpm to toBpm.
@@ -21,7 +21,7 @@ struct CallbackSizeRun {
   int toBpm;
 };
 
-// Every LoopCode but the metronome's.
+// Every LoopCode's but the metronome's, gathered from the palos' recordings.
 std::span<const CallbackSizeRun> callbackSizesByCode();
 // The metronome's, keyed by accent number.
 std::span<const CallbackSizeRun> callbackSizesByAccent();

@@ -1,13 +1,16 @@
 #pragma once
 // The recordings of every rhythm the compás player plays, by loop code: one
-// tempo ladder per entry, per instrument flag or per metronome accent. The
-// loop choice picks a rung by the chosen tempo; the asset tool synthesizes
-// every sample the table names.
+// tempo ladder per entry, per instrument flag or per metronome accent, built
+// from the palos' recordings and the metronome's. The loop choice picks a
+// rung by the chosen tempo; the asset tool synthesizes every sample the table
+// names.
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "loopplayer/loop_recording.h"
 
 namespace velzora {
 
@@ -20,13 +23,6 @@ struct LoopRung {
 struct LoopLadder {
   std::vector<LoopRung> rungs;
   std::vector<double> boundaries;
-};
-
-// What picks the ladder of an entry.
-enum class LadderKey {
-  Single,      // one ladder, whatever flag is set
-  Instrument,  // PalmasyCajon, Palmas, Cajon, Nudillos
-  Accent,      // the metronome's Acento1..Acento4
 };
 
 struct LoopSpeedEntry {

@@ -1,15 +1,20 @@
 #pragma once
-// The palos of the compás player, one row each: what its entry loads into
-// the player, the codes its loop panel's patterns play and the beat clock
-// they follow. The compás player, the beat-clock drive, the loops button
-// and the asset tools read it; plain data, on purpose.
+// The palos of the compás player, one row each: its entry in the palo list
+// or the Bulerías submenu, what the entry loads into the player, the beat
+// clock its loops follow and the recordings of its code and its loop panel's
+// patterns (tempo ladders, block sizes, way of playing). The compás player,
+// the loop table, the block sizes, the beat-clock drive, the loops button and
+// the asset tools read it; plain data, on purpose.
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "loopplayer/beat_clock_table.h"
 #include "loopplayer/loop_code.h"
+#include "loopplayer/loop_recording.h"
+#include "loopplayer/palo_loops.h"
 #include "loopplayer/rhythm_choice.h"
 #include "services/dance_builder_palo.h"
 
@@ -19,23 +24,6 @@ enum class PaloRoute {
   List,     // an entry of the palo list
   Submenu,  // an entry of the Bulerías submenu: parks it and stops all sound
 };
-
-// The codes a palo's loop panel writes, its own code not among them.
-struct PatternCodes {
-  std::array<int, 6> codes{};
-  std::size_t count = 0;
-
-  constexpr bool holds(LoopCode code) const {
-    for (std::size_t i = 0; i < count; ++i)
-      if (codes[i] == number(code)) return true;
-    return false;
-  }
-};
-
-template <class... Numbers>
-constexpr PatternCodes patterns(Numbers... numbers) {
-  return {{numbers...}, sizeof...(numbers)};
-}
 
 struct PaloEntry {
   LoopCode loopCode;           // into palo
@@ -48,12 +36,14 @@ struct PaloEntry {
   double knobX;                // preset of the speed knob, giving the initial tempo
   bool showsLoopsButton;       // shows mas; otherwise leaves it as it is
   bool showsHint;              // runs the loops hint
-  PaloRoute route;             // the list its entry stands in, in the alphabetical order of the entries' texts
+  PaloRoute route;             // the list its entry stands in, by the alphabetical order of the entries
   std::string_view button;     // its entry: a button under a label reading `entry`
   std::string_view label;
   std::string_view entry;
   const ClockCycle* clock;     // the beat clock its loops and its patterns' follow
-  PatternCodes patterns;       // of its loop panel; a palo sharing another's code has none of its own
+  // The recordings of its own code and of its loop panel's patterns; none
+  // where another row's code is its own.
+  std::span<const LoopRecording> loops;
 };
 
 // The rows of kPaloTable, one per palo handler.
@@ -75,36 +65,80 @@ enum class PaloIndex : std::size_t {
   Count,
 };
 
-// Code 13, which the Soleá panel writes too, is Alegrías' alone.
 inline constexpr std::array<PaloEntry, std::size_t(PaloIndex::Count)> kPaloTable{{
-    {LoopCode::Solea, TablaoPalo::Solea, "Soleá", 60, 100, 80, "AudioSolea10801", 75, true, true,
-     PaloRoute::List, "botonsolea", "TextoSolea1", "Soleá", &kSoleaClock, patterns(100, 102)},
-    {LoopCode::Alegrias, TablaoPalo::Alegrias, "Alegrías", 100, 180, 140, "AudioAlegrias11401", 75, true, true,
-     PaloRoute::List, "botonalegrias", "TextoAlegrias1", "Alegrías", &kAlegriasClock, patterns(111, 12, 13, 14, 15, 16)},
-    {LoopCode::Fandangos, TablaoPalo::None, "Fandangos", 120, 160, 140, "AudioFandangos11401", 75, true, true,
-     PaloRoute::List, "botonfandangos", "TextoFandangos1", "Fandangos", &kFandangosClock, patterns(31, 32, 33, 34)},
-    {LoopCode::Seguiriya, TablaoPalo::None, "Seguiriya", 120, 240, 180, "AudioSeguiriya11801", 75, true, true,
-     PaloRoute::List, "botonseguiriya", "TextoSeguiriya1", "Seguiriya", &kSeguiriyaClock, patterns(51, 52, 53)},
-    {LoopCode::Tientos, TablaoPalo::None, "Tientos", 60, 100, 70, "AudioTientos10701", 36, true, true,
-     PaloRoute::List, "botontientos", "TextoTientos1", "Tientos", &kTientosClock, patterns(61, 62, 63)},
-    {LoopCode::Sevillanas, TablaoPalo::None, "Sevillanas", 120, 200, 160, "AudioSevillanas11601", 75, true, true,
-     PaloRoute::List, "botonsevillanas", "TextoSevillanas1", "Sevillanas", &kSevillanasClock, patterns(71)},
-    {LoopCode::Rumba, TablaoPalo::None, "Rumba", 160, 240, 200, "AudioRumba12001", 75, true, true,
-     PaloRoute::List, "botonrumba", "TextoRumba1", "Rumba", &kBinaryClock, patterns(81, 82, 83)},
-    {LoopCode::Tangos, TablaoPalo::None, "Tangos", 100, 180, 140, "AudioTangos11401", 75, true, true,
-     PaloRoute::List, "botontangos", "TextoTangos1", "Tangos", &kBinaryClock, patterns(91, 92, 93, 94, 95)},
-    {LoopCode::Tanguillos, TablaoPalo::None, "Tanguillos", 120, 160, 140, "AudioTanguillos11401", 75, false, false,
-     PaloRoute::List, "botontanguillos", "TextoTanguillos1", "Tanguillos", &kBinaryClock, patterns()},
-    {LoopCode::Zapateado, TablaoPalo::None, "Zapateado", 120, 160, 140, "AudioZapateado11401", 75, false, false,
-     PaloRoute::List, "botonzapateado", "TextoZapateado1", "Zapateado", &kBinaryClock, patterns()},
-    {LoopCode::BuleriasAlGolpe, TablaoPalo::None, "Jaleos", 160, 240, 200, "AudioJaleos12001", 75, false, false,
-     PaloRoute::List, "botonjaleos", "TextoJaleos1", "Jaleos", &kBuleriasClock, patterns()},
-    {LoopCode::BuleriasAl12, TablaoPalo::None, "Bulerías al 12", 140, 260, 200, "AudioBulerias12001", 75, true, false,
-     PaloRoute::Submenu, "botonbuleriasal12", "TextoBuleriasal121", "Bulerías al 12", &kAlegriasClock, patterns(2, 211, 212, 213)},
-    {LoopCode::BuleriasAlGolpe, TablaoPalo::None, "Bulerías al Golpe", 160, 260, 200, "AudioJaleos12001", 60,
-     true, false, PaloRoute::Submenu, "botonbuleriasalgolpe", "TextoBuleriasGolpe1", "Bulerías al golpe", &kBuleriasClock, patterns(41, 42, 43, 44)},
-    {LoopCode::BuleriasDeJerez, TablaoPalo::None, "Bulerías de Jerez", 160, 260, 200, "AudioBulerias32001", 60,
-     true, false, PaloRoute::Submenu, "botonbuleriasjerez", "TextoBuleriasJerez1", "Bulerías de Jerez", &kBuleriasClock, patterns(231, 233, 234, 235, 236)},
+    {.loopCode = LoopCode::Solea, .tablaoPalo = TablaoPalo::Solea, .title = "Soleá",
+     .minimum = 60, .maximum = 100, .initial = 80,
+     .firstLoop = "AudioSolea10801", .knobX = 75, .showsLoopsButton = true, .showsHint = true,
+     .route = PaloRoute::List, .button = "botonsolea", .label = "TextoSolea1", .entry = "Soleá",
+     .clock = &kSoleaClock, .loops = kSoleaLoops},
+    {.loopCode = LoopCode::Alegrias, .tablaoPalo = TablaoPalo::Alegrias, .title = "Alegrías",
+     .minimum = 100, .maximum = 180, .initial = 140,
+     .firstLoop = "AudioAlegrias11401", .knobX = 75, .showsLoopsButton = true, .showsHint = true,
+     .route = PaloRoute::List, .button = "botonalegrias", .label = "TextoAlegrias1", .entry = "Alegrías",
+     .clock = &kAlegriasClock, .loops = kAlegriasLoops},
+    {.loopCode = LoopCode::Fandangos, .tablaoPalo = TablaoPalo::None, .title = "Fandangos",
+     .minimum = 120, .maximum = 160, .initial = 140,
+     .firstLoop = "AudioFandangos11401", .knobX = 75, .showsLoopsButton = true, .showsHint = true,
+     .route = PaloRoute::List, .button = "botonfandangos", .label = "TextoFandangos1", .entry = "Fandangos",
+     .clock = &kFandangosClock, .loops = kFandangosLoops},
+    {.loopCode = LoopCode::Seguiriya, .tablaoPalo = TablaoPalo::None, .title = "Seguiriya",
+     .minimum = 120, .maximum = 240, .initial = 180,
+     .firstLoop = "AudioSeguiriya11801", .knobX = 75, .showsLoopsButton = true, .showsHint = true,
+     .route = PaloRoute::List, .button = "botonseguiriya", .label = "TextoSeguiriya1", .entry = "Seguiriya",
+     .clock = &kSeguiriyaClock, .loops = kSeguiriyaLoops},
+    {.loopCode = LoopCode::Tientos, .tablaoPalo = TablaoPalo::None, .title = "Tientos",
+     .minimum = 60, .maximum = 100, .initial = 70,
+     .firstLoop = "AudioTientos10701", .knobX = 36, .showsLoopsButton = true, .showsHint = true,
+     .route = PaloRoute::List, .button = "botontientos", .label = "TextoTientos1", .entry = "Tientos",
+     .clock = &kTientosClock, .loops = kTientosLoops},
+    {.loopCode = LoopCode::Sevillanas, .tablaoPalo = TablaoPalo::None, .title = "Sevillanas",
+     .minimum = 120, .maximum = 200, .initial = 160,
+     .firstLoop = "AudioSevillanas11601", .knobX = 75, .showsLoopsButton = true, .showsHint = true,
+     .route = PaloRoute::List, .button = "botonsevillanas", .label = "TextoSevillanas1", .entry = "Sevillanas",
+     .clock = &kSevillanasClock, .loops = kSevillanasLoops},
+    {.loopCode = LoopCode::Rumba, .tablaoPalo = TablaoPalo::None, .title = "Rumba",
+     .minimum = 160, .maximum = 240, .initial = 200,
+     .firstLoop = "AudioRumba12001", .knobX = 75, .showsLoopsButton = true, .showsHint = true,
+     .route = PaloRoute::List, .button = "botonrumba", .label = "TextoRumba1", .entry = "Rumba",
+     .clock = &kBinaryClock, .loops = kRumbaLoops},
+    {.loopCode = LoopCode::Tangos, .tablaoPalo = TablaoPalo::None, .title = "Tangos",
+     .minimum = 100, .maximum = 180, .initial = 140,
+     .firstLoop = "AudioTangos11401", .knobX = 75, .showsLoopsButton = true, .showsHint = true,
+     .route = PaloRoute::List, .button = "botontangos", .label = "TextoTangos1", .entry = "Tangos",
+     .clock = &kBinaryClock, .loops = kTangosLoops},
+    {.loopCode = LoopCode::Tanguillos, .tablaoPalo = TablaoPalo::None, .title = "Tanguillos",
+     .minimum = 120, .maximum = 160, .initial = 140,
+     .firstLoop = "AudioTanguillos11401", .knobX = 75, .showsLoopsButton = false, .showsHint = false,
+     .route = PaloRoute::List, .button = "botontanguillos", .label = "TextoTanguillos1", .entry = "Tanguillos",
+     .clock = &kBinaryClock, .loops = kTanguillosLoops},
+    {.loopCode = LoopCode::Zapateado, .tablaoPalo = TablaoPalo::None, .title = "Zapateado",
+     .minimum = 120, .maximum = 160, .initial = 140,
+     .firstLoop = "AudioZapateado11401", .knobX = 75, .showsLoopsButton = false, .showsHint = false,
+     .route = PaloRoute::List, .button = "botonzapateado", .label = "TextoZapateado1", .entry = "Zapateado",
+     .clock = &kBinaryClock, .loops = kZapateadoLoops},
+    {.loopCode = LoopCode::BuleriasAlGolpe, .tablaoPalo = TablaoPalo::None, .title = "Jaleos",
+     .minimum = 160, .maximum = 240, .initial = 200,
+     .firstLoop = "AudioJaleos12001", .knobX = 75, .showsLoopsButton = false, .showsHint = false,
+     .route = PaloRoute::List, .button = "botonjaleos", .label = "TextoJaleos1", .entry = "Jaleos",
+     .clock = &kBuleriasClock, .loops = {}},
+    {.loopCode = LoopCode::BuleriasAl12, .tablaoPalo = TablaoPalo::None, .title = "Bulerías al 12",
+     .minimum = 140, .maximum = 260, .initial = 200,
+     .firstLoop = "AudioBulerias12001", .knobX = 75, .showsLoopsButton = true, .showsHint = false,
+     .route = PaloRoute::Submenu,
+     .button = "botonbuleriasal12", .label = "TextoBuleriasal121", .entry = "Bulerías al 12",
+     .clock = &kAlegriasClock, .loops = kBuleriasAl12Loops},
+    {.loopCode = LoopCode::BuleriasAlGolpe, .tablaoPalo = TablaoPalo::None, .title = "Bulerías al Golpe",
+     .minimum = 160, .maximum = 260, .initial = 200,
+     .firstLoop = "AudioJaleos12001", .knobX = 60, .showsLoopsButton = true, .showsHint = false,
+     .route = PaloRoute::Submenu,
+     .button = "botonbuleriasalgolpe", .label = "TextoBuleriasGolpe1", .entry = "Bulerías al golpe",
+     .clock = &kBuleriasClock, .loops = kBuleriasAlGolpeLoops},
+    {.loopCode = LoopCode::BuleriasDeJerez, .tablaoPalo = TablaoPalo::None, .title = "Bulerías de Jerez",
+     .minimum = 160, .maximum = 260, .initial = 200,
+     .firstLoop = "AudioBulerias32001", .knobX = 60, .showsLoopsButton = true, .showsHint = false,
+     .route = PaloRoute::Submenu,
+     .button = "botonbuleriasjerez", .label = "TextoBuleriasJerez1", .entry = "Bulerías de Jerez",
+     .clock = &kBuleriasClock, .loops = kBuleriasDeJerezLoops},
 }};
 
 constexpr const PaloEntry& paloEntry(PaloIndex palo) { return kPaloTable[static_cast<std::size_t>(palo)]; }
@@ -122,8 +156,19 @@ inline constexpr LoopCode kBuleriasAl12FirstPattern{2};
 // The palo whose own code or patterns `code` is, or nullptr (the metronome,
 // nothing chosen yet).
 constexpr const PaloEntry* paloOfCode(LoopCode code) {
+  for (const auto& entry : kPaloTable) {
+    if (entry.loopCode == code) return &entry;
+    for (const auto& loop : entry.loops)
+      if (loop.code == code) return &entry;
+  }
+  return nullptr;
+}
+
+// The recordings of `code`, or nullptr for a code no palo plays.
+constexpr const LoopRecording* recordingOf(LoopCode code) {
   for (const auto& entry : kPaloTable)
-    if (entry.loopCode == code || entry.patterns.holds(code)) return &entry;
+    for (const auto& loop : entry.loops)
+      if (loop.code == code) return &loop;
   return nullptr;
 }
 

@@ -171,10 +171,12 @@ TEST(PaloTable, EveryPatternsCodeIsOfThePaloWhosePanelItStandsOn) {
         << kPatternPanels[std::size_t(row.panel)].title << " " << row.number;
   }
   for (const PaloEntry& palo : kPaloTable)
-    for (int code : std::span(palo.patterns.codes).first(palo.patterns.count))
+    for (const LoopRecording& loop : palo.loops) {
+      if (loop.code == palo.loopCode) continue;
       EXPECT_TRUE(std::any_of(kPatternRows.begin(), kPatternRows.end(),
-                              [code](const PatternRow& row) { return number(row.loopCode) == code; }))
-          << palo.title << " " << code;
+                              [&loop](const PatternRow& row) { return row.loopCode == loop.code; }))
+          << palo.title << " " << number(loop.code);
+    }
 }
 
 }  // namespace

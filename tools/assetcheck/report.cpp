@@ -58,10 +58,10 @@ class Judge {
   int patternApart(int code) const {
     int nearest = kFar;
     for (const auto& palo : velzora::kPaloTable) {
-      if (!palo.patterns.holds(velzora::LoopCode{code})) continue;
-      nearest = std::min(nearest, strokesApartOf(code, velzora::number(palo.loopCode)));
-      for (int other : std::span(palo.patterns.codes).first(palo.patterns.count))
-        if (other != code) nearest = std::min(nearest, strokesApartOf(code, other));
+      const auto of = [code](const velzora::LoopRecording& loop) { return velzora::number(loop.code) == code; };
+      if (palo.loopCode == velzora::LoopCode{code} || std::none_of(palo.loops.begin(), palo.loops.end(), of)) continue;
+      for (const auto& other : palo.loops)
+        if (!of(other)) nearest = std::min(nearest, strokesApartOf(code, velzora::number(other.code)));
     }
     return nearest;
   }
