@@ -75,7 +75,7 @@ void HeaviestDanceMemory(benchmark::State& state) {
                                .chunkBytes = 256 * 1024});
       danceMs += source->ms;
     }
-    app.isOnline = online;
+    app.shell.isOnline = online;
     before = residentMb();
     peak = before;
     t.driver.tap("botonplay");

@@ -40,8 +40,8 @@ void CurrentLine(benchmark::State& state) {
     driver.restart();
     driver.runFrames(80);
     AppRoot& app = driver.appAs<AppRoot>();
-    app.palocantes = solea ? velzora::TablaoPalo::Solea : velzora::TablaoPalo::Alegrias;
-    app.irakaraoke();
+    app.shell.palocantes = solea ? velzora::TablaoPalo::Solea : velzora::TablaoPalo::Alegrias;
+    app.shellScreens.irakaraoke();
     KaraokePlayer& player = *(solea ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
     player.menu->ira2estilo(1);
     player.escucharkaraokealegrias01();

@@ -6,24 +6,30 @@
 namespace velzora {
 namespace {
 
+// The parts that the shell and its screens reach.
+ShellParts shellParts(AppRoot& r) {
+  return {r.platform,       r.shell,         r.shellScreens, r.loopPlayer,   r.compasPlayer, r.loopPatterns,
+          r.compasSideMenu, r.clipCatalogue, r.danceList,    r.styleBrowser, r.savedDances,  r.karaoke};
+}
+
 // What the compás player uses of the shell: its objects are built after the
 // player's, so they are asked for when needed.
 CompasSurroundings compasSurroundings(AppRoot& r) {
-  Shell& shell = r;
+  Shell& shell = r.shell;
   return {shell.version,
           shell.palocantes,
           shell.so,
           shell.menusubeVantal,
-          [&r] { return static_cast<const plat::DisplayObject*>(r.instanciamenuVantal); },
+          [&r] { return static_cast<const plat::DisplayObject*>(r.shellScreens.instanciamenuVantal); },
           [&r] { return static_cast<plat::DisplayObject*>(r.danceList.fader2); },
-          [&r] { r.funcionaviso(); },
+          [&r] { r.shellScreens.funcionaviso(); },
           shell.screen};
 }
 
 // What the dance list uses of the other parts; the saved-dances panel is
 // built after the list.
 DanceListUses danceListUses(plat::Platform& p, AppRoot& r) {
-  Shell& shell = r;
+  Shell& shell = r.shell;
   return {p,
           shell.loadingDisplay,
           shell,
@@ -33,14 +39,14 @@ DanceListUses danceListUses(plat::Platform& p, AppRoot& r) {
           shell,
           [&r] { r.styleBrowser.repetiraudioinsidemenutema = 1; },
           [&r] { r.savedDances.openSavedDances(); },
-          static_cast<const ListDrags&>(r)};
+          r.shellScreens};
 }
 
 // The panels whose visibility tells one screen from another.
 void describeScreens(AppRoot& r) {
-  ScreenState& screen = r.screen;
+  ScreenState& screen = r.shell.screen;
   screen.setPanel(DanceBuilderPanel::SoloCompas, r.loopPatterns.fader);
-  screen.setPanel(DanceBuilderPanel::Tutorial, r.tutoriales);
+  screen.setPanel(DanceBuilderPanel::Tutorial, r.shellScreens.tutoriales);
   screen.setListControls(r.clipCatalogue.botonspeed);
 }
 
@@ -48,15 +54,17 @@ void describeScreens(AppRoot& r) {
 
 AppRoot::AppRoot(plat::Platform& p)
     : platform(p),
-      loopPlayer(p, *this),
+      shell(shellParts(*this)),
+      shellScreens(shellParts(*this)),
+      loopPlayer(p, shell),
       loopChoice(p, loopPlayer),
-      compasPlayer(p, *this, loopPlayer, loopPatterns, compasSideMenu, *this, compasSurroundings(*this)),
-      loopPatterns(p, *this, loopPlayer, compasPlayer, *this, compasSurroundings(*this)),
+      compasPlayer(p, shell, loopPlayer, loopPatterns, compasSideMenu, shell, compasSurroundings(*this)),
+      loopPatterns(p, shell, loopPlayer, compasPlayer, shell, compasSurroundings(*this)),
       compasSideMenu(p, compasPlayer, compasSurroundings(*this)),
-      clipCatalogue(p, *this),
+      clipCatalogue(p, shell),
       danceList(danceListUses(p, *this)),
-      styleBrowser({p, *this, *this, *this, *this, screen, danceList}),
-      savedDances({p.loop, *this, *this, *this, danceList}, screen) {
+      styleBrowser({p, shell, shell, shell, shellScreens, shell.screen, danceList}),
+      savedDances({p.loop, shell, shell, shell, danceList}, shell.screen) {
   loopPlayer.playInto(danceList.canal[1], danceList.volumeAdjust);
   // Bottom to top: the compás player, its fader and panels, its side menu,
   // then the shell's screens, menus and messages over them.
@@ -65,11 +73,11 @@ AppRoot::AppRoot(plat::Platform& p)
   loopChoice.buildLoopChoice();
   loopPatterns.buildPatternPanels();
   compasSideMenu.buildCompasSideMenu();
-  buildShellScreens();
-  clipCatalogue.buildClipButtons(danceBuilderDepth());
-  buildShellObjects();
+  shellScreens.buildShellScreens();
+  clipCatalogue.buildClipButtons(shellScreens.danceBuilderDepth());
+  shell.buildShellObjects();
   describeScreens(*this);
-  startUp();
+  shell.startUp();
 }
 
 }  // namespace velzora

@@ -1,7 +1,6 @@
 #pragma once
 // The app's composition root: it creates the parts in start-up order and
-// hands each the parts it uses. The parts not yet given their uses are
-// still its bases; the others are its members, built after the bases.
+// hands each the parts it uses.
 
 #include "clips/clip_catalogue.h"
 #include "compas/compas_player.h"
@@ -20,13 +19,13 @@
 
 namespace velzora {
 
-class AppRoot final : public plat::App,
-                      public Shell,
-                      public ShellScreens {
+class AppRoot final : public plat::App {
  public:
   explicit AppRoot(plat::Platform& platform);
 
   plat::Platform& platform;
+  Shell shell;
+  ShellScreens shellScreens;
   LoopPlayer loopPlayer;
   LoopChoice loopChoice;
   CompasPlayer compasPlayer;

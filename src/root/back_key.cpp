@@ -1,6 +1,7 @@
 // The back key: closes the top layer of the current mode, and leads to the
 // home screen when nothing is open.
-#include "root/app_root.h"
+#include "root/shell_screens.h"
+#include "root/shell.h"
 
 namespace velzora {
 
@@ -14,15 +15,15 @@ void consume(plat::KeyEvent& event) {
 }  // namespace
 
 void ShellScreens::handleBack(plat::KeyEvent& event) {
-  AppRoot& r = root();
-  const ScreenState& screen = r.screen;
+  const ShellParts& r = parts_;
+  const ScreenState& screen = r.shell.screen;
   if (screen.mode() == AppMode::CompasPlayer) {
     handleBackInCompasPlayer(event);
     return;
   }
 
   bool acted = false;
-  if (!screen.showsAnyPanel() && !r.menusubeVantal && screen.showsListControls()) {
+  if (!screen.showsAnyPanel() && !r.shell.menusubeVantal && screen.showsListControls()) {
     homemovieclip->setVisible(true);
     acted = true;
   }
@@ -42,24 +43,24 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
     acted = true;
   }
   const bool soloCompas = screen.shows(DanceBuilderPanel::SoloCompas);
-  if (r.menusubeVantal && soloCompas) {
-    r.menusubeVantal = false;
+  if (r.shell.menusubeVantal && soloCompas) {
+    r.shell.menusubeVantal = false;
     acted = true;
   } else if (soloCompas) {
     r.loopPatterns.fader->setVisible(false);
     r.styleBrowser.showPaloCompasList();
-    root().stopAllSound();
+    parts_.shell.stopAllSound();
     acted = true;
   }
-  if (r.menusubeVantal && !screen.shows(DanceBuilderPanel::SoloCompas)) {
-    r.menusubeVantal = false;
+  if (r.shell.menusubeVantal && !screen.shows(DanceBuilderPanel::SoloCompas)) {
+    r.shell.menusubeVantal = false;
     acted = true;
   }
   if (acted) consume(event);
 }
 
 void ShellScreens::handleBackInCompasPlayer(plat::KeyEvent& event) {
-  AppRoot& r = root();
+  const ShellParts& r = parts_;
   // Some check always acts in this mode, so the press never leaves the app.
   consume(event);
   if (r.compasPlayer.backLeadsHome()) {

@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "root/app_root.h"
+#include "root/shell_screens.h"
+#include "root/shell.h"
 
 namespace velzora {
 
@@ -15,7 +16,7 @@ int listOf(int handlerNumber) { return handlerNumber == 3 ? ShellScreens::kDance
 }  // namespace
 
 plat::DisplayObject* ShellScreens::listaArrastrable(int n) {
-  AppRoot& r = root();
+  const ShellParts& r = parts_;
   const int list = listOf(n);
   if (list == kDanceListDrag) return r.danceList.listadobailes;
   if (plat::DisplayObject* styleList = r.styleBrowser.draggedStyleList(list)) return styleList;
@@ -25,7 +26,7 @@ plat::DisplayObject* ShellScreens::listaArrastrable(int n) {
 void ShellScreens::desplazar(int n) {
   const int list = listOf(n);
   plat::DisplayObject* dragged = listaArrastrable(list);
-  const plat::Container& stage = root().platform.stage.root();
+  const plat::Container& stage = parts_.platform.stage.root();
   buttonflag[std::size_t(list)] = 1;
   extra = stage.mouseY() - stage.globalToLocal(dragged->localToGlobal({0, 0})).y;
   presstageamplitude1 = 1;

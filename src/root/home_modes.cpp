@@ -1,5 +1,6 @@
 // The home screen's entries and the switches between the two modes.
-#include "root/app_root.h"
+#include "root/shell_screens.h"
+#include "root/shell.h"
 
 namespace velzora {
 
@@ -15,13 +16,13 @@ void ShellScreens::laySideMenuOverHint(const plat::DisplayObject& shade) {
 // The logo marks the compás player on screen.
 void ShellScreens::showMode(AppMode mode) {
   logo->setVisible(mode == AppMode::CompasPlayer);
-  root().screen.enter(mode);
+  parts_.shell.screen.enter(mode);
 }
 
 // Everything after hiding the home screen, shared by both ways into the
 // compás player.
 void ShellScreens::showCompasPlayer() {
-  AppRoot& r = root();
+  const ShellParts& r = parts_;
   tapatablao->setVisible(true);
   laySideMenuOverHint(*r.compasSideMenu.botonquitarmenu);
   r.compasPlayer.mostrarpalo();
@@ -35,7 +36,7 @@ void ShellScreens::iravelzora() {
 }
 
 void ShellScreens::preparartablao() {
-  AppRoot& r = root();
+  const ShellParts& r = parts_;
   homemovieclip->setVisible(false);
   tapatablao->setVisible(false);
   laySideMenuOverHint(*botonquitarmenu2);
@@ -52,21 +53,21 @@ void ShellScreens::irapaloalegrias() { enterDanceBuilder(TablaoPalo::Alegrias, "
 
 // A dance of the other palo is no dance of this one: the list empties.
 void ShellScreens::enterDanceBuilder(TablaoPalo palo, const char* title) {
-  AppRoot& r = root();
+  const ShellParts& r = parts_;
   preparartablao();
-  if (r.palocantes != palo) r.danceList.deletelistado();
-  r.palocantes = palo;
+  if (r.shell.palocantes != palo) r.danceList.deletelistado();
+  r.shell.palocantes = palo;
   titulotablao->setText(title);
   r.styleBrowser.showFirstList(palo);
 }
 
 void ShellScreens::irahome() {
-  AppRoot& r = root();
-  root().stopAllSound();
+  const ShellParts& r = parts_;
+  parts_.shell.stopAllSound();
   r.compasPlayer.ocultarmetronomo();
   r.compasPlayer.metronomoactivado = false;
   r.loopPatterns.fader->setVisible(false);
-  r.menusubeVantal = false;
+  r.shell.menusubeVantal = false;
   r.compasSideMenu.menusube = false;
   r.styleBrowser.closeClipInfo();
   tapatablao->setVisible(true);

@@ -3,8 +3,8 @@
 
 #include <variant>
 
-#include "root/app_root.h"
 #include "root/shell.h"
+#include "root/shell_screens.h"
 
 namespace velzora {
 namespace {

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "platform/local_store.h"
-#include "root/app_root.h"
+#include "root/shell_screens.h"
+#include "root/shell.h"
 
 namespace velzora {
 
@@ -40,14 +41,14 @@ AvisoEncuentraMasLoops_191::AvisoEncuentraMasLoops_191(std::string_view language
 }
 
 void ShellScreens::funcionaviso() {
-  if (!root().loopsHintDue()) return;
+  if (!parts_.shell.loopsHintDue()) return;
   aviso01->setVisible(true);
-  root().loopsHintShown();
+  parts_.shell.loopsHintShown();
 }
 
 void ShellScreens::quitaraviso() {
   aviso01->setVisible(false);
-  root().loopsHintShown();
+  parts_.shell.loopsHintShown();
 }
 
 }  // namespace velzora

@@ -5,38 +5,38 @@
 #include <memory>
 #include <string>
 
-#include "root/app_root.h"
 #include "root/shell.h"
+#include "root/shell_screens.h"
 #include "services/palette.h"
 #include "services/placer.h"
 
 namespace velzora {
 
 void Shell::buildDanceBuilderObjects() {
-  plat::Container& stage = root().platform.stage.root();
-  Placer place(stage, root().danceBuilderDepth());
+  plat::Container& stage = parts_.platform.stage.root();
+  Placer place(stage, parts_.shellScreens.danceBuilderDepth());
 
-  root().styleBrowser.buildStyleBrowserObjects(place);
-  root().danceList.buildDanceListObjects(
-      place, {root().compasSideMenu.botonmenu, root().clipCatalogue.botonspeed, root().clipCatalogue.botonguitarra,
-              root().styleBrowser.probando2});
+  parts_.styleBrowser.buildStyleBrowserObjects(place);
+  parts_.danceList.buildDanceListObjects(
+      place, {parts_.compasSideMenu.botonmenu, parts_.clipCatalogue.botonspeed, parts_.clipCatalogue.botonguitarra,
+              parts_.styleBrowser.probando2});
 
-  root().styleBrowser.buildClipInfoPanel(place);
-  root().savedDances.buildSavedDancesPanel(place);
-  root().karaoke.buildKaraokeObjects(
-      place, KaraokeUses{root().platform, loadingDisplay, *this, root().danceList, *this, screen,
-                         [this](TablaoPalo palo) { root().styleBrowser.showCompasListAlone(palo); }});
+  parts_.styleBrowser.buildClipInfoPanel(place);
+  parts_.savedDances.buildSavedDancesPanel(place);
+  parts_.karaoke.buildKaraokeObjects(
+      place, KaraokeUses{parts_.platform, loadingDisplay, *this, parts_.danceList, *this, screen,
+                         [this](TablaoPalo palo) { parts_.styleBrowser.showCompasListAlone(palo); }});
   // The menu opener stays in reach over the my-dances panel's cover, whose
   // side menu slides over it; the karaoke pages lie over the opener.
-  stage.setChildIndex(root().botonmenu2, stage.getChildIndex(root().savedDances.MiBaile));
+  stage.setChildIndex(parts_.shellScreens.botonmenu2, stage.getChildIndex(parts_.savedDances.MiBaile));
 }
 
 void Shell::buildSharedDisplays() {
-  plat::Container& stage = root().platform.stage.root();
+  plat::Container& stage = parts_.platform.stage.root();
   Placer place(stage, stage.numChildren());
   // The volume fader shows while a side menu is open: it lies on the menu's
   // body, between the entries and the version.
-  root().danceList.buildVolumeFader(place);
+  parts_.danceList.buildVolumeFader(place);
   loadingDisplay.build(place);
   splash = place.clip("splash", {0, 0, plat::kStageWidth, plat::kStageHeight}, 0x120c0aFF);
   splash->setArt("splash");
@@ -48,8 +48,8 @@ void Shell::buildSharedDisplays() {
 }
 
 void Shell::buildLaunchMessages() {
-  plat::Container& stage = root().platform.stage.root();
-  const std::string& language = root().platform.device.languageCode();
+  plat::Container& stage = parts_.platform.stage.root();
+  const std::string& language = parts_.platform.device.languageCode();
   const auto onDismiss = [this] { continueToMainScreen(); };
   Mensaje01 = &stage.addChild(std::make_unique<Mensaje01_1>(language, onDismiss));
   Mensaje03 = &stage.addChild(std::make_unique<Mensaje03_5>(language, onDismiss));

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "root/app_root.h"
+#include "root/shell_screens.h"
 #include "services/colour_states.h"
 #include "root/shell.h"
 #include "services/listen.h"
@@ -31,16 +31,16 @@ constexpr double kClosersParkedX = -1500;
 
 // The nine lists' drag protocol: a press starts it, a release on the list or
 // anywhere on the stage ends it; the stage handlers go in list order.
-void wireListDrags(AppRoot& app) {
+void wireListDrags(const ShellParts& app) {
   auto drag = [&app](int pressNumber, int releaseNumber) {
-    plat::DisplayObject* list = app.listaArrastrable(releaseNumber);
-    list->on(plat::MouseEventType::Press, [&app, pressNumber](plat::MouseEvent&) { app.desplazar(pressNumber); });
-    list->on(plat::MouseEventType::Release, [&app, releaseNumber](plat::MouseEvent&) { app.frenar(releaseNumber); });
+    plat::DisplayObject* list = app.shellScreens.listaArrastrable(releaseNumber);
+    list->on(plat::MouseEventType::Press, [&app, pressNumber](plat::MouseEvent&) { app.shellScreens.desplazar(pressNumber); });
+    list->on(plat::MouseEventType::Release, [&app, releaseNumber](plat::MouseEvent&) { app.shellScreens.frenar(releaseNumber); });
   };
   drag(3, ShellScreens::kDanceListDrag);
   for (int n = ShellScreens::kFirstStyleListDrag; n <= ShellScreens::kLastStyleListDrag; ++n) drag(n, n);
   auto upstage = [&app](int n) {
-    app.platform.stage.onStage(plat::MouseEventType::Release, [&app, n](plat::MouseEvent&) { app.upstage(n); });
+    app.platform.stage.onStage(plat::MouseEventType::Release, [&app, n](plat::MouseEvent&) { app.shellScreens.upstage(n); });
   };
   upstage(ShellScreens::kDanceListDrag);
   for (int n = ShellScreens::kFirstStyleListDrag; n <= ShellScreens::kLastStyleListDrag; ++n) upstage(n);
@@ -49,7 +49,7 @@ void wireListDrags(AppRoot& app) {
 }  // namespace
 
 void Shell::setUpMainScreen() {
-  AppRoot& app = root();
+  const ShellParts& app = parts_;
   plat::Platform& platform = app.platform;
   constexpr auto Press = plat::MouseEventType::Press;
   constexpr auto Click = plat::MouseEventType::Click;
@@ -60,19 +60,19 @@ void Shell::setUpMainScreen() {
 
   ponercolor = quitarcolor = quitarcolordeltodo = app.compasPlayer.IconoPalmass->colorTransform();
 
-  hide({app.danceList.fader2, app.aviso01});
+  hide({app.danceList.fader2, app.shellScreens.aviso01});
   app.compasPlayer.showStartLooks();
 
-  platform.keys.onKeyDown([&app](plat::KeyEvent& event) { app.handleBack(event); });
+  platform.keys.onKeyDown([&app](plat::KeyEvent& event) { app.shellScreens.handleBack(event); });
 
   app.compasSideMenu.botonquitarmenu->setX(kClosersParkedX);
-  app.botonquitarmenu2->setX(kClosersParkedX);
+  app.shellScreens.botonquitarmenu2->setX(kClosersParkedX);
 
   listenToFrames<&CompasSideMenu::animatemenu>(platform.loop, app.compasSideMenu);
   listenToFrames<&CompasPlayer::siemprehome>(platform.loop, app.compasPlayer);
 
   app.compasSideMenu.listenToSideMenu();
-  listen<&AppRoot::irahome>(app, app.compasSideMenu.BotonHome1, Press);
+  listen<&ShellScreens::irahome>(app.shellScreens, app.compasSideMenu.BotonHome1, Press);
 
   setMultipliers(ponercolor, kSelectedMultiplier);
   setMultipliers(quitarcolor, kNotSelectedMultiplier);
@@ -82,9 +82,9 @@ void Shell::setUpMainScreen() {
 
   app.compasPlayer.listenToControls();
 
-  hide({app.aviso04online});
+  hide({app.shellScreens.aviso04online});
   // Saves that cannot reach the disk are told in a notice of the app's own.
-  platform.stores.onTrouble([&app](plat::StoreTrouble trouble) { app.avisoalmacen->mostrar(trouble); });
+  platform.stores.onTrouble([&app](plat::StoreTrouble trouble) { app.shellScreens.avisoalmacen->mostrar(trouble); });
 
   app.danceList.listenToDanceList();
 
@@ -92,25 +92,25 @@ void Shell::setUpMainScreen() {
 
   connectivityProbeUrl = platform.settings.connectivityProbeUrl;
   isOnline = false;
-  listen<&AppRoot::desconectar>(app, app.gooffline, Press);
-  app.chequearconexion();
+  listen<&ShellScreens::desconectar>(app.shellScreens, app.shellScreens.gooffline, Press);
+  app.shellScreens.chequearconexion();
 
   loadingDisplay.hide();
-  hide({app.loopPatterns.fader, app.tutoriales});
+  hide({app.loopPatterns.fader, app.shellScreens.tutoriales});
   app.savedDances.closeSavedDances();
   show({app.compasPlayer.movieplay});
   app.styleBrowser.setUpStyleLists();
   app.danceList.showIdleList();
 
-  listenToFrames<&ShellScreens::animatemenuVantal>(platform.loop, app);
-  listen<&AppRoot::iravelzora0>(app, app.BotonVelzora, Press);
-  listen<&AppRoot::irasolocompas>(app, app.BotonSoloCompas, Press);
-  listen<&AppRoot::iratutorial>(app, app.BotonTutorial, Press);
-  listen<&AppRoot::irakaraoke>(app, app.BotonKaraoke, Press);
-  listen<&AppRoot::reproduccion>(app, app.BotonReproductor, Press);
-  listen<&AppRoot::irahome>(app, app.BotonHome, Press);
-  listen<&AppRoot::mostrarmenuVantal>(app, app.botonmenu2, Press);
-  listen<&AppRoot::quitarmenuVantal>(app, app.botonquitarmenu2, Click);
+  listenToFrames<&ShellScreens::animatemenuVantal>(platform.loop, app.shellScreens);
+  listen<&ShellScreens::iravelzora0>(app.shellScreens, app.shellScreens.BotonVelzora, Press);
+  listen<&ShellScreens::irasolocompas>(app.shellScreens, app.shellScreens.BotonSoloCompas, Press);
+  listen<&ShellScreens::iratutorial>(app.shellScreens, app.shellScreens.BotonTutorial, Press);
+  listen<&ShellScreens::irakaraoke>(app.shellScreens, app.shellScreens.BotonKaraoke, Press);
+  listen<&ShellScreens::reproduccion>(app.shellScreens, app.shellScreens.BotonReproductor, Press);
+  listen<&ShellScreens::irahome>(app.shellScreens, app.shellScreens.BotonHome, Press);
+  listen<&ShellScreens::mostrarmenuVantal>(app.shellScreens, app.shellScreens.botonmenu2, Press);
+  listen<&ShellScreens::quitarmenuVantal>(app.shellScreens, app.shellScreens.botonquitarmenu2, Click);
 
   hide({app.compasPlayer.moviestop});
   show({app.compasPlayer.movieplay});

@@ -1,31 +1,32 @@
 // The dance builder's side menu: opening, closing, the slide and its entries.
 #include <string>
 
-#include "root/app_root.h"
+#include "root/shell_screens.h"
+#include "root/shell.h"
 #include "services/side_menu_margin.h"
 
 namespace velzora {
 
 void ShellScreens::mostrarmenuVantal() {
-  root().menusubeVantal = true;
+  parts_.shell.menusubeVantal = true;
   botonquitarmenu2->setX(0);
 }
 
 void ShellScreens::quitarmenuVantal() {
-  root().menusubeVantal = false;
+  parts_.shell.menusubeVantal = false;
   botonquitarmenu2->setX(-2000);
 }
 
 void ShellScreens::animatemenuVantal() {
-  AppRoot& r = root();
+  const ShellParts& r = parts_;
   plat::DisplayObject* const entries[] = {BotonSoloCompas, BotonReproductor, BotonKaraoke,
                                           BotonTutorial,   BotonHome,        BotonVelzora};
-  showSideMenuMargin(*instanciamenuVantal, r.menusubeVantal);
-  if (r.menusubeVantal && instanciamenuVantal->x() > MenuVantal::kOpenLimitX) {
+  showSideMenuMargin(*instanciamenuVantal, r.shell.menusubeVantal);
+  if (r.shell.menusubeVantal && instanciamenuVantal->x() > MenuVantal::kOpenLimitX) {
     instanciamenuVantal->setX(instanciamenuVantal->x() - MenuVantal::kSlideStep);
     for (plat::DisplayObject* entry : entries) entry->setX(MenuVantal::kEntriesX);
   }
-  if (!r.menusubeVantal && instanciamenuVantal->x() < MenuVantal::kClosedX) {
+  if (!r.shell.menusubeVantal && instanciamenuVantal->x() < MenuVantal::kClosedX) {
     instanciamenuVantal->setX(instanciamenuVantal->x() + MenuVantal::kSlideStep);
     botonquitarmenu2->setX(MenuVantal::kParkedX);
     for (plat::DisplayObject* entry : entries) entry->setX(MenuVantal::kParkedX);
@@ -34,9 +35,9 @@ void ShellScreens::animatemenuVantal() {
 }
 
 void ShellScreens::irasolocompas() {
-  AppRoot& r = root();
-  r.menusubeVantal = false;
-  root().stopAllSound();
+  const ShellParts& r = parts_;
+  r.shell.menusubeVantal = false;
+  parts_.shell.stopAllSound();
   r.loopPatterns.fader->setVisible(true);
   r.styleBrowser.closeClipInfo();
   r.karaoke.hideKaraoke();
@@ -44,9 +45,9 @@ void ShellScreens::irasolocompas() {
 }
 
 void ShellScreens::reproduccion() {
-  AppRoot& r = root();
-  r.menusubeVantal = false;
-  root().stopAllSound();
+  const ShellParts& r = parts_;
+  r.shell.menusubeVantal = false;
+  parts_.shell.stopAllSound();
   r.loopPatterns.fader->setVisible(false);
   r.styleBrowser.closeClipInfo();
   r.danceList.setIdle(true);
@@ -55,19 +56,19 @@ void ShellScreens::reproduccion() {
 }
 
 void ShellScreens::irakaraoke() {
-  AppRoot& r = root();
-  r.menusubeVantal = false;
-  root().stopAllSound();
+  const ShellParts& r = parts_;
+  r.shell.menusubeVantal = false;
+  parts_.shell.stopAllSound();
   r.loopPatterns.fader->setVisible(false);
   tutoriales->setVisible(false);
   r.styleBrowser.closeClipInfo();
-  r.karaoke.openKaraoke(r.palocantes);
+  r.karaoke.openKaraoke(r.shell.palocantes);
 }
 
 void ShellScreens::iratutorial() {
-  AppRoot& r = root();
-  r.menusubeVantal = false;
-  root().stopAllSound();
+  const ShellParts& r = parts_;
+  r.shell.menusubeVantal = false;
+  parts_.shell.stopAllSound();
   tutoriales->setVisible(true);
   r.loopPatterns.fader->setVisible(false);
   r.styleBrowser.closeClipInfo();
@@ -76,7 +77,7 @@ void ShellScreens::iratutorial() {
 
 void ShellScreens::iravelzora0() {
   homemovieclip->setVisible(false);
-  root().menusubeVantal = false;
+  parts_.shell.menusubeVantal = false;
   showCompasPlayer();
 }
 

@@ -1,27 +1,28 @@
 // The online flag: the connectivity monitor's reports and the offline switch.
-#include "root/app_root.h"
+#include "root/shell_screens.h"
+#include "root/shell.h"
 
 namespace velzora {
 
 void ShellScreens::chequearconexion() {
-  root().watchConnectivity(root().platform.connectivity, [this] { announceStatus(); });
+  parts_.shell.watchConnectivity(parts_.platform.connectivity, [this] { announceStatus(); });
 }
 
-void ShellScreens::announceStatus() { visorconexion->gotoAndStop(root().isOnline ? 1 : 2); }
+void ShellScreens::announceStatus() { visorconexion->gotoAndStop(parts_.shell.isOnline ? 1 : 2); }
 
 void ShellScreens::desconectar() {
-  AppRoot& r = root();
+  const ShellParts& r = parts_;
   // Going offline is offered only where no stream is about to be chosen.
-  const ScreenState& screen = r.screen;
+  const ScreenState& screen = r.shell.screen;
   if (!r.danceList.idle() && !screen.shows(DanceBuilderPanel::KaraokeAlegrias) &&
       !screen.shows(DanceBuilderPanel::SoloCompas))
     return;
-  if (r.isOnline) {
+  if (r.shell.isOnline) {
     aviso04online->setVisible(true);
-    r.goOffline();
+    r.shell.goOffline();
     visorconexion->gotoAndStop(2);
   } else {
-    r.pollAgain();
+    r.shell.pollAgain();
   }
 }
 

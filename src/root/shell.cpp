@@ -1,13 +1,12 @@
 #include "root/shell.h"
+#include "root/shell_screens.h"
 
 #include <array>
-
-#include "root/app_root.h"
 
 namespace velzora {
 
 void Shell::stopAllSound() {
-  AppRoot& r = root();
+  const ShellParts& r = parts_;
   r.platform.audio.stopAll();
   r.loopPlayer.cancelPendingStart();
   r.loopPatterns.cancelSoloCompasStart();
@@ -18,22 +17,20 @@ namespace {
 
 struct StartupStage {
   int step;
-  void (*run)(AppRoot&);
+  void (*run)(Shell&, const ShellParts&);
 };
 
 constexpr std::array<StartupStage, 7> kStartupStages{{
-    {1, [](AppRoot& r) { r.openStores(); }},
-    {21, [](AppRoot& r) { r.initListState(); }},
-    {44, [](AppRoot& r) { r.initPlayerState(); }},
-    {55, [](AppRoot& r) { r.clipCatalogue.buildClipCatalogueAlegrias(); }},
-    {61, [](AppRoot& r) { r.clipCatalogue.buildClipCatalogueSolea(); }},
-    {72, [](AppRoot& r) { r.countLaunch(); }},
-    {Shell::kLastStartupStep, [](AppRoot& r) { r.setUpMainScreen(); }},
+    {1, [](Shell& shell, const ShellParts&) { shell.openStores(); }},
+    {21, [](Shell& shell, const ShellParts&) { shell.initListState(); }},
+    {44, [](Shell& shell, const ShellParts&) { shell.initPlayerState(); }},
+    {55, [](Shell&, const ShellParts& parts) { parts.clipCatalogue.buildClipCatalogueAlegrias(); }},
+    {61, [](Shell&, const ShellParts& parts) { parts.clipCatalogue.buildClipCatalogueSolea(); }},
+    {72, [](Shell& shell, const ShellParts&) { shell.countLaunch(); }},
+    {Shell::kLastStartupStep, [](Shell& shell, const ShellParts&) { shell.setUpMainScreen(); }},
 }};
 
 }  // namespace
-
-AppRoot& Shell::root() { return static_cast<AppRoot&>(*this); }
 
 void Shell::buildShellObjects() {
   buildDanceBuilderObjects();
@@ -42,14 +39,14 @@ void Shell::buildShellObjects() {
 }
 
 void Shell::startUp() {
-  startupListener_ = root().platform.loop.onFrame([this] { runStartupStep(); });
+  startupListener_ = parts_.platform.loop.onFrame([this] { runStartupStep(); });
 }
 
 void Shell::runStartupStep() {
   if (startupHeld || startupStep >= kLastStartupStep) return;
   ++startupStep;
   for (const StartupStage& stage : kStartupStages)
-    if (stage.step == startupStep) stage.run(root());
+    if (stage.step == startupStep) stage.run(*this, parts_);
 }
 
 void Shell::continueToMainScreen() {

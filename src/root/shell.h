@@ -1,5 +1,5 @@
 #pragma once
-// The app's shell: the root's shared state of start-up, launch messages,
+// The app's shell: the shared state of start-up, launch messages,
 // main-screen wiring and colour states.
 
 #include <array>
@@ -12,6 +12,7 @@
 #include "platform/local_store.h"
 #include "platform/sound.h"
 #include "root/launch_messages.h"
+#include "root/shell_parts.h"
 #include "services/all_sound.h"
 #include "services/app_stores.h"
 #include "services/colour_states.h"
@@ -23,9 +24,9 @@
 
 namespace velzora {
 
-class AppRoot;
-
 struct Shell : AllSound, ColourStates, OnlineState, AppStores, DanceBuilderPalo, StartupProgress {
+  explicit Shell(const ShellParts& parts) : parts_(parts) {}
+
   // ---- Shared state -------------------------------------------------------
   std::string version;
   bool menusubeVantal = false;
@@ -61,13 +62,13 @@ struct Shell : AllSound, ColourStates, OnlineState, AppStores, DanceBuilderPalo,
   void continueToMainScreen();
 
  private:
-  AppRoot& root();
   void runStartupStep();
   void buildDanceBuilderObjects();
   void buildSharedDisplays();
   void buildLaunchMessages();
   void showLaunchMessage(LaunchMessage& message);
 
+  const ShellParts parts_;
   plat::ListenerId startupListener_ = 0;
 };
 

@@ -1,11 +1,11 @@
 #include "root/shell_screens.h"
+#include "root/shell.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "root/app_root.h"
 
 namespace velzora {
 
@@ -36,17 +36,15 @@ constexpr double kMenuEntryWidth = 340;
 
 }  // namespace
 
-AppRoot& ShellScreens::root() { return static_cast<AppRoot&>(*this); }
-
 void ShellScreens::buildShellScreens() {
-  plat::Container& stage = root().platform.stage.root();
+  plat::Container& stage = parts_.platform.stage.root();
   buildHomeObjects(stage);
   buildSideMenuObjects(stage);
   buildOnlineObjects(stage);
 }
 
 std::size_t ShellScreens::danceBuilderDepth() const {
-  const plat::DisplayObject* lowestOverlay = static_cast<const AppRoot&>(*this).loopPatterns.fader;
+  const plat::DisplayObject* lowestOverlay = parts_.loopPatterns.fader;
   return lowestOverlay->parent()->getChildIndex(lowestOverlay);
 }
 
@@ -62,7 +60,7 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   cover->setArt("backdrop");
   tapatablao = &stage.addChildAt(std::move(cover), 0);
   // The solo-compás panel is made with the compás player's loop panels.
-  stage.setChildIndex(root().loopPatterns.fader, 0);
+  stage.setChildIndex(parts_.loopPatterns.fader, 0);
 
   // The dance builder's own title and menu opener lie under the cover too.
   auto title = std::make_unique<plat::TextField>("titulotablao");
@@ -83,7 +81,7 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   botonmenu2 = &stage.addChildAt(std::move(opener), 0);
 
   // Under the compás player's side menu, which slides over it.
-  logo = &stage.addChildAt(std::make_unique<plat::Clip>("logo", 1), stage.getChildIndex(root().compasSideMenu.botonquitarmenu));
+  logo = &stage.addChildAt(std::make_unique<plat::Clip>("logo", 1), stage.getChildIndex(parts_.compasSideMenu.botonquitarmenu));
   logo->setX(250);
   logo->setY(1070);
   logo->setWidth(140);
@@ -107,7 +105,7 @@ void ShellScreens::buildSideMenuObjects(plat::Container& stage) {
       placeButton(stage, underCover(), "botonquitarmenu2", "", {-1500, 0, 640, 1136}, 0x00000060);
   botonquitarmenu2->setArt("shade");
   instanciamenuVantal = &stage.addChildAt(
-      std::make_unique<MenuVantal>(std::string(root().platform.device.appVersion())), underCover());
+      std::make_unique<MenuVantal>(std::string(parts_.platform.device.appVersion())), underCover());
 
   struct Entry {
     plat::Button** field;
@@ -143,7 +141,7 @@ void ShellScreens::buildOnlineObjects(plat::Container& stage) {
   gooffline = placeButton(stage, stage.numChildren(), "gooffline", "Offline", {470, 20, 100, 44}, 0x3A4A5AFF);
   gooffline->setArt("tab_button");
 
-  const std::string& language = root().platform.device.languageCode();
+  const std::string& language = parts_.platform.device.languageCode();
   aviso01 = &stage.addChild(std::make_unique<AvisoEncuentraMasLoops_191>(language, [this] { quitaraviso(); }));
   aviso01->setVisible(false);
   aviso04online = &stage.addChild(std::make_unique<AvisoOffline_77>(language));

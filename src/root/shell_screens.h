@@ -9,6 +9,7 @@
 #include "root/loops_hint.h"
 #include "root/menu_vantal.h"
 #include "root/online_notice.h"
+#include "root/shell_parts.h"
 #include "root/store_notice.h"
 #include "root/tutorial.h"
 #include "services/list_drags.h"
@@ -17,9 +18,9 @@
 
 namespace velzora {
 
-class AppRoot;
-
 struct ShellScreens : ListDrags {
+  explicit ShellScreens(const ShellParts& parts) : parts_(parts) {}
+
   // Creates this part's objects on the main screen, in z-order.
   void buildShellScreens();
   // Where the dance builder's content is laid on the stage: beneath its
@@ -84,7 +85,6 @@ struct ShellScreens : ListDrags {
   plat::DisplayObject* listaArrastrable(int n);
 
  private:
-  AppRoot& root();
   void buildHomeObjects(plat::Container& stage);
   void buildOnlineObjects(plat::Container& stage);
   void buildSideMenuObjects(plat::Container& stage);
@@ -93,6 +93,7 @@ struct ShellScreens : ListDrags {
   void enterDanceBuilder(TablaoPalo palo, const char* title);
   void laySideMenuOverHint(const plat::DisplayObject& shade);
   void handleBackInCompasPlayer(plat::KeyEvent& event);
+  const ShellParts parts_;
   int draggedList_ = 0;
 };
 

@@ -1,12 +1,12 @@
 // The start-up stages that fill the shared state with its first values.
 
-#include "root/app_root.h"
 #include "root/shell.h"
+#include "root/shell_screens.h"
 
 namespace velzora {
 
 void Shell::openStores() {
-  AppRoot& app = root();
+  const ShellParts& app = parts_;
   plat::Platform& platform = app.platform;
   version = std::string(platform.device.appVersion());
   so = platform.stores.open("VelzoraData-00013");
@@ -16,7 +16,7 @@ void Shell::openStores() {
 }
 
 void Shell::initListState() {
-  AppRoot& app = root();
+  const ShellParts& app = parts_;
   app.compasPlayer.setListStartValues();
   app.loopPlayer.setAccompanimentStartValues();
   palocantes = TablaoPalo::None;
@@ -25,7 +25,7 @@ void Shell::initListState() {
 }
 
 void Shell::initPlayerState() {
-  AppRoot& app = root();
+  const ShellParts& app = parts_;
   app.loopPatterns.loopactivado = false;
   app.compasSideMenu.menusube = false;
   app.compasPlayer.setClockStartValues();

@@ -53,7 +53,7 @@ TEST_F(ClipButtons, ATapSilencesWhatPlaysAndTheNextPlayTakesTheNewSetting) {
   EXPECT_EQ(app.danceList._mp3_[1], slot1);
   EXPECT_EQ(app.danceList.cambiodeaudio[1], 60923);
   EXPECT_EQ(app.danceList.audioinfo[1], "alca01");
-  app.isOnline = true;
+  app.shell.isOnline = true;
   app.danceList.acomodaraudios();
   EXPECT_EQ(t.sourceOf(1), std::string(clips_testing::kAudioHost) + "/MP3/145ca01no.mp3");
   EXPECT_EQ(t.sourceOf(2), std::string(clips_testing::kAudioHost) + "/MP3/algu04145.mp3");

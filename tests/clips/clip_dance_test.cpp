@@ -79,7 +79,7 @@ TEST(ClipDance, OnlineEverySlotStartsItsOwnDownload) {
   ClipApp t;
   AppRoot& app = t.app();
   fillDance(t);
-  app.isOnline = true;
+  app.shell.isOnline = true;
   app.danceList.acomodaraudios();
   std::vector<std::string> expected;
   for (const SlotCase& c : kDance) expected.push_back(fileUrl(c.file));
@@ -108,7 +108,7 @@ TEST(ClipDance, PlayingAgainCancelsTheEarlierDownloadsAndTheirLateEvents) {
   ClipApp t;
   AppRoot& app = t.app();
   fillDance(t);
-  app.isOnline = true;
+  app.shell.isOnline = true;
   app.danceList.acomodaraudios();
   auto first = std::dynamic_pointer_cast<plat::StreamedSound>(app.danceList._mp3_[1]);
   ASSERT_TRUE(first);

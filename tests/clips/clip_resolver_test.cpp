@@ -49,17 +49,17 @@ TEST(ClipResolver, EachClipTakesTheSourceOfItsTempoAndGuitar) {
   ClipApp t;
   AppRoot& app = t.app();
   // An Alegrías clip in a Soleá dance still takes its Alegrías take.
-  app.palocantes = TablaoPalo{0};
+  app.shell.palocantes = TablaoPalo{0};
   for (const SourceCase& c : cases) {
     SCOPED_TRACE(c.id + " tempo " + std::to_string(c.tempo) + " guitar " + std::to_string(c.guitar));
     t.fill(15, c.id);
     app.clipCatalogue.tempo = c.tempo;
     app.clipCatalogue.guitar = c.guitar;
-    app.isOnline = true;
+    app.shell.isOnline = true;
     app.danceList.acomodaraudios();
     EXPECT_EQ(t.sourceOf(15), fileUrl(c.file));
     EXPECT_EQ(app.danceList.cambiodeaudio[15], c.streamedMs);
-    app.isOnline = false;
+    app.shell.isOnline = false;
     app.danceList.acomodaraudios();
     EXPECT_EQ(t.sourceOf(15), c.asset);
     EXPECT_EQ(app.danceList.cambiodeaudio[15], c.embeddedMs);

@@ -63,7 +63,7 @@ struct WebDance : ::testing::Test {
     }
     app().clipCatalogue.tempo = 2;
     app().clipCatalogue.guitar = 1;
-    app().isOnline = online;
+    app().shell.isOnline = online;
   }
 };
 

@@ -38,7 +38,7 @@ TEST_P(InstrumentTest, WhileStoppedSelectsAndStartsThePlayer) {
     EXPECT_EQ(app.loopPlayer.*flag, flag == c.flag);
   for (plat::Clip* CompasPlayer::*icon : allIcons()) {
     const bool selected = std::find(c.selected.begin(), c.selected.end(), icon) != c.selected.end();
-    EXPECT_EQ((app.compasPlayer.*icon)->colorTransform(), selected ? app.ponercolor : app.quitarcolor) << (app.compasPlayer.*icon)->name();
+    EXPECT_EQ((app.compasPlayer.*icon)->colorTransform(), selected ? app.shell.ponercolor : app.shell.quitarcolor) << (app.compasPlayer.*icon)->name();
   }
   EXPECT_TRUE(app.compasPlayer.moviestop->visible());
   EXPECT_FALSE(app.compasPlayer.movieplay->visible());
@@ -85,7 +85,7 @@ TEST(Accompaniment, OpeningThePaloListReturnsToPalmasYCajon) {
   t.driver.tap("BotonPalo");
   EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
   EXPECT_FALSE(app.loopPlayer.Nudillos);
-  EXPECT_EQ(app.compasPlayer.IconoPalmasyCajons->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.compasPlayer.IconoPalmasyCajons->colorTransform(), app.shell.ponercolor);
   EXPECT_TRUE(t.silentFor(1000));
 }
 
@@ -97,8 +97,8 @@ TEST(Accompaniment, SoleaHasItsOwnSet) {
   EXPECT_FALSE(app.compasPlayer.BotonPalmasyCajon->visible());
   EXPECT_FALSE(app.compasPlayer.IconoCajons->visible());
   EXPECT_TRUE(app.compasPlayer.IconoPalmass2->visible());
-  EXPECT_EQ(app.compasPlayer.IconoPalmasyCajons->colorTransform(), app.quitarcolordeltodo);
-  EXPECT_EQ(app.compasPlayer.IconoPalmass->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.compasPlayer.IconoPalmasyCajons->colorTransform(), app.shell.quitarcolordeltodo);
+  EXPECT_EQ(app.compasPlayer.IconoPalmass->colorTransform(), app.shell.ponercolor);
   EXPECT_EQ(app.compasPlayer.textocajon->text(), "Sordas");
   // The release of the palo button was not part of this path: the start flag stands.
   EXPECT_TRUE(app.loopPlayer.PalmasyCajon);
@@ -123,10 +123,10 @@ TEST(Accompaniment, SoleasSecondPalmasIconLeavesWithTheOtherIcons) {
   t.driver.runFrames(20);
   t.driver.tap("BotonHome1");
   t.driver.runFrames(2);
-  ASSERT_TRUE(app.homemovieclip->visible());
+  ASSERT_TRUE(app.shellScreens.homemovieclip->visible());
   t.driver.tap("homemovieclip/botonsolea");
   t.driver.runFrames(2);
-  ASSERT_FALSE(app.homemovieclip->visible());
+  ASSERT_FALSE(app.shellScreens.homemovieclip->visible());
   ASSERT_FALSE(app.compasPlayer.IconoPalmass->visible()) << "the dance builder shows none of the compás player's icons";
   EXPECT_FALSE(app.compasPlayer.IconoPalmass2->visible());
 }
@@ -188,8 +188,8 @@ TEST(Metronome, AnAccentPressSilencesAndItsReleaseRestarts) {
   t.driver.press("BotonAcento3");
   EXPECT_TRUE(app.loopPlayer.Acento[3]);
   EXPECT_FALSE(app.loopPlayer.Acento[1]);
-  EXPECT_EQ(app.compasPlayer.Imagen2Acento[3]->colorTransform(), app.ponercolor);
-  EXPECT_EQ(app.compasPlayer.Imagen2Acento[1]->colorTransform(), app.quitarcolor);
+  EXPECT_EQ(app.compasPlayer.Imagen2Acento[3]->colorTransform(), app.shell.ponercolor);
+  EXPECT_EQ(app.compasPlayer.Imagen2Acento[1]->colorTransform(), app.shell.quitarcolor);
   EXPECT_TRUE(app.compasPlayer.moviestop->visible());
   EXPECT_TRUE(t.silentFor(300));
   t.driver.release("BotonAcento3");
@@ -211,7 +211,7 @@ TEST(Metronome, ReentryKeepsTheLastAccentBesideAccentOne) {
   app.compasPlayer.mostrarmetronomo();
   EXPECT_TRUE(app.loopPlayer.Acento[1]);
   EXPECT_TRUE(app.loopPlayer.Acento[3]);
-  EXPECT_EQ(app.compasPlayer.Imagen2Acento[3]->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.compasPlayer.Imagen2Acento[3]->colorTransform(), app.shell.ponercolor);
 }
 
 TEST(Metronome, EntryWhileOnKeepsTitleTempoAndSound) {

@@ -90,7 +90,7 @@ TEST(FurtherPalos, TheListKeepsTheChosenAccompaniment) {
   EXPECT_TRUE(t.silentFor(1000));
   t.driver.tap("maspalos/boton09");
   EXPECT_TRUE(app.loopPlayer.Nudillos);
-  EXPECT_EQ(app.compasPlayer.IconoPalmasyCajons->colorTransform(), app.ponercolor);
+  EXPECT_EQ(app.compasPlayer.IconoPalmasyCajons->colorTransform(), app.shell.ponercolor);
 }
 
 TEST(FurtherPalos, TwoPressesBeforeTheTimerBothWriteTheSecondName) {

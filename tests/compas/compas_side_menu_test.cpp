@@ -83,8 +83,8 @@ TEST(SideMenu, MarkersFollowTheView) {
 TEST(SideMenu, ShowsTheVersionAndACreditsDoubleClick) {
   CompasApp t;
   AppRoot& app = t.app();
-  EXPECT_EQ(app.compasSideMenu.instanciamenu->textoversion->text(), app.version);
-  EXPECT_FALSE(app.version.empty());
+  EXPECT_EQ(app.compasSideMenu.instanciamenu->textoversion->text(), app.shell.version);
+  EXPECT_FALSE(app.shell.version.empty());
   app.compasSideMenu.mostrarmenu();
   t.driver.runFrames(10);
   EXPECT_FALSE(app.compasSideMenu.instanciamenu->bexta->visible());

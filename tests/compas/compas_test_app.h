@@ -28,7 +28,7 @@ class CompasApp {
     driver.restart();
     driver.runFrames(80);
     // The compás player, as the home screen's first entry opens it.
-    if (app().homemovieclip->visible()) driver.tap("homemovieclip/botonvelzora");
+    if (app().shellScreens.homemovieclip->visible()) driver.tap("homemovieclip/botonvelzora");
     driver.runFrames(2);
   }
 

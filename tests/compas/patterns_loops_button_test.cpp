@@ -87,14 +87,14 @@ TEST_F(PatternsLoopsButtonTest, SoleaPatternThreeLeadsBackToTheAlegriasPanelWith
   AppRoot& root = app.app();
   root.loopPatterns.Loopssolea->setVisible(true);
   app.driver.tap("Loopssolea/patron3");
-  EXPECT_EQ(root.loopPatterns.Loopssolea->Loop(3)->colorTransform(), root.ponercolor);
+  EXPECT_EQ(root.loopPatterns.Loopssolea->Loop(3)->colorTransform(), root.shell.ponercolor);
   root.loopPatterns.Loopssolea->setVisible(false);
   root.loopPatterns.mas->setVisible(true);
   app.driver.tap("mas/botonmas");
   EXPECT_TRUE(root.loopPatterns.Loopsalegrias->visible());
   EXPECT_FALSE(root.loopPatterns.Loopssolea->visible());
   for (int n = 1; n <= root.loopPatterns.Loopsalegrias->patternCount(); ++n)
-    EXPECT_EQ(root.loopPatterns.Loopsalegrias->Loop(n)->colorTransform(), root.quitarcolor) << n;
+    EXPECT_EQ(root.loopPatterns.Loopsalegrias->Loop(n)->colorTransform(), root.shell.quitarcolor) << n;
 }
 
 TEST_F(PatternsLoopsButtonTest, OpeningAPanelLeavesThePlayingLoopAlone) {
@@ -113,9 +113,9 @@ TEST_F(PatternsLoopsButtonTest, OpeningAPanelLeavesThePlayingLoopAlone) {
 TEST_F(PatternsLoopsButtonTest, EveryTapMarksTheHintSeen) {
   AppRoot& root = app.app();
   for (int tap = 0; tap < 2; ++tap) {
-    root.so->set("aviso01mostrado", false);
+    root.shell.so->set("aviso01mostrado", false);
     tapLoopsButtonWith(0);
-    EXPECT_EQ(root.so->getBool("aviso01mostrado"), true) << "tap " << tap;
+    EXPECT_EQ(root.shell.so->getBool("aviso01mostrado"), true) << "tap " << tap;
   }
 }
 
@@ -123,11 +123,11 @@ TEST_F(PatternsLoopsButtonTest, EveryTapMarksTheHintSeen) {
 // own flush puts the key into the file before the next event.
 TEST_F(PatternsLoopsButtonTest, TheTapWritesTheStoreAtOnce) {
   AppRoot& root = app.app();
-  app.driver.platform().loop.post([&root] { root.so->set("aviso01mostrado", false); });
+  app.driver.platform().loop.post([&root] { root.shell.so->set("aviso01mostrado", false); });
   app.driver.runMs(1);
   root.loopPatterns.mas->mas();
   plat::StoreFile file(app.driver.settings().dataDir);
-  EXPECT_EQ(file.load(root.so->name()).at("aviso01mostrado"), plat::StoreValue(true));
+  EXPECT_EQ(file.load(root.shell.so->name()).at("aviso01mostrado"), plat::StoreValue(true));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(PatternsPanelTest, EveryPatternLoadsItsRowAndPlaysAtTheTempoOfItsKnobPres
     EXPECT_FALSE(root.compasPlayer.movieplay->visible());
     LoopsPanel& open = panel(c.panel);
     for (int n = 1; n <= open.patternCount(); ++n)
-      EXPECT_EQ(open.Loop(n)->colorTransform(), n == c.n ? root.ponercolor : root.quitarcolor) << "icon " << n;
+      EXPECT_EQ(open.Loop(n)->colorTransform(), n == c.n ? root.shell.ponercolor : root.shell.quitarcolor) << "icon " << n;
     EXPECT_TRUE(open.visible());
 
     app.driver.releaseAt(app.driver.centreOf(std::string(c.panel) + "/patron" + std::to_string(c.n)));
@@ -135,8 +135,8 @@ TEST_F(PatternsPanelTest, APressStartsTheLoopAfterTheLoopPlayersGapAndTheLastOfT
   app.driver.runMs(800);
   EXPECT_GT(app.peakHeard(pressed + 550, pressed + 800), 0.0f);
   EXPECT_EQ(number(root.loopPlayer.palo), 83);
-  EXPECT_EQ(root.loopPatterns.Loopsrumba->Loop(2)->colorTransform(), root.quitarcolor);
-  EXPECT_EQ(root.loopPatterns.Loopsrumba->Loop(3)->colorTransform(), root.ponercolor);
+  EXPECT_EQ(root.loopPatterns.Loopsrumba->Loop(2)->colorTransform(), root.shell.quitarcolor);
+  EXPECT_EQ(root.loopPatterns.Loopsrumba->Loop(3)->colorTransform(), root.shell.ponercolor);
 }
 
 // An open panel leaves the side menu's opener whole, so the menu is at hand

@@ -41,7 +41,7 @@ struct BandCase {
 
 TEST_F(SoloCompasPanelTest, AlegriasBandsByKnobLevelWithAndWithoutGuitar) {
   enter("botonalegrias");
-  ASSERT_EQ(number(app.app().palocantes), 1);
+  ASSERT_EQ(number(app.app().shell.palocantes), 1);
   const BandCase cases[] = {{0, 120},   {13, 120},  {14, 130},  {25, 130},  {26, 140},  {38, 140},  {39, 150},
                             {50, 150},  {51, 160},  {63, 160},  {64, 170},  {75, 170},  {76, 180},  {88, 180},
                             {89, 190},  {100, 190}, {101, 200}, {113, 200}, {114, 210}, {125, 210}, {126, 220},
@@ -63,7 +63,7 @@ TEST_F(SoloCompasPanelTest, AlegriasBandsByKnobLevelWithAndWithoutGuitar) {
 
 TEST_F(SoloCompasPanelTest, SoleaBandsByKnobLevelWithAndWithoutGuitar) {
   enter("botonsolea");
-  ASSERT_EQ(number(app.app().palocantes), 0);
+  ASSERT_EQ(number(app.app().shell.palocantes), 0);
   const BandCase cases[] = {{0, 100},   {11, 100},  {12, 110},  {21, 110},  {22, 120},  {32, 120},  {33, 130},
                             {43, 130},  {44, 140},  {54, 140},  {55, 150},  {64, 150},  {65, 160},  {75, 160},
                             {76, 170},  {86, 170},  {87, 180},  {96, 180},  {97, 190},  {107, 190}, {108, 200},
@@ -96,7 +96,7 @@ TEST_F(SoloCompasPanelTest, AnotherPaloKeepsTheRangeAndTheChoice) {
   enter("botonalegrias");
   knobAt(75);
   AppRoot& root = app.app();
-  root.palocantes = TablaoPalo{1000};
+  root.shell.palocantes = TablaoPalo{1000};
   knobAt(0);
   EXPECT_EQ(root.loopPatterns.velocidadminimasolocompas, 120);
   EXPECT_EQ(app.nameOf(panel().SonidoSoloCompas), "Alsc170");

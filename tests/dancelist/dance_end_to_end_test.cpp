@@ -79,7 +79,7 @@ TEST_F(OnlineEndToEnd, TheDanceStreamsFromTheHostAndAMissingFileStopsItWithTheMe
   for (const std::string& id : kClips)
     if (id != "sogu22") host.put("MP3/" + t.fileOf(id) + ".mp3", dance_testing::clickToneWav(t.pitchOf(id), dance_testing::kClipMs));
   host.put("MP3/espera.mp3", dance_testing::clickToneWav(t.pitchOf("espera"), dance_testing::kClipMs));
-  app.isOnline = true;
+  app.shell.isOnline = true;
   const double start = t.driver.nowMs();
   t.driver.tap("botonplay");
   // Slot 1 waits for its file; the files load in real time meanwhile.
@@ -96,10 +96,10 @@ TEST_F(OnlineEndToEnd, TheDanceStreamsFromTheHostAndAMissingFileStopsItWithTheMe
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ASSERT_TRUE(app.danceList.sonando[1]);
-  EXPECT_FALSE(app.danceList.botonplay->visible() && app.loadingDisplay.bar()->visible()) << "the display closed";
+  EXPECT_FALSE(app.danceList.botonplay->visible() && app.shell.loadingDisplay.bar()->visible()) << "the display closed";
   t.driver.runMs(3588 + 2 * 3580 + 500);
-  EXPECT_EQ(app.loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
-  EXPECT_TRUE(app.loadingDisplay.text()->visible());
+  EXPECT_EQ(app.shell.loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
+  EXPECT_TRUE(app.shell.loadingDisplay.text()->visible());
   EXPECT_TRUE(app.danceList.Iconoplaylistado->visible()) << "slot 3's missing file stopped the dance";
   EXPECT_EQ(pitchesOf(t.takesSince(start, kClips)), expectedPitches(t, {"sogu21", "soco04", "soco04"}));
   EXPECT_EQ(host.requests("MP3/" + t.fileOf("sogu22") + ".mp3"), 1u);

@@ -14,11 +14,11 @@ using dance_testing::ClickDance;
 constexpr const char* kLoadError = "Audio temporary not available. \nTry using offline.";
 
 bool displayShown(AppRoot& app) {
-  const LoadingDisplay& d = app.loadingDisplay;
+  const LoadingDisplay& d = app.shell.loadingDisplay;
   return d.bar()->visible() && d.picture()->visible() && d.text()->visible();
 }
 bool displayHidden(AppRoot& app) {
-  const LoadingDisplay& d = app.loadingDisplay;
+  const LoadingDisplay& d = app.shell.loadingDisplay;
   return !d.bar()->visible() && !d.picture()->visible() && !d.text()->visible();
 }
 
@@ -42,7 +42,7 @@ struct OnlineDance : ::testing::Test {
   void SetUp() override {
     t.add("sogu21");
     t.add("sogu22");
-    app.isOnline = true;
+    app.shell.isOnline = true;
   }
 };
 
@@ -57,17 +57,17 @@ TEST_F(OnlineDance, ProgressShowsTheWholePercentLoadedAndNoTotalShowsNothingLoad
                         Case{995, 1000, 1, "Loading  100%"}, Case{5, 0, 0, "Loading  0%"},
                         Case{300, 200, 1, "Loading  100%"}}) {
     SCOPED_TRACE(std::to_string(c.loaded) + " of " + std::to_string(c.total));
-    app.loadingDisplay.hide();
+    app.shell.loadingDisplay.hide();
     app.danceList.onProgress(c.loaded, c.total);
     EXPECT_TRUE(displayShown(app));
-    EXPECT_DOUBLE_EQ(app.loadingDisplay.bar()->scaleX(), c.scale);
-    EXPECT_EQ(app.loadingDisplay.text()->text(), c.text);
+    EXPECT_DOUBLE_EQ(app.shell.loadingDisplay.bar()->scaleX(), c.scale);
+    EXPECT_EQ(app.shell.loadingDisplay.text()->text(), c.text);
   }
 }
 
 TEST_F(OnlineDance, TheOpenEventWritesTheTextButLeavesTheDisplayHidden) {
   app.danceList.onOpen();
-  EXPECT_EQ(app.loadingDisplay.text()->text(), "Loading 0%");
+  EXPECT_EQ(app.shell.loadingDisplay.text()->text(), "Loading 0%");
   EXPECT_TRUE(displayHidden(app));
 }
 
@@ -108,21 +108,21 @@ TEST_F(OnlineDance, ALoadErrorShowsTheMessageStopsTheDanceAndClosesThreeSecondsL
     plat::FakeStreamScript script = tenSteps();
     script.failAtByte = afterProgress ? 200000 : 0;
     t.serve("sogu21", script);
-    app.loadingDisplay.hide();
+    app.shell.loadingDisplay.hide();
     t.driver.press("botonplay");
     t.driver.release("botonplay");
     t.driver.runMs(100);
-    EXPECT_EQ(app.loadingDisplay.text()->text(), kLoadError);
-    EXPECT_TRUE(app.loadingDisplay.text()->visible());
-    EXPECT_EQ(app.loadingDisplay.bar()->visible(), afterProgress) << "the bar stays as it was";
+    EXPECT_EQ(app.shell.loadingDisplay.text()->text(), kLoadError);
+    EXPECT_TRUE(app.shell.loadingDisplay.text()->visible());
+    EXPECT_EQ(app.shell.loadingDisplay.bar()->visible(), afterProgress) << "the bar stays as it was";
     if (afterProgress) {
-      EXPECT_NEAR(app.loadingDisplay.bar()->scaleX(), 0.2, 0.15);
+      EXPECT_NEAR(app.shell.loadingDisplay.bar()->scaleX(), 0.2, 0.15);
     }
     EXPECT_TRUE(app.danceList.botonplay->visible());
     EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
     EXPECT_FALSE(app.danceList.sonando[1]);
     t.driver.runMs(2850);
-    EXPECT_TRUE(app.loadingDisplay.text()->visible());
+    EXPECT_TRUE(app.shell.loadingDisplay.text()->visible());
     t.driver.runMs(100);
     EXPECT_TRUE(displayHidden(app));
   }
@@ -148,7 +148,7 @@ TEST_F(OnlineDance, AStopLeavesAKaraokeSongsBarShowing) {
   t.driver.press("botonplay");
   t.driver.runMs(100);
   // A karaoke song loads and shows its own bar meanwhile.
-  app.loadingDisplay.claim(LoadingOwner::Karaoke);
+  app.shell.loadingDisplay.claim(LoadingOwner::Karaoke);
   app.danceList.finreproduccion();
   EXPECT_TRUE(displayShown(app));
   EXPECT_TRUE(app.danceList.botonplay->visible());
@@ -185,8 +185,8 @@ TEST_F(OnlineDance, ALaterSlotWhoseFileFailsStopsTheDanceWithTheMessage) {
   t.driver.press("botonplay");
   t.driver.release("botonplay");
   t.driver.runMs(200 + 3588);
-  EXPECT_EQ(app.loadingDisplay.text()->text(), kLoadError);
-  EXPECT_TRUE(app.loadingDisplay.text()->visible());
+  EXPECT_EQ(app.shell.loadingDisplay.text()->text(), kLoadError);
+  EXPECT_TRUE(app.shell.loadingDisplay.text()->visible());
   EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
   EXPECT_FALSE(app.danceList.done[2]);
 }

@@ -157,7 +157,7 @@ TEST(DanceSequencer, ALoopOrPreviewInChannelOneNeverMovesAnInterruptedDanceOn) {
   t.add("sogu22");
   t.driver.press("botonplay");
   t.driver.runMs(500);
-  app.irahome();  // stops all sound and leaves the slots armed
+  app.shellScreens.irahome();  // stops all sound and leaves the slots armed
   ASSERT_TRUE(app.danceList.done[1]);
   const double since = t.driver.nowMs();
   app.danceList.canal[1] = app.platform.audio.asset(t.assetOf("sogu27"))->play();  // a preview in canal1
@@ -176,7 +176,7 @@ TEST(DanceSequencer, AStartAfterAnInterruptedDanceCountsThePlaysAfresh) {
   t.driver.release("botonplay");
   t.driver.runMs(3 * 3588);
   ASSERT_EQ(app.danceList.repeticioneshechas[1], 4);
-  app.irahome();
+  app.shellScreens.irahome();
   t.driver.tap("homemovieclip/botonsolea");  // back to the same palo's list, kept
   app.danceList.repetiraudio[1] = 1;         // one press on the row's repetition button
   t.driver.press("botonplay");

@@ -109,7 +109,7 @@ TEST(DanceStop, CancelsTheDancesDownloadsButNotAKaraokeStem) {
   AppRoot& app = t.app();
   t.add("soca01");
   t.add("sogu01");
-  app.isOnline = true;
+  app.shell.isOnline = true;
   app.danceList.acomodaraudios();
   auto dance = std::dynamic_pointer_cast<plat::StreamedSound>(app.danceList._mp3_[2]);
   ASSERT_TRUE(dance);

@@ -68,7 +68,7 @@ TEST(KaraokeEndToEnd, SoleaSongTwoPlaysItsStemsOnTheBeatAndTheCanteMuteIsHeard) 
   driver.runFrames(12);
   driver.tap("BotonKaraoke");
   driver.tap("karaokesolea/menukaraokesolea/botonkaraokealegrias02");
-  ASSERT_FALSE(app.isOnline);
+  ASSERT_FALSE(app.shell.isOnline);
   driver.press("karaokesolea/botonplay");
   const double pressedMs = driver.nowMs();
   driver.release("karaokesolea/botonplay");

@@ -160,7 +160,7 @@ TEST(KaraokeBackKey, SongViewToMenuToClosedWhileRootPanelsComeFirst) {
   t.driver.tap("botonmenu2");
   t.driver.runFrames(12);
   EXPECT_FALSE(t.driver.back());
-  EXPECT_FALSE(t.app().menusubeVantal);
+  EXPECT_FALSE(t.app().shell.menusubeVantal);
   EXPECT_TRUE(solea.canteChannel()->playing()) << "the song goes on";
   EXPECT_FALSE(solea.menu->visible());
   EXPECT_EQ(t.sourceOf(1), stemUrl("espera")) << "every key-down ends the dance list's playback";
@@ -175,10 +175,10 @@ TEST(KaraokeBackKey, SongViewToMenuToClosedWhileRootPanelsComeFirst) {
   EXPECT_FALSE(t.driver.back());
   EXPECT_FALSE(solea.visible());
   EXPECT_TRUE(t.app().styleBrowser.SoleaCompas->visible()) << "closing the Soleá karaoke shows its compás list";
-  EXPECT_FALSE(t.app().homemovieclip->visible());
+  EXPECT_FALSE(t.app().shellScreens.homemovieclip->visible());
 
   EXPECT_FALSE(t.driver.back());
-  EXPECT_TRUE(t.app().homemovieclip->visible()) << "nothing open: the root goes home";
+  EXPECT_TRUE(t.app().shellScreens.homemovieclip->visible()) << "nothing open: the root goes home";
 }
 
 TEST(KaraokeBackKey, AClosedPlayerLeftFromItsSongViewGetsItsMenuBackAndStopsSound) {
@@ -186,13 +186,13 @@ TEST(KaraokeBackKey, AClosedPlayerLeftFromItsSongViewGetsItsMenuBackAndStopsSoun
   KaraokePlayer& alegrias = *t.app().karaoke.karaokealegrias;
   t.openKaraoke();
   t.chooseSong(4);
-  t.app().reproduccion();  // the side menu's dance-list entry hides it, menu and all as they were
+  t.app().shellScreens.reproduccion();  // the side menu's dance-list entry hides it, menu and all as they were
   EXPECT_FALSE(alegrias.visible());
   EXPECT_FALSE(alegrias.menu->visible());
 
   // Into the Soleá karaoke: its key-down reaches the hidden Alegrías player too.
-  t.app().palocantes = kSolea;
-  t.app().irakaraoke();
+  t.app().shell.palocantes = kSolea;
+  t.app().shellScreens.irakaraoke();
   t.app().karaoke.karaokesolea->menu->ira2estilo(1);
   t.app().karaoke.karaokesolea->escucharkaraokealegrias01();
   EXPECT_FALSE(t.driver.back());
@@ -206,8 +206,8 @@ TEST(KaraokeBackKey, TheCompasPlayerKeepsEveryKeyAndTouchesNoKaraoke) {
   KaraokeApp t;
   t.openKaraoke();
   t.chooseSong(1);
-  t.app().iravelzora0();  // to the compás player
-  EXPECT_TRUE(t.app().logo->visible());
+  t.app().shellScreens.iravelzora0();  // to the compás player
+  EXPECT_TRUE(t.app().shellScreens.logo->visible());
   EXPECT_FALSE(t.driver.back());
   EXPECT_FALSE(t.app().karaoke.karaokealegrias->menu->visible());
   EXPECT_TRUE(t.app().karaoke.karaokesolea->menu->visible());

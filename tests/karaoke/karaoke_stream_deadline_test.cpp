@@ -29,8 +29,8 @@ TEST(KaraokeStreamDeadline, AStemThatNeverEndsFailsTheStartAtItsDeadline) {
 
   t.driver.runMs(2000);
   EXPECT_TRUE(player.playkaraoke->visible());
-  EXPECT_TRUE(t.app().loadingDisplay.text()->visible());
-  EXPECT_EQ(t.app().loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
+  EXPECT_TRUE(t.app().shell.loadingDisplay.text()->visible());
+  EXPECT_EQ(t.app().shell.loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
   EXPECT_FALSE(t.app().karaoke.canalpalmas->playing());
 }
 

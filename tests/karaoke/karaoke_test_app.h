@@ -73,14 +73,14 @@ class KaraokeApp {
 
   AppRoot& app() { return driver.appAs<AppRoot>(); }
   KaraokePlayer& player() {
-    return *(app().palocantes == kSolea ? app().karaoke.karaokesolea : app().karaoke.karaokealegrias);
+    return *(app().shell.palocantes == kSolea ? app().karaoke.karaokesolea : app().karaoke.karaokealegrias);
   }
   std::string path(const std::string& object) { return player().name() + "/" + object; }
 
   void goOnline() {
     driver.setReachable(kProbe, true);
     driver.runMs(3000);
-    ASSERT_TRUE(app().isOnline);
+    ASSERT_TRUE(app().shell.isOnline);
   }
   // Through the side menu, as a user opens it.
   void openKaraoke() {

@@ -33,7 +33,7 @@ TEST(KaraokeTransport, OfflineAPressStartsTheThreeEmbeddedStemsAtOnce) {
     t.openKaraoke();
     t.chooseSong(c.song);
     const auto otherCante = c.palo == kSolea ? t.app().karaoke.canalcante : t.app().karaoke.canalcantekaraokesolea;
-    t.app().loadingDisplay.bar()->setVisible(true);  // the display is not the offline start's to touch
+    t.app().shell.loadingDisplay.bar()->setVisible(true);  // the display is not the offline start's to touch
     t.press("botonkaraokeguitarra");
     t.press("botonplay");
 
@@ -48,7 +48,7 @@ TEST(KaraokeTransport, OfflineAPressStartsTheThreeEmbeddedStemsAtOnce) {
     EXPECT_EQ(player.canteChannel()->volumeTransform().volume, 1);
     const auto untouched = c.palo == kSolea ? t.app().karaoke.canalcante : t.app().karaoke.canalcantekaraokesolea;
     EXPECT_EQ(untouched, otherCante) << "the other player's cante channel";
-    EXPECT_TRUE(t.app().loadingDisplay.bar()->visible());
+    EXPECT_TRUE(t.app().shell.loadingDisplay.bar()->visible());
     EXPECT_TRUE(t.stemRequests().empty());
     EXPECT_FALSE(player.playkaraoke->visible());
     EXPECT_TRUE(player.karaokecompasrojo->visible());
@@ -82,10 +82,10 @@ TEST(KaraokeTransport, OnlineNothingSoundsUntilTheGuitarraStemHasLoaded) {
   EXPECT_EQ(t.sourceOf(2), stemUrl("soka02ca"));
   EXPECT_EQ(t.sourceOf(3), stemUrl("soka02gu"));
   t.driver.runMs(50);  // opened with its first eighth
-  EXPECT_EQ(t.app().loadingDisplay.text()->text(), "Loading  13%");
-  EXPECT_TRUE(t.app().loadingDisplay.bar()->visible());
-  EXPECT_TRUE(t.app().loadingDisplay.picture()->visible());
-  EXPECT_DOUBLE_EQ(t.app().loadingDisplay.bar()->scaleX(), 0.13);
+  EXPECT_EQ(t.app().shell.loadingDisplay.text()->text(), "Loading  13%");
+  EXPECT_TRUE(t.app().shell.loadingDisplay.bar()->visible());
+  EXPECT_TRUE(t.app().shell.loadingDisplay.picture()->visible());
+  EXPECT_DOUBLE_EQ(t.app().shell.loadingDisplay.bar()->scaleX(), 0.13);
   EXPECT_FALSE(player.canteChannel()->playing());
   EXPECT_EQ(player.tiempokaraoke->text(), "0");
   const double from = t.driver.nowMs();
@@ -93,8 +93,8 @@ TEST(KaraokeTransport, OnlineNothingSoundsUntilTheGuitarraStemHasLoaded) {
   EXPECT_EQ(loudness(t.driver.heard(from, t.driver.nowMs())), 0) << "nothing sounds while loading";
 
   t.driver.runMs(400);  // the rest of it
-  EXPECT_FALSE(t.app().loadingDisplay.bar()->visible());
-  EXPECT_FALSE(t.app().loadingDisplay.text()->visible());
+  EXPECT_FALSE(t.app().shell.loadingDisplay.bar()->visible());
+  EXPECT_FALSE(t.app().shell.loadingDisplay.text()->visible());
   EXPECT_TRUE(t.app().karaoke.canalpalmas->playing());
   EXPECT_TRUE(t.app().karaoke.canalguitarra->playing());
   EXPECT_TRUE(player.canteChannel()->playing());
@@ -111,12 +111,12 @@ TEST(KaraokeTransport, TheOpenOfTheGuitarraStemWritesLoadingAndShowsNothingYet) 
   plat::FakeStreamScript opensOnly = t.script("alka04gu");
   opensOnly.stallAtByte = 0;
   t.rescript("alka04gu", opensOnly);
-  t.app().loadingDisplay.text()->setText("");
+  t.app().shell.loadingDisplay.text()->setText("");
   t.press("botonplay");
   t.driver.runMs(100);
-  EXPECT_EQ(t.app().loadingDisplay.text()->text(), "Loading 0%");
-  EXPECT_FALSE(t.app().loadingDisplay.text()->visible());
-  EXPECT_FALSE(t.app().loadingDisplay.bar()->visible());
+  EXPECT_EQ(t.app().shell.loadingDisplay.text()->text(), "Loading 0%");
+  EXPECT_FALSE(t.app().shell.loadingDisplay.text()->visible());
+  EXPECT_FALSE(t.app().shell.loadingDisplay.bar()->visible());
   EXPECT_TRUE(t.player().loadingStems());
 }
 
@@ -132,8 +132,8 @@ TEST(KaraokeTransport, AProgressWithNoTotalShowsNothingLoaded) {
   t.rescript("alka01gu", unknown);
   t.press("botonplay");
   t.driver.runMs(120);
-  EXPECT_EQ(t.app().loadingDisplay.text()->text(), "Loading  0%");
-  EXPECT_EQ(t.app().loadingDisplay.bar()->scaleX(), 0);
+  EXPECT_EQ(t.app().shell.loadingDisplay.text()->text(), "Loading  0%");
+  EXPECT_EQ(t.app().shell.loadingDisplay.bar()->scaleX(), 0);
 }
 
 // A stop, the back key or leaving: the three streams close and a late
@@ -153,22 +153,22 @@ TEST(KaraokeTransport, AStopWhileLoadingWithdrawsTheStart) {
     t.rescript("alka02gu", slow);
     t.press("botonplay");
     t.driver.runMs(150);
-    ASSERT_TRUE(t.app().loadingDisplay.bar()->visible());
+    ASSERT_TRUE(t.app().shell.loadingDisplay.bar()->visible());
     ASSERT_TRUE(player.loadingStems());
 
     const std::size_t cancelled = t.driver.host().streams.cancelledLoads();
     if (way == Way::Stop) t.press("botonplay");
     if (way == Way::BackKey) t.driver.back();
-    if (way == Way::Leave) t.app().irahome();
+    if (way == Way::Leave) t.app().shellScreens.irahome();
     EXPECT_FALSE(player.loadingStems());
-    EXPECT_FALSE(t.app().loadingDisplay.bar()->visible()) << "no load is left to show";
+    EXPECT_FALSE(t.app().shell.loadingDisplay.bar()->visible()) << "no load is left to show";
     EXPECT_EQ(t.driver.host().streams.cancelledLoads(), cancelled + 1) << "the guitarra stem's load ends";
 
     t.driver.runMs(3000);
     EXPECT_FALSE(t.app().karaoke.canalpalmas->playing());
     EXPECT_FALSE(t.app().karaoke.canalguitarra->playing());
     EXPECT_FALSE(player.canteChannel()->playing());
-    EXPECT_FALSE(t.app().loadingDisplay.bar()->visible());
+    EXPECT_FALSE(t.app().shell.loadingDisplay.bar()->visible());
   }
 }
 
@@ -189,14 +189,14 @@ TEST(KaraokeTransport, AFailedStemEndsTheStartWithAMessage) {
 
     EXPECT_TRUE(player.playkaraoke->visible());
     EXPECT_FALSE(player.karaokecompasrojo->visible());
-    EXPECT_FALSE(t.app().loadingDisplay.bar()->visible());
-    EXPECT_FALSE(t.app().loadingDisplay.picture()->visible());
-    EXPECT_TRUE(t.app().loadingDisplay.text()->visible());
-    EXPECT_EQ(t.app().loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
+    EXPECT_FALSE(t.app().shell.loadingDisplay.bar()->visible());
+    EXPECT_FALSE(t.app().shell.loadingDisplay.picture()->visible());
+    EXPECT_TRUE(t.app().shell.loadingDisplay.text()->visible());
+    EXPECT_EQ(t.app().shell.loadingDisplay.text()->text(), "Audio temporary not available. \nTry using offline.");
     EXPECT_FALSE(t.app().karaoke.canalpalmas->playing());
     EXPECT_FALSE(player.canteChannel()->playing());
     t.driver.runMs(3000);
-    EXPECT_FALSE(t.app().loadingDisplay.text()->visible());
+    EXPECT_FALSE(t.app().shell.loadingDisplay.text()->visible());
   }
 }
 

@@ -10,8 +10,8 @@ TEST(ScreensBackKey, CompasPaloListGoesHomeAndIsAlwaysConsumed) {
   s.tapHome("botonvelzora");
   ASSERT_EQ(app.compasPlayer.paloListButton("botonalegrias")->x(), 170);
   EXPECT_FALSE(s.driver.back());
-  EXPECT_TRUE(app.homemovieclip->visible());
-  EXPECT_TRUE(app.tapatablao->visible());
+  EXPECT_TRUE(app.shellScreens.homemovieclip->visible());
+  EXPECT_TRUE(app.shellScreens.tapatablao->visible());
   EXPECT_EQ(app.compasPlayer.paloListButton("botonalegrias")->x(), 170) << "the palo list stays";
   EXPECT_FALSE(s.driver.back()) << "on the home screen too";
 }
@@ -23,11 +23,11 @@ TEST(ScreensBackKey, CompasMetronomeFirstReturnsToThePaloListThenHome) {
   app.compasPlayer.mostrarmetronomo();
   ASSERT_TRUE(app.compasPlayer.metronomoactivado);
   EXPECT_FALSE(s.driver.back());
-  EXPECT_FALSE(app.homemovieclip->visible());
+  EXPECT_FALSE(app.shellScreens.homemovieclip->visible());
   EXPECT_EQ(app.compasPlayer.paloListButton("botonalegrias")->x(), 170);
   app.compasPlayer.metronomoactivado = false;  // the palo list's own reset leaves it to the next choice
   EXPECT_FALSE(s.driver.back());
-  EXPECT_TRUE(app.homemovieclip->visible());
+  EXPECT_TRUE(app.shellScreens.homemovieclip->visible());
 }
 
 TEST(ScreensBackKey, CompasLoopPanelsCloseAndTheLoopsButtonShows) {
@@ -42,7 +42,7 @@ TEST(ScreensBackKey, CompasLoopPanelsCloseAndTheLoopsButtonShows) {
   EXPECT_FALSE(app.loopPatterns.loopactivado);
   EXPECT_FALSE(app.loopPatterns.Loopsalegrias->visible());
   EXPECT_TRUE(app.loopPatterns.mas->visible());
-  EXPECT_FALSE(app.homemovieclip->visible());
+  EXPECT_FALSE(app.shellScreens.homemovieclip->visible());
 }
 
 TEST(ScreensBackKey, CompasMenuOverAClockClosesOnlyTheMenuFirst) {
@@ -77,8 +77,8 @@ TEST(ScreensBackKey, TablaoIdleWithNothingOpenGoesHome) {
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
   EXPECT_FALSE(s.driver.back());
-  EXPECT_TRUE(app.homemovieclip->visible());
-  EXPECT_FALSE(app.tapatablao->visible()) << "the cover is left alone";
+  EXPECT_TRUE(app.shellScreens.homemovieclip->visible());
+  EXPECT_FALSE(app.shellScreens.tapatablao->visible()) << "the cover is left alone";
   EXPECT_FALSE(s.driver.back()) << "the home screen over the dance builder consumes too";
 }
 
@@ -90,7 +90,7 @@ TEST(ScreensBackKey, TablaoPlayingDanceStopsAndLeavesThePress) {
   app.danceList.done[3] = true;
   EXPECT_FALSE(s.driver.back()) << "the karaoke's handler takes what the root leaves";
   EXPECT_FALSE(app.karaoke.karaokealegrias->visible());
-  EXPECT_FALSE(app.homemovieclip->visible());
+  EXPECT_FALSE(app.shellScreens.homemovieclip->visible());
   EXPECT_TRUE(app.clipCatalogue.botonspeed->visible());
   EXPECT_FALSE(app.danceList.done[3]);
   EXPECT_TRUE(app.loopPatterns.fader->playsolocompas->visible());
@@ -102,12 +102,12 @@ TEST(ScreensBackKey, TablaoClosesSavedDancesAndClipInfoInOnePress) {
   s.tapHome("botonsolea");
   app.savedDances.MiBaile->setVisible(true);
   app.styleBrowser.InfoCantes->setVisible(true);
-  app.tutoriales->setVisible(true);
+  app.shellScreens.tutoriales->setVisible(true);
   EXPECT_FALSE(s.driver.back());
   EXPECT_FALSE(app.savedDances.MiBaile->visible());
   EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
-  EXPECT_FALSE(app.tutoriales->visible());
-  EXPECT_FALSE(app.homemovieclip->visible());
+  EXPECT_FALSE(app.shellScreens.tutoriales->visible());
+  EXPECT_FALSE(app.shellScreens.homemovieclip->visible());
 }
 
 TEST(ScreensBackKey, TablaoMenuOverSoloCompasClosesTheMenuThenThePanel) {
@@ -116,15 +116,15 @@ TEST(ScreensBackKey, TablaoMenuOverSoloCompasClosesTheMenuThenThePanel) {
     ScreensApp s;
     AppRoot& app = s.app();
     s.tapHome(palo == 0 ? "botonsolea" : "botonalegrias");
-    app.irasolocompas();
-    app.mostrarmenuVantal();
+    app.shellScreens.irasolocompas();
+    app.shellScreens.mostrarmenuVantal();
     EXPECT_FALSE(s.driver.back());
-    EXPECT_FALSE(app.menusubeVantal);
+    EXPECT_FALSE(app.shell.menusubeVantal);
     EXPECT_TRUE(app.loopPatterns.fader->visible());
     EXPECT_FALSE(s.driver.back());
     EXPECT_FALSE(app.loopPatterns.fader->visible());
     EXPECT_TRUE((palo == 0 ? app.styleBrowser.SoleaCompas : app.styleBrowser.AlegriasCompas)->visible());
-    EXPECT_FALSE(app.homemovieclip->visible());
+    EXPECT_FALSE(app.shellScreens.homemovieclip->visible());
   }
 }
 
@@ -135,7 +135,7 @@ TEST(ScreensBackKey, TablaoKaraokeAloneIsLeftToItsPlayer) {
   app.karaoke.karaokealegrias->setVisible(true);
   EXPECT_FALSE(s.driver.back()) << "the karaoke's own handler takes it";
   EXPECT_FALSE(app.karaoke.karaokealegrias->visible()) << "from its song menu, out of the karaoke";
-  EXPECT_FALSE(app.homemovieclip->visible());
+  EXPECT_FALSE(app.shellScreens.homemovieclip->visible());
 }
 
 }  // namespace

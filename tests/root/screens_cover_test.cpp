@@ -67,11 +67,11 @@ TEST(ScreensCover, BackFromTheSoloCompasPanelTheCompasPlayerTakesEveryTap) {
   s.driver.runFrames(12);
   s.driver.tap("BotonVelzora");
   s.driver.runFrames(12);
-  ASSERT_TRUE(app.tapatablao->visible());
+  ASSERT_TRUE(app.shellScreens.tapatablao->visible());
 
   // Nowhere on the stage does a tap reach an object of the dance builder.
   const plat::Stage& stage = s.driver.host().stage;
-  const std::size_t cover = stage.root().getChildIndex(app.tapatablao);
+  const std::size_t cover = stage.root().getChildIndex(app.shellScreens.tapatablao);
   for (double y = 2; y < stage.height(); y += 8) {
     for (double x = 2; x < stage.width(); x += 8) {
       const plat::DisplayObject* hit = stage.hitTest(x, y);

@@ -9,26 +9,26 @@ namespace {
 TEST(ScreensHint, ShowsOnceAndIsRememberedAcrossLaunches) {
   ScreensApp s;
   AppRoot& app = s.app();
-  ASSERT_EQ(app.so->getBool("aviso01mostrado"), false);
-  app.funcionaviso();
-  EXPECT_TRUE(app.aviso01->visible());
-  EXPECT_EQ(app.so->getBool("aviso01mostrado"), true);
+  ASSERT_EQ(app.shell.so->getBool("aviso01mostrado"), false);
+  app.shellScreens.funcionaviso();
+  EXPECT_TRUE(app.shellScreens.aviso01->visible());
+  EXPECT_EQ(app.shell.so->getBool("aviso01mostrado"), true);
   s.driver.tap("aviso01/nubequitar");
-  EXPECT_FALSE(app.aviso01->visible());
-  app.funcionaviso();
-  EXPECT_FALSE(app.aviso01->visible());
+  EXPECT_FALSE(app.shellScreens.aviso01->visible());
+  app.shellScreens.funcionaviso();
+  EXPECT_FALSE(app.shellScreens.aviso01->visible());
   s.driver.restart();
   s.driver.runFrames(kPastStartUp);
-  s.driver.appAs<AppRoot>().funcionaviso();
-  EXPECT_FALSE(s.driver.appAs<AppRoot>().aviso01->visible());
+  s.driver.appAs<AppRoot>().shellScreens.funcionaviso();
+  EXPECT_FALSE(s.driver.appAs<AppRoot>().shellScreens.aviso01->visible());
 }
 
 TEST(ScreensHint, MissingKeyShowsNothing) {
   ScreensApp s;
   AppRoot& app = s.app();
-  app.so->set("aviso01mostrado", plat::StoreValue{});
-  app.funcionaviso();
-  EXPECT_FALSE(app.aviso01->visible());
+  app.shell.so->set("aviso01mostrado", plat::StoreValue{});
+  app.shellScreens.funcionaviso();
+  EXPECT_FALSE(app.shellScreens.aviso01->visible());
 }
 
 TEST(ScreensHint, TextFollowsTheLanguage) {
@@ -36,7 +36,7 @@ TEST(ScreensHint, TextFollowsTheLanguage) {
                                 std::pair{"fr", "Find more\nloops here"}}) {
     SCOPED_TRACE(language);
     ScreensApp s(language);
-    EXPECT_EQ(s.app().aviso01->texto01->text(), text);
+    EXPECT_EQ(s.app().shellScreens.aviso01->texto01->text(), text);
   }
 }
 
@@ -47,7 +47,7 @@ TEST(ScreensHint, WhileItShowsTheSpeedFaderTakesEveryTouch) {
   AppRoot& app = s.app();
   s.tapHome("botonvelzora");
   s.driver.tap("botonalegrias");
-  ASSERT_TRUE(app.aviso01->visible());
+  ASSERT_TRUE(app.shellScreens.aviso01->visible());
   s.driver.tap("movieplay/botonplay");
   s.driver.runMs(800);
 
@@ -81,7 +81,7 @@ TEST(ScreensHint, WhileItShowsTheSpeedFaderTakesEveryTouch) {
   float peak = 0;
   for (float v : s.driver.heard(from, s.driver.nowMs())) peak = std::max(peak, std::abs(v));
   EXPECT_GT(peak, 0.0f);
-  EXPECT_TRUE(app.aviso01->visible()) << "only its own cloud takes it away";
+  EXPECT_TRUE(app.shellScreens.aviso01->visible()) << "only its own cloud takes it away";
 }
 
 // An open side menu, of either mode, lies over the hint: across the hint's
@@ -91,13 +91,13 @@ TEST(ScreensHint, OpenSideMenusLieOverIt) {
   AppRoot& app = s.app();
   s.tapHome("botonvelzora");
   s.driver.tap("botonalegrias");
-  ASSERT_TRUE(app.aviso01->visible());
+  ASSERT_TRUE(app.shellScreens.aviso01->visible());
   const auto hintIsCovered = [&] {
-    const plat::Rect r = app.aviso01->globalContentRect();
+    const plat::Rect r = app.shellScreens.aviso01->globalContentRect();
     for (double x = r.x + 1; x < r.x + r.width; x += 8)
       for (double y = r.y + 1; y < r.y + r.height; y += 8)
         for (const plat::DisplayObject* hit = s.driver.host().stage.hitTest(x, y); hit; hit = hit->parent())
-          if (hit == app.aviso01) return false;
+          if (hit == app.shellScreens.aviso01) return false;
     return true;
   };
   s.driver.tap("botonmenu");
@@ -107,7 +107,7 @@ TEST(ScreensHint, OpenSideMenusLieOverIt) {
   s.driver.runFrames(2);
   s.tapHome("botonsolea");
   s.driver.runFrames(2);
-  ASSERT_TRUE(app.aviso01->visible());
+  ASSERT_TRUE(app.shellScreens.aviso01->visible());
   EXPECT_FALSE(hintIsCovered()) << "nothing lies over it while the menu is closed";
   s.driver.tap("botonmenu2");
   s.driver.runFrames(20);

@@ -8,9 +8,9 @@ namespace {
 
 TEST(ScreensHome, StartsOverTheCompasPlayer) {
   ScreensApp s;
-  EXPECT_TRUE(s.app().homemovieclip->visible());
-  EXPECT_TRUE(s.app().logo->visible());
-  EXPECT_TRUE(s.app().tapatablao->visible());
+  EXPECT_TRUE(s.app().shellScreens.homemovieclip->visible());
+  EXPECT_TRUE(s.app().shellScreens.logo->visible());
+  EXPECT_TRUE(s.app().shellScreens.tapatablao->visible());
 }
 
 struct Entry {
@@ -27,13 +27,13 @@ TEST(ScreensHome, PaloEntriesSwitchToTheDanceBuilder) {
     ScreensApp s;
     AppRoot& app = s.app();
     s.tapHome(entry.button);
-    EXPECT_FALSE(app.homemovieclip->visible());
-    EXPECT_FALSE(app.logo->visible()) << "Tablao mode";
-    EXPECT_FALSE(app.tapatablao->visible());
+    EXPECT_FALSE(app.shellScreens.homemovieclip->visible());
+    EXPECT_FALSE(app.shellScreens.logo->visible()) << "Tablao mode";
+    EXPECT_FALSE(app.shellScreens.tapatablao->visible());
     EXPECT_FALSE(app.compasPlayer.BotonPalo->visible());
     EXPECT_FALSE(app.compasPlayer.movieplay->visible());
-    EXPECT_EQ(number(app.palocantes), entry.palocantes);
-    EXPECT_EQ(app.titulotablao->text(), entry.title);
+    EXPECT_EQ(number(app.shell.palocantes), entry.palocantes);
+    EXPECT_EQ(app.shellScreens.titulotablao->text(), entry.title);
     for (const char* list : {"SoleaCante", "SoleaBaile", "SoleaGuitarra", "SoleaCompas", "AlegriasCante",
                              "AlegriasCompas", "AlegriasBaile", "AlegriasGuitarra"})
       EXPECT_EQ(s.driver.get(list).visible(), std::string(list) == entry.shownList) << list;
@@ -44,17 +44,17 @@ TEST(ScreensHome, CompasEntryShowsThePaloListWithoutPlayOrStop) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
-  app.irahome();
+  app.shellScreens.irahome();
   s.tapHome("botonvelzora");
-  EXPECT_FALSE(app.homemovieclip->visible());
-  EXPECT_TRUE(app.logo->visible());
-  EXPECT_TRUE(app.tapatablao->visible());
+  EXPECT_FALSE(app.shellScreens.homemovieclip->visible());
+  EXPECT_TRUE(app.shellScreens.logo->visible());
+  EXPECT_TRUE(app.shellScreens.tapatablao->visible());
   EXPECT_FALSE(app.compasPlayer.movieplay->visible());
   EXPECT_FALSE(app.compasPlayer.moviestop->visible());
   for (plat::DisplayObject* widget : std::initializer_list<plat::DisplayObject*>{app.compasPlayer.BotonPalo, app.compasPlayer.Titulo, app.compasSideMenu.menu1,
                                       app.compasPlayer.IconoPalmass, app.compasSideMenu.botonmenu, app.compasPlayer.textovelzora[3]})
     EXPECT_TRUE(widget->visible()) << widget->name();
-  EXPECT_EQ(number(app.palocantes), 1) << "the dance builder is left as it was";
+  EXPECT_EQ(number(app.shell.palocantes), 1) << "the dance builder is left as it was";
 }
 
 TEST(ScreensHome, ChangingTheTablaoPaloEmptiesTheDanceList) {
@@ -72,7 +72,7 @@ TEST(ScreensHome, ChangingTheTablaoPaloEmptiesTheDanceList) {
     s.tapHome(c.first);
     EXPECT_EQ(app.danceList.audioinfo[1], "vacio") << "the first entry always empties the list";
     app.danceList.audioinfo[1] = "alca01";
-    app.irahome();
+    app.shellScreens.irahome();
     s.tapHome(c.second);
     EXPECT_EQ(app.danceList.audioinfo[1], c.kept ? "alca01" : "vacio");
   }
@@ -85,19 +85,19 @@ TEST(ScreensHome, HomeKeepsTheModeAndClosesTheDanceBuildersLayers) {
   app.loopPatterns.fader->setVisible(true);
   app.styleBrowser.InfoCantes->setVisible(true);
   app.karaoke.karaokesolea->setVisible(true);
-  app.tutoriales->setVisible(true);
-  app.menusubeVantal = true;
+  app.shellScreens.tutoriales->setVisible(true);
+  app.shell.menusubeVantal = true;
   app.compasSideMenu.menusube = true;
-  app.irahome();
-  EXPECT_TRUE(app.homemovieclip->visible());
-  EXPECT_FALSE(app.logo->visible()) << "still Tablao under the home screen";
-  EXPECT_TRUE(app.tapatablao->visible());
+  app.shellScreens.irahome();
+  EXPECT_TRUE(app.shellScreens.homemovieclip->visible());
+  EXPECT_FALSE(app.shellScreens.logo->visible()) << "still Tablao under the home screen";
+  EXPECT_TRUE(app.shellScreens.tapatablao->visible());
   EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
   for (plat::DisplayObject* closed :
        std::initializer_list<plat::DisplayObject*>{app.loopPatterns.fader, app.styleBrowser.InfoCantes, app.karaoke.karaokesolea,
-                                                   app.karaoke.karaokealegrias, app.tutoriales, app.compasPlayer.maspalos})
+                                                   app.karaoke.karaokealegrias, app.shellScreens.tutoriales, app.compasPlayer.maspalos})
     EXPECT_FALSE(closed->visible()) << closed->name();
-  EXPECT_FALSE(app.menusubeVantal);
+  EXPECT_FALSE(app.shell.menusubeVantal);
   EXPECT_FALSE(app.compasSideMenu.menusube);
 }
 
@@ -107,7 +107,7 @@ TEST(ScreensHome, DanceBuilderLeavesLoopPanelAndClockStateAlone) {
   app.loopPatterns.loopactivado = true;
   app.compasPlayer.reloj = 2;
   app.loopPatterns.Loopsalegrias->setVisible(true);
-  app.irahome();
+  app.shellScreens.irahome();
   s.tapHome("botonalegrias");
   EXPECT_FALSE(app.loopPatterns.Loopsalegrias->visible());
   EXPECT_EQ(app.compasPlayer.Relojitode12->x(), 3000);

@@ -55,7 +55,7 @@ struct Screen {
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
 void compas(ScreensApp& s) {
-  if (s.app().homemovieclip->visible()) s.tapHome("botonvelzora");
+  if (s.app().shellScreens.homemovieclip->visible()) s.tapHome("botonvelzora");
   s.driver.runFrames(2);
 }
 

@@ -6,61 +6,61 @@ namespace velzora::screens_test {
 namespace {
 
 std::array<plat::DisplayObject*, 6> entriesOf(AppRoot& app) {
-  return {app.BotonSoloCompas, app.BotonReproductor, app.BotonKaraoke,
-          app.BotonTutorial,   app.BotonHome,        app.BotonVelzora};
+  return {app.shellScreens.BotonSoloCompas, app.shellScreens.BotonReproductor, app.shellScreens.BotonKaraoke,
+          app.shellScreens.BotonTutorial,   app.shellScreens.BotonHome,        app.shellScreens.BotonVelzora};
 }
 
 TEST(ScreensMenu, SlidesOpenAndClosedFortyAFrame) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
-  ASSERT_EQ(app.instanciamenuVantal->x(), 700);
+  ASSERT_EQ(app.shellScreens.instanciamenuVantal->x(), 700);
   s.driver.tap("botonmenu2");
-  EXPECT_TRUE(app.menusubeVantal);
-  EXPECT_EQ(app.botonquitarmenu2->x(), 0);
+  EXPECT_TRUE(app.shell.menusubeVantal);
+  EXPECT_EQ(app.shellScreens.botonquitarmenu2->x(), 0);
   for (plat::DisplayObject* entry : entriesOf(app)) EXPECT_EQ(entry->x(), 260) << entry->name();
-  const double opening = app.instanciamenuVantal->x();
+  const double opening = app.shellScreens.instanciamenuVantal->x();
   EXPECT_LT(opening, 700);
   s.driver.runFrames(1);
-  EXPECT_EQ(app.instanciamenuVantal->x(), opening - 40);
+  EXPECT_EQ(app.shellScreens.instanciamenuVantal->x(), opening - 40);
   s.driver.runFrames(12);
-  EXPECT_EQ(app.instanciamenuVantal->x(), 340) << "rests once at or below 370";
+  EXPECT_EQ(app.shellScreens.instanciamenuVantal->x(), 340) << "rests once at or below 370";
 
   app.danceList.fader2->setVisible(true);
   s.driver.tapAt({100, 900});  // beside the menu: the closer
-  EXPECT_FALSE(app.menusubeVantal);
-  const double closing = app.instanciamenuVantal->x();
+  EXPECT_FALSE(app.shell.menusubeVantal);
+  const double closing = app.shellScreens.instanciamenuVantal->x();
   s.driver.runFrames(1);
-  EXPECT_EQ(app.instanciamenuVantal->x(), closing + 40);
+  EXPECT_EQ(app.shellScreens.instanciamenuVantal->x(), closing + 40);
   EXPECT_FALSE(app.danceList.fader2->visible());
   for (plat::DisplayObject* entry : entriesOf(app)) EXPECT_EQ(entry->x(), 2000) << entry->name();
   s.driver.runFrames(12);
-  EXPECT_EQ(app.instanciamenuVantal->x(), 700);
+  EXPECT_EQ(app.shellScreens.instanciamenuVantal->x(), 700);
 }
 
 TEST(ScreensMenu, ReversesOnTheNextFrame) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
-  app.mostrarmenuVantal();
+  app.shellScreens.mostrarmenuVantal();
   s.driver.runFrames(3);
-  ASSERT_EQ(app.instanciamenuVantal->x(), 580);
-  app.quitarmenuVantal();
+  ASSERT_EQ(app.shellScreens.instanciamenuVantal->x(), 580);
+  app.shellScreens.quitarmenuVantal();
   s.driver.runFrames(1);
-  EXPECT_EQ(app.instanciamenuVantal->x(), 620);
+  EXPECT_EQ(app.shellScreens.instanciamenuVantal->x(), 620);
 }
 
 TEST(ScreensMenu, EveryEntryClosesTheMenuAndLeavesSavedDancesAlone) {
-  using Entry = void (AppRoot::*)();
-  for (Entry entry : {&AppRoot::irasolocompas, &AppRoot::reproduccion, &AppRoot::irakaraoke, &AppRoot::iratutorial,
-                      &AppRoot::irahome, &AppRoot::iravelzora0}) {
+  using Entry = void (ShellScreens::*)();
+  for (Entry entry : {&ShellScreens::irasolocompas, &ShellScreens::reproduccion, &ShellScreens::irakaraoke,
+                      &ShellScreens::iratutorial, &ShellScreens::irahome, &ShellScreens::iravelzora0}) {
     ScreensApp s;
     AppRoot& app = s.app();
     s.tapHome("botonalegrias");
     app.savedDances.MiBaile->setVisible(true);
-    app.mostrarmenuVantal();
-    (app.*entry)();
-    EXPECT_FALSE(app.menusubeVantal);
+    app.shellScreens.mostrarmenuVantal();
+    (app.shellScreens.*entry)();
+    EXPECT_FALSE(app.shell.menusubeVantal);
     EXPECT_TRUE(app.savedDances.MiBaile->visible());
   }
 }
@@ -75,7 +75,7 @@ TEST(ScreensMenu, OpensAndWorksOverTheMyDancesPanel) {
   const Entry entries[] = {
       {"BotonSoloCompas", [](AppRoot& a) { return a.loopPatterns.fader->visible(); }},
       {"BotonKaraoke", [](AppRoot& a) { return a.karaoke.karaokealegrias->visible(); }},
-      {"BotonTutorial", [](AppRoot& a) { return a.tutoriales->visible(); }},
+      {"BotonTutorial", [](AppRoot& a) { return a.shellScreens.tutoriales->visible(); }},
       {"BotonReproductor", [](AppRoot& a) { return a.danceList.Iconoplaylistado->visible(); }},
   };
   for (const auto& [entry, shows] : entries) {
@@ -87,10 +87,10 @@ TEST(ScreensMenu, OpensAndWorksOverTheMyDancesPanel) {
     s.driver.runFrames(2);
     ASSERT_TRUE(app.savedDances.MiBaile->visible());
     s.driver.tap("botonmenu2");
-    EXPECT_TRUE(app.menusubeVantal);
+    EXPECT_TRUE(app.shell.menusubeVantal);
     s.driver.runFrames(12);
     s.driver.tap(entry);
-    EXPECT_FALSE(app.menusubeVantal);
+    EXPECT_FALSE(app.shell.menusubeVantal);
     EXPECT_TRUE(shows(app)) << "the entry shows its layer";
     EXPECT_TRUE(app.savedDances.MiBaile->visible());
   }
@@ -100,18 +100,18 @@ TEST(ScreensMenu, EntriesShowTheirLayer) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
-  app.irasolocompas();
+  app.shellScreens.irasolocompas();
   EXPECT_TRUE(app.loopPatterns.fader->visible());
-  app.iratutorial();
-  EXPECT_TRUE(app.tutoriales->visible());
+  app.shellScreens.iratutorial();
+  EXPECT_TRUE(app.shellScreens.tutoriales->visible());
   EXPECT_FALSE(app.loopPatterns.fader->visible());
-  app.reproduccion();
-  EXPECT_FALSE(app.tutoriales->visible());
+  app.shellScreens.reproduccion();
+  EXPECT_FALSE(app.shellScreens.tutoriales->visible());
   EXPECT_TRUE(app.danceList.Iconoplaylistado->visible());
-  app.iravelzora0();
-  EXPECT_TRUE(app.logo->visible());
-  EXPECT_TRUE(app.tapatablao->visible());
-  EXPECT_FALSE(app.homemovieclip->visible());
+  app.shellScreens.iravelzora0();
+  EXPECT_TRUE(app.shellScreens.logo->visible());
+  EXPECT_TRUE(app.shellScreens.tapatablao->visible());
+  EXPECT_FALSE(app.shellScreens.homemovieclip->visible());
 }
 
 TEST(ScreensMenu, KaraokeEntryShowsThePlayerOfTheTablaoPalo) {
@@ -119,8 +119,8 @@ TEST(ScreensMenu, KaraokeEntryShowsThePlayerOfTheTablaoPalo) {
     SCOPED_TRACE(palo);
     ScreensApp s;
     AppRoot& app = s.app();
-    app.palocantes = TablaoPalo{palo};
-    app.irakaraoke();
+    app.shell.palocantes = TablaoPalo{palo};
+    app.shellScreens.irakaraoke();
     EXPECT_EQ(app.karaoke.karaokesolea->visible(), palo == 0);
     EXPECT_EQ(app.karaoke.karaokealegrias->visible(), palo == 1);
   }
@@ -129,21 +129,21 @@ TEST(ScreensMenu, KaraokeEntryShowsThePlayerOfTheTablaoPalo) {
 TEST(ScreensMenu, TutorialKeepsItsPageUnlessLeftByItsExit) {
   ScreensApp s;
   AppRoot& app = s.app();
-  Tutorial_78& tutorial = *app.tutoriales;
+  Tutorial_78& tutorial = *app.shellScreens.tutoriales;
   s.tapHome("botonsolea");
-  app.iratutorial();
+  app.shellScreens.iratutorial();
   s.driver.tap("tutoriales/botonretroceder");
   EXPECT_EQ(tutorial.currentFrame(), 1);
   for (int i = 0; i < tutorial.totalFrames() + 1; ++i) s.driver.tap("tutoriales/botonavanzar");
   EXPECT_EQ(tutorial.currentFrame(), tutorial.totalFrames()) << "stays on the last page";
   s.driver.tap("tutoriales/botonretroceder");
   const int page = tutorial.currentFrame();
-  app.reproduccion();
-  app.iratutorial();
+  app.shellScreens.reproduccion();
+  app.shellScreens.iratutorial();
   EXPECT_EQ(tutorial.currentFrame(), page);
   s.driver.tap("tutoriales/botonsalir");
   EXPECT_FALSE(tutorial.visible());
-  app.iratutorial();
+  app.shellScreens.iratutorial();
   EXPECT_EQ(tutorial.currentFrame(), 1);
 }
 
@@ -151,10 +151,10 @@ TEST(ScreensMenu, DoubleClickOnCreditsShowsThemForGood) {
   ScreensApp s;
   AppRoot& app = s.app();
   s.tapHome("botonalegrias");
-  app.mostrarmenuVantal();
+  app.shellScreens.mostrarmenuVantal();
   s.driver.runFrames(12);
-  MenuVantal& menu = *app.instanciamenuVantal;
-  EXPECT_EQ(menu.textoversion->text(), app.version);
+  MenuVantal& menu = *app.shellScreens.instanciamenuVantal;
+  EXPECT_EQ(menu.textoversion->text(), app.shell.version);
   EXPECT_FALSE(menu.bexta->visible());
   s.driver.tap("instanciamenuVantal/copyright");
   s.driver.runMs(600);

@@ -9,16 +9,16 @@ namespace {
 TEST(ScreensOnline, FollowsTheProbeFromOfflineAtStart) {
   ScreensApp s;
   AppRoot& app = s.app();
-  EXPECT_FALSE(app.isOnline) << "the unreachable probe's first report";
-  EXPECT_EQ(app.visorconexion->currentFrame(), 2);
+  EXPECT_FALSE(app.shell.isOnline) << "the unreachable probe's first report";
+  EXPECT_EQ(app.shellScreens.visorconexion->currentFrame(), 2);
   s.driver.setReachable(kProbe, true);
   s.driver.runFrames(2);
-  EXPECT_TRUE(app.isOnline);
-  EXPECT_EQ(app.visorconexion->currentFrame(), 1);
+  EXPECT_TRUE(app.shell.isOnline);
+  EXPECT_EQ(app.shellScreens.visorconexion->currentFrame(), 1);
   s.driver.setReachable(kProbe, false);
   s.driver.runFrames(2);
-  EXPECT_FALSE(app.isOnline);
-  EXPECT_EQ(app.visorconexion->currentFrame(), 2);
+  EXPECT_FALSE(app.shell.isOnline);
+  EXPECT_EQ(app.shellScreens.visorconexion->currentFrame(), 2);
 }
 
 TEST(ScreensOnline, OfflineByHandLastsUntilTheSwitchIsPressedAgain) {
@@ -27,27 +27,27 @@ TEST(ScreensOnline, OfflineByHandLastsUntilTheSwitchIsPressedAgain) {
   s.driver.setReachable(kProbe, true);
   s.driver.runFrames(2);
   ASSERT_TRUE(app.danceList.Iconoplaylistado->visible());
-  app.homemovieclip->setVisible(false);
+  app.shellScreens.homemovieclip->setVisible(false);
 
   s.driver.tap("gooffline");
-  EXPECT_FALSE(app.isOnline);
-  EXPECT_EQ(app.visorconexion->currentFrame(), 2);
-  EXPECT_TRUE(app.aviso04online->visible());
+  EXPECT_FALSE(app.shell.isOnline);
+  EXPECT_EQ(app.shellScreens.visorconexion->currentFrame(), 2);
+  EXPECT_TRUE(app.shellScreens.aviso04online->visible());
   s.driver.setReachable(kProbe, false);
   s.driver.setReachable(kProbe, true);
   s.driver.runFrames(3);
-  EXPECT_FALSE(app.isOnline) << "the stopped monitor reports nothing";
+  EXPECT_FALSE(app.shell.isOnline) << "the stopped monitor reports nothing";
 
   s.driver.tap("aviso04online/botonquitarmensaje01");
-  EXPECT_FALSE(app.aviso04online->visible());
+  EXPECT_FALSE(app.shellScreens.aviso04online->visible());
 
-  app.desconectar();
-  EXPECT_FALSE(app.isOnline) << "nothing changes before the report";
-  EXPECT_EQ(app.visorconexion->currentFrame(), 2);
+  app.shellScreens.desconectar();
+  EXPECT_FALSE(app.shell.isOnline) << "nothing changes before the report";
+  EXPECT_EQ(app.shellScreens.visorconexion->currentFrame(), 2);
   s.driver.runFrames(2);
-  EXPECT_TRUE(app.isOnline);
-  EXPECT_EQ(app.visorconexion->currentFrame(), 1);
-  EXPECT_FALSE(app.aviso04online->visible());
+  EXPECT_TRUE(app.shell.isOnline);
+  EXPECT_EQ(app.shellScreens.visorconexion->currentFrame(), 1);
+  EXPECT_FALSE(app.shellScreens.aviso04online->visible());
 }
 
 TEST(ScreensOnline, SwitchActsOnlyWhereNoStreamIsAboutToBeChosen) {
@@ -66,9 +66,9 @@ TEST(ScreensOnline, SwitchActsOnlyWhereNoStreamIsAboutToBeChosen) {
     for (plat::DisplayObject* o :
          std::initializer_list<plat::DisplayObject*>{app.karaoke.karaokealegrias, app.karaoke.karaokesolea, app.loopPatterns.fader})
       o->setVisible(c.shown && o->name() == c.shown);
-    app.desconectar();
-    EXPECT_EQ(app.isOnline, !c.acts);
-    EXPECT_EQ(app.aviso04online->visible(), c.acts);
+    app.shellScreens.desconectar();
+    EXPECT_EQ(app.shell.isOnline, !c.acts);
+    EXPECT_EQ(app.shellScreens.aviso04online->visible(), c.acts);
   }
 }
 
@@ -86,9 +86,9 @@ TEST(ScreensOnline, NoticeSpeaksSpanishOrElseEnglish) {
   for (Case c : {english, spanish, Case{"de", english.texto01, english.texto02, english.texto03}}) {
     SCOPED_TRACE(c.language);
     ScreensApp s(c.language);
-    EXPECT_EQ(s.app().aviso04online->texto01->text(), c.texto01);
-    EXPECT_EQ(s.app().aviso04online->texto02->text(), c.texto02);
-    EXPECT_EQ(s.app().aviso04online->texto03->text(), c.texto03);
+    EXPECT_EQ(s.app().shellScreens.aviso04online->texto01->text(), c.texto01);
+    EXPECT_EQ(s.app().shellScreens.aviso04online->texto02->text(), c.texto02);
+    EXPECT_EQ(s.app().shellScreens.aviso04online->texto03->text(), c.texto03);
   }
 }
 

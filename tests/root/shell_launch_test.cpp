@@ -16,8 +16,8 @@ constexpr double kShownX = 84;
 
 // The message this launch shows, or null.
 LaunchMessage* shownMessage(AppRoot& app) {
-  for (LaunchMessage* message : {static_cast<LaunchMessage*>(app.Mensaje01), static_cast<LaunchMessage*>(app.Mensaje03),
-                                 static_cast<LaunchMessage*>(app.Mensaje04)})
+  for (LaunchMessage* message : {static_cast<LaunchMessage*>(app.shell.Mensaje01), static_cast<LaunchMessage*>(app.shell.Mensaje03),
+                                 static_cast<LaunchMessage*>(app.shell.Mensaje04)})
     if (message->x() == kShownX) return message;
   return nullptr;
 }
@@ -32,24 +32,24 @@ TEST(ShellLaunch, CountsLaunchesAndHoldsOnTheFirstThirdAndFifth) {
     if (i > 0) driver->restart();
     driver->runFrames(kFramesPastStartup);
     AppRoot& app = appOf(*driver);
-    EXPECT_EQ(app.so->getNumber("abierto"), double(launch));
-    EXPECT_EQ(app.so->getBool("aviso01mostrado"), false);
+    EXPECT_EQ(app.shell.so->getNumber("abierto"), double(launch));
+    EXPECT_EQ(app.shell.so->getBool("aviso01mostrado"), false);
     LaunchMessage* message = shownMessage(app);
     if (messageOfLaunch[i].empty()) {
       EXPECT_EQ(message, nullptr);
-      EXPECT_FALSE(app.startupHeld);
-      EXPECT_EQ(app.startupStep, Shell::kLastStartupStep);
+      EXPECT_FALSE(app.shell.startupHeld);
+      EXPECT_EQ(app.shell.startupStep, Shell::kLastStartupStep);
       continue;
     }
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->name(), messageOfLaunch[i]);
     EXPECT_TRUE(message->visible());
-    EXPECT_TRUE(app.startupHeld);
-    EXPECT_EQ(app.startupStep, 72);
+    EXPECT_TRUE(app.shell.startupHeld);
+    EXPECT_EQ(app.shell.startupStep, 72);
     driver->tap(messageOfLaunch[i] + "/botonquitarmensaje01");
     EXPECT_FALSE(message->visible());
     EXPECT_EQ(message->x(), kShownX) << "a dismissed message stays hidden where it was shown";
-    EXPECT_EQ(app.startupStep, Shell::kLastStartupStep);
+    EXPECT_EQ(app.shell.startupStep, Shell::kLastStartupStep);
   }
 }
 
@@ -59,13 +59,13 @@ TEST(ShellLaunch, StoredCountOfZeroOrLessStaysAndShowsNothing) {
     auto driver = makeDriver();
     driver->start();
     testing::dismissWelcome(*driver);
-    appOf(*driver).so->set("abierto", stored);
+    appOf(*driver).shell.so->set("abierto", stored);
     driver->restart();
     driver->runFrames(kFramesPastStartup);
     AppRoot& app = appOf(*driver);
-    EXPECT_EQ(app.so->getNumber("abierto"), stored);
+    EXPECT_EQ(app.shell.so->getNumber("abierto"), stored);
     EXPECT_EQ(shownMessage(app), nullptr);
-    EXPECT_EQ(app.startupStep, Shell::kLastStartupStep);
+    EXPECT_EQ(app.shell.startupStep, Shell::kLastStartupStep);
   }
 }
 
@@ -73,17 +73,17 @@ TEST(ShellLaunch, LoopsHintFlagOnceTrueStaysTrue) {
   auto driver = makeDriver();
   driver->start();
   testing::dismissWelcome(*driver);
-  appOf(*driver).so->set("aviso01mostrado", true);
+  appOf(*driver).shell.so->set("aviso01mostrado", true);
   driver->restart();
   driver->runFrames(kFramesPastStartup);
-  EXPECT_EQ(appOf(*driver).so->getBool("aviso01mostrado"), true);
+  EXPECT_EQ(appOf(*driver).shell.so->getBool("aviso01mostrado"), true);
 }
 
 TEST(ShellLaunch, BackKeyHasNoHandlerWhileHeldOnAMessage) {
   auto driver = makeDriver();
   driver->start();
   driver->runFrames(kFramesPastStartup);
-  ASSERT_TRUE(appOf(*driver).startupHeld);
+  ASSERT_TRUE(appOf(*driver).shell.startupHeld);
   EXPECT_TRUE(driver->back()) << "the platform's default action runs";
 }
 
@@ -93,7 +93,7 @@ TEST(ShellLaunch, BackKeyIsHandledOnceTheMainScreenIsUp) {
   // leaving the app.
   driver->tap("homemovieclip/botonvelzora");
   EXPECT_FALSE(driver->back());
-  EXPECT_TRUE(appOf(*driver).homemovieclip->visible());
+  EXPECT_TRUE(appOf(*driver).shellScreens.homemovieclip->visible());
 }
 
 TEST(ShellLaunch, ControlsDoNotAnswerWhileHeldOnAMessage) {
@@ -101,21 +101,21 @@ TEST(ShellLaunch, ControlsDoNotAnswerWhileHeldOnAMessage) {
   driver->start();
   driver->runFrames(kFramesPastStartup);
   AppRoot& app = appOf(*driver);
-  ASSERT_TRUE(app.startupHeld);
+  ASSERT_TRUE(app.shell.startupHeld);
   // Even with the splash and the home screen out of the way, no control
   // that the main screen wires answers yet.
-  app.splash->setVisible(false);
-  app.homemovieclip->setVisible(false);
+  app.shell.splash->setVisible(false);
+  app.shellScreens.homemovieclip->setVisible(false);
   app.loopPlayer.PalmasyCajon = false;
   app.loopPlayer.Palmas = true;
   driver->tap("BotonPalo");
   driver->runFrames(10);
   EXPECT_TRUE(app.loopPlayer.Palmas);
   EXPECT_FALSE(app.loopPlayer.PalmasyCajon);
-  EXPECT_EQ(app.monitor, nullptr);
+  EXPECT_EQ(app.shell.monitor, nullptr);
 
-  app.splash->setVisible(true);
-  app.homemovieclip->setVisible(true);
+  app.shell.splash->setVisible(true);
+  app.shellScreens.homemovieclip->setVisible(true);
   driver->tap("Mensaje01/botonquitarmensaje01");
   driver->tap("homemovieclip/botonvelzora");
   driver->tap("BotonPalo");
@@ -143,12 +143,12 @@ TEST_P(ShellLaunchLanguage, MessagesShowTheirTextsInTheDeviceLanguage) {
   driver->start();
   AppRoot& app = appOf(*driver);
   for (int line = 0; line < 3; ++line) {
-    EXPECT_EQ(app.Mensaje01->texto[std::size_t(line) + 1]->text(), expected.welcome[std::size_t(line)]);
-    EXPECT_EQ(app.Mensaje04->texto[std::size_t(line)]->text(), expected.review[std::size_t(line)]);
+    EXPECT_EQ(app.shell.Mensaje01->texto[std::size_t(line) + 1]->text(), expected.welcome[std::size_t(line)]);
+    EXPECT_EQ(app.shell.Mensaje04->texto[std::size_t(line)]->text(), expected.review[std::size_t(line)]);
   }
-  EXPECT_EQ(app.Mensaje03->texto[0]->text(), expected.wishedLoopsFirst);
-  EXPECT_EQ(app.Mensaje03->texto[3], nullptr);
-  EXPECT_EQ(app.Mensaje04->texto[3], nullptr);
+  EXPECT_EQ(app.shell.Mensaje03->texto[0]->text(), expected.wishedLoopsFirst);
+  EXPECT_EQ(app.shell.Mensaje03->texto[3], nullptr);
+  EXPECT_EQ(app.shell.Mensaje04->texto[3], nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,8 +36,8 @@ TEST(ShellLockedStore, ALaunchWhileTheFileIsHeldCountsOnFromTheFilesCount) {
   sqlite3_close(holder);
   driver.runMs(plat::StoreDatabase::kRetryMs * 2);
   AppRoot& app = testing::appOf(driver);
-  EXPECT_EQ(app.so->get("abierto"), plat::StoreValue(11.0));
-  EXPECT_EQ(app.so->get("aviso01mostrado"), plat::StoreValue(true));
+  EXPECT_EQ(app.shell.so->get("abierto"), plat::StoreValue(11.0));
+  EXPECT_EQ(app.shell.so->get("aviso01mostrado"), plat::StoreValue(true));
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ class ShellMainScreen : public ::testing::Test {
 };
 
 TEST_F(ShellMainScreen, ColourStatesCopyThePalmasIconWithTheirMultipliers) {
-  EXPECT_EQ(app().ponercolor, withMultipliers(kPlaced, 1));
-  EXPECT_EQ(app().quitarcolor, withMultipliers(kPlaced, 0.8));
-  EXPECT_EQ(app().quitarcolordeltodo, withMultipliers(kPlaced, 0.5));
+  EXPECT_EQ(app().shell.ponercolor, withMultipliers(kPlaced, 1));
+  EXPECT_EQ(app().shell.quitarcolor, withMultipliers(kPlaced, 0.8));
+  EXPECT_EQ(app().shell.quitarcolordeltodo, withMultipliers(kPlaced, 0.5));
 }
 
 TEST_F(ShellMainScreen, UnchosenIconsAndAccentImagesStartDimmed) {
@@ -42,7 +42,7 @@ TEST_F(ShellMainScreen, UnchosenIconsAndAccentImagesStartDimmed) {
   for (plat::DisplayObject* dimmed : std::initializer_list<plat::DisplayObject*>{
            a.compasPlayer.IconoNudilloss, a.compasPlayer.IconoPalmass, a.compasPlayer.IconoCajons, a.compasPlayer.Imagen2Acento[2], a.compasPlayer.Imagen2Acento[3],
            a.compasPlayer.Imagen2Acento[4]})
-    EXPECT_EQ(dimmed->colorTransform(), a.quitarcolor) << dimmed->name();
+    EXPECT_EQ(dimmed->colorTransform(), a.shell.quitarcolor) << dimmed->name();
   EXPECT_EQ(a.compasPlayer.IconoPalmasyCajons->colorTransform(), kPlaced);
   EXPECT_EQ(a.compasPlayer.Imagen2Acento[1]->colorTransform(), plat::ColorTransform{});
 }
@@ -52,18 +52,18 @@ TEST_F(ShellMainScreen, ObjectsTakeTheirStartingVisibility) {
   StyleBrowser& b = a.styleBrowser;
   const std::initializer_list<plat::DisplayObject*> hidden{
       a.compasPlayer.TextoAcento2, a.compasPlayer.maspalos,     a.loopPlayer.fader1,        a.danceList.fader2,
-      a.aviso01,      a.compasPlayer.moviestop,    a.loopPatterns.mas,           a.aviso04online,
-      a.loadingDisplay.bar(), a.loadingDisplay.picture(), a.loadingDisplay.text(), a.danceList.sombraarribacuandotoca,
+      a.shellScreens.aviso01,      a.compasPlayer.moviestop,    a.loopPatterns.mas,           a.shellScreens.aviso04online,
+      a.shell.loadingDisplay.bar(), a.shell.loadingDisplay.picture(), a.shell.loadingDisplay.text(), a.danceList.sombraarribacuandotoca,
       a.danceList.marcomovil,   b.InfoCantes,   a.loopPatterns.fader,         a.savedDances.MiBaile,
       b.AlegriasCante, b.AlegriasGuitarra, b.AlegriasCompas, b.AlegriasBaile,
       b.SoleaCante,   b.SoleaGuitarra, a.karaoke.karaokealegrias, a.karaoke.karaokesolea,
-      a.tutoriales,   a.splash};
+      a.shellScreens.tutoriales,   a.shell.splash};
   for (plat::DisplayObject* object : hidden) EXPECT_FALSE(object->visible()) << object->name();
   for (plat::DisplayObject* object : std::initializer_list<plat::DisplayObject*>{
            a.compasPlayer.movieplay, a.danceList.Iconoplaylistado, b.cante, b.SoleaBaile, b.SoleaCompas})
     EXPECT_TRUE(object->visible()) << object->name();
   EXPECT_EQ(a.compasSideMenu.botonquitarmenu->x(), -1500);
-  EXPECT_EQ(a.botonquitarmenu2->x(), -1500);
+  EXPECT_EQ(a.shellScreens.botonquitarmenu2->x(), -1500);
 }
 
 TEST_F(ShellMainScreen, EveryScrollingListShowsThroughItsOwnWindow) {
@@ -84,9 +84,9 @@ TEST_F(ShellMainScreen, SlotOneHoldsTheSilencioAndTheListStartsAtSlotOne) {
 }
 
 TEST_F(ShellMainScreen, OnlineOnlyOnceTheMonitorReports) {
-  EXPECT_FALSE(app().isOnline);
-  EXPECT_EQ(app().connectivityProbeUrl, driver_->settings().connectivityProbeUrl);
-  ASSERT_NE(app().monitor, nullptr);
+  EXPECT_FALSE(app().shell.isOnline);
+  EXPECT_EQ(app().shell.connectivityProbeUrl, driver_->settings().connectivityProbeUrl);
+  ASSERT_NE(app().shell.monitor, nullptr);
 }
 
 TEST_F(ShellMainScreen, PaloButtonOpensTheListAndBringsBackPalmasYCajon) {

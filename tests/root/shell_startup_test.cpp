@@ -16,27 +16,27 @@ TEST(ShellStartup, StagesRunOnTheirStepsOnePerFrame) {
   auto driver = makeDriver();
   driver->start();
   AppRoot& app = appOf(*driver);
-  EXPECT_EQ(app.startupStep, 0);
-  EXPECT_EQ(app.so, nullptr);
+  EXPECT_EQ(app.shell.startupStep, 0);
+  EXPECT_EQ(app.shell.so, nullptr);
 
   driver->runFrames(1);
-  EXPECT_EQ(app.startupStep, 1);
-  ASSERT_NE(app.so, nullptr);
-  EXPECT_EQ(app.so->name(), "VelzoraData-00013");
-  EXPECT_EQ(app.mibailealegrias->name(), "AlegriasData-03");
-  EXPECT_EQ(app.mibailesolea->name(), "SoleaData-03");
-  EXPECT_EQ(app.version, std::string(driver->platform().device.appVersion()));
-  EXPECT_FALSE(app.version.empty());
+  EXPECT_EQ(app.shell.startupStep, 1);
+  ASSERT_NE(app.shell.so, nullptr);
+  EXPECT_EQ(app.shell.so->name(), "VelzoraData-00013");
+  EXPECT_EQ(app.shell.mibailealegrias->name(), "AlegriasData-03");
+  EXPECT_EQ(app.shell.mibailesolea->name(), "SoleaData-03");
+  EXPECT_EQ(app.shell.version, std::string(driver->platform().device.appVersion()));
+  EXPECT_FALSE(app.shell.version.empty());
   for (const auto* channel : {&app.karaoke.canalpalmas, &app.karaoke.canalcante, &app.karaoke.canalguitarra,
                               &app.karaoke.canalcantekaraokesolea})
     EXPECT_NE(*channel, nullptr);
   // Stores open as they are; nothing is written before the launch is counted.
-  EXPECT_FALSE(app.so->getNumber("abierto").has_value());
+  EXPECT_FALSE(app.shell.so->getNumber("abierto").has_value());
 
   driver->runFrames(19);
-  EXPECT_EQ(number(app.palocantes), 0) << "list state is not set before step 21";
+  EXPECT_EQ(number(app.shell.palocantes), 0) << "list state is not set before step 21";
   driver->runFrames(1);
-  EXPECT_EQ(number(app.palocantes), 1000);
+  EXPECT_EQ(number(app.shell.palocantes), 1000);
   EXPECT_EQ(app.danceList.canal[1], nullptr) << "slot 1's channel comes with the player state";
 
   driver->runFrames(22);
@@ -45,11 +45,11 @@ TEST(ShellStartup, StagesRunOnTheirStepsOnePerFrame) {
   EXPECT_NE(app.loopPlayer._mp3, nullptr);
 
   driver->runFrames(27);
-  EXPECT_EQ(app.startupStep, 71);
-  EXPECT_FALSE(app.so->getNumber("abierto").has_value());
+  EXPECT_EQ(app.shell.startupStep, 71);
+  EXPECT_FALSE(app.shell.so->getNumber("abierto").has_value());
   driver->runFrames(1);
-  EXPECT_EQ(app.startupStep, 72);
-  EXPECT_EQ(app.so->getNumber("abierto"), 1.0);
+  EXPECT_EQ(app.shell.startupStep, 72);
+  EXPECT_EQ(app.shell.so->getNumber("abierto"), 1.0);
 }
 
 TEST(ShellStartup, ListStateHoldsItsStartValues) {
@@ -65,7 +65,7 @@ TEST(ShellStartup, ListStateHoldsItsStartValues) {
   EXPECT_FALSE(app.loopPlayer.Palmas);
   EXPECT_FALSE(app.loopPlayer.Cajon);
   EXPECT_FALSE(app.loopPlayer.Nudillos);
-  EXPECT_EQ(number(app.palocantes), 1000);
+  EXPECT_EQ(number(app.shell.palocantes), 1000);
   EXPECT_EQ(app.clipCatalogue.tempo, 1);
   EXPECT_EQ(app.clipCatalogue.guitar, 1);
   EXPECT_FALSE(app.danceList.silenciar);
@@ -118,7 +118,7 @@ TEST(ShellStartup, PlayerStateHoldsItsStartValues) {
 // The values the stages give hold when the main screen is set up, held on a
 // launch message or not; these are the ones nothing rewrites on every frame.
 void expectStartValuesAtMainScreen(const AppRoot& app) {
-  EXPECT_EQ(number(app.palocantes), 1000);
+  EXPECT_EQ(number(app.shell.palocantes), 1000);
   EXPECT_EQ(app.clipCatalogue.tempo, 1);
   EXPECT_EQ(app.clipCatalogue.guitar, 1);
   EXPECT_EQ(number(app.loopPlayer.palo), 1000);
@@ -142,9 +142,9 @@ void expectStartValuesAtMainScreen(const AppRoot& app) {
     EXPECT_FALSE(app.danceList.sonando[slot]);
   }
   // The main screen's own defaults.
-  EXPECT_FALSE(app.isOnline);
-  EXPECT_NE(app.monitor, nullptr);
-  EXPECT_FALSE(app.menusubeVantal);
+  EXPECT_FALSE(app.shell.isOnline);
+  EXPECT_NE(app.shell.monitor, nullptr);
+  EXPECT_FALSE(app.shell.menusubeVantal);
   EXPECT_EQ(app.karaoke.infokaraoke, "vacio");
   EXPECT_EQ(app.danceList.cambiadodelistado, 1);
   EXPECT_NE(app.danceList._mp3_[1], nullptr);
@@ -161,12 +161,12 @@ TEST(ShellStartup, MainScreenComesOnTheFrameAfterTheCountWhenNothingHolds) {
   driver->restart();
   driver->runFrames(72);
   AppRoot& app = appOf(*driver);
-  EXPECT_EQ(app.monitor, nullptr) << "no monitor before the main screen";
+  EXPECT_EQ(app.shell.monitor, nullptr) << "no monitor before the main screen";
   driver->runFrames(1);
-  EXPECT_EQ(app.startupStep, Shell::kLastStartupStep);
+  EXPECT_EQ(app.shell.startupStep, Shell::kLastStartupStep);
   expectStartValuesAtMainScreen(app);
   driver->runFrames(30);
-  EXPECT_EQ(app.startupStep, Shell::kLastStartupStep) << "the sequence ends on the main screen";
+  EXPECT_EQ(app.shell.startupStep, Shell::kLastStartupStep) << "the sequence ends on the main screen";
 }
 
 TEST(ShellStartup, MainScreenComesWhenTheWelcomeIsDismissed) {
@@ -174,12 +174,12 @@ TEST(ShellStartup, MainScreenComesWhenTheWelcomeIsDismissed) {
   driver->start();
   driver->runFrames(200);
   AppRoot& app = appOf(*driver);
-  EXPECT_TRUE(app.startupHeld);
-  EXPECT_EQ(app.startupStep, 72);
-  EXPECT_EQ(app.monitor, nullptr);
+  EXPECT_TRUE(app.shell.startupHeld);
+  EXPECT_EQ(app.shell.startupStep, 72);
+  EXPECT_EQ(app.shell.monitor, nullptr);
   driver->press("Mensaje01/botonquitarmensaje01");
-  EXPECT_FALSE(app.startupHeld);
-  EXPECT_EQ(app.startupStep, Shell::kLastStartupStep);
+  EXPECT_FALSE(app.shell.startupHeld);
+  EXPECT_EQ(app.shell.startupStep, Shell::kLastStartupStep);
   expectStartValuesAtMainScreen(app);
 }
 

@@ -23,7 +23,7 @@ TEST(MisBailes, MarkersFollowTheFirstLabelOfEachDance) {
   };
   SavedApp s;
   s.choosePalo(1);
-  plat::LocalStore& store = *s.app().mibailealegrias;
+  plat::LocalStore& store = *s.app().shell.mibailealegrias;
   for (int dance = 1; dance <= 5; ++dance)
     store.set(savedDanceKey(dance, kLabelField, 1), cases[std::size_t(dance - 1)].first);
   s.driver->runFrames(1);
@@ -156,7 +156,7 @@ TEST(MisBailes, CloseChangesNothingElse) {
   EXPECT_FALSE(s.panel().visible());
   EXPECT_EQ(s.app().danceList.cambiadodelistado, 14);
   for (int n = 1; n <= kSlots; ++n) EXPECT_EQ(s.slot(n), SavedApp::sentinel(n));
-  EXPECT_EQ(s.app().mibailesolea->getText("mibaile01audioinfo01"), std::nullopt);
+  EXPECT_EQ(s.app().shell.mibailesolea->getText("mibaile01audioinfo01"), std::nullopt);
 }
 
 TEST(MisBailes, TheListUnderTheOpenPanelTakesNoTouch) {
@@ -174,9 +174,9 @@ TEST(MisBailes, BackKeyClosesThePanelBeforeGoingHome) {
   s.openPanel();
   EXPECT_FALSE(s.driver->back());
   EXPECT_FALSE(s.panel().visible());
-  EXPECT_FALSE(s.app().homemovieclip->visible());
+  EXPECT_FALSE(s.app().shellScreens.homemovieclip->visible());
   EXPECT_FALSE(s.driver->back());
-  EXPECT_TRUE(s.app().homemovieclip->visible());
+  EXPECT_TRUE(s.app().shellScreens.homemovieclip->visible());
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(ReadyMadeDances, AfterAClearALoadKeepsTheCursorSoTheNextAddGoesToSlotOne) {
 
 TEST(ReadyMadeDances, WithNoPaloChosenOnlyThePanelCloses) {
   SavedApp s;
-  ASSERT_EQ(number(s.app().palocantes), 1000);
+  ASSERT_EQ(number(s.app().shell.palocantes), 1000);
   s.fillSentinels();
   s.app().danceList.cambiadodelistado = 4;
   for (auto load : {&MisBailes::crearbailecorto, &MisBailes::crearbailemedio, &MisBailes::crearbailelargo}) {

@@ -52,7 +52,7 @@ TEST(SavedDanceStore, DancesComeBackWholeAfterARelaunch) {
   s.tapPanel("botonsavemibaile1");
 
   // The stored form: text, number, text, as the list had them.
-  const plat::LocalStore& alegrias = *s.app().mibailealegrias;
+  const plat::LocalStore& alegrias = *s.app().shell.mibailealegrias;
   EXPECT_EQ(alegrias.getText("mibaile05audioinfo01"), caseSlot(2, 1).clip);
   EXPECT_EQ(alegrias.getNumber("mibaile05repetiraudio20"), double(caseSlot(2, 20).plays));
   EXPECT_EQ(alegrias.getText("mibaile05textodescriptivo20"), caseSlot(2, 20).label);
@@ -105,7 +105,7 @@ TEST(SavedDanceStore, DamagedEntriesOpenAsEmptySlotsOrOnePlay) {
   s.choosePalo(0);
   fillCase(s, 6);
   s.panel().savebaile(4);
-  plat::LocalStore& store = *s.app().mibailesolea;
+  plat::LocalStore& store = *s.app().shell.mibailesolea;
   const auto key = [](std::string_view field, int slot) { return savedDanceKey(4, field, slot); };
   store.set(key(kClipField, 3), {});
   store.set(key(kLabelField, 4), 12.0);
@@ -135,14 +135,14 @@ TEST(SavedDanceStore, DamagedEntriesOpenAsEmptySlotsOrOnePlay) {
 
 TEST(SavedDanceStore, WithNoPaloChosenSaveOnlyFlashesAndOpenOnlyMovesTheCursor) {
   SavedApp s;
-  ASSERT_EQ(number(s.app().palocantes), 1000);
+  ASSERT_EQ(number(s.app().shell.palocantes), 1000);
   s.fillSentinels();
   s.app().danceList.cambiadodelistado = 6;
   s.app().danceList.savelistado();
   s.panel().savebaile(2);
   EXPECT_TRUE(s.panel().saveanimacion->visible());
   EXPECT_TRUE(s.panel().saveanimacion->isPlaying());
-  for (const plat::LocalStore* store : {s.app().mibailealegrias.get(), s.app().mibailesolea.get()})
+  for (const plat::LocalStore* store : {s.app().shell.mibailealegrias.get(), s.app().shell.mibailesolea.get()})
     EXPECT_EQ(store->getText("mibaile02textodescriptivo01"), std::nullopt);
   s.panel().leerbaile(2);
   EXPECT_FALSE(s.panel().visible());

@@ -55,7 +55,7 @@ class SavedApp {
 
   // 0 Soleá, 1 Alegrías, from the home screen.
   void choosePalo(int palo) {
-    app().irahome();
+    app().shellScreens.irahome();
     driver->tap(palo == 0 ? "homemovieclip/botonsolea" : "homemovieclip/botonalegrias");
   }
   // The dance list's save button opens the panel on a tap.
@@ -103,7 +103,7 @@ class SavedApp {
       if (driver->host().stage.hitTest(at.x, at.y) == &driver->get(ok)) driver->tapAt(at);
     }
     driver->runFrames(2);
-    ASSERT_FALSE(app().startupHeld);
+    ASSERT_FALSE(app().shell.startupHeld);
   }
 
   plat::TempDir dir_;

@@ -167,7 +167,7 @@ inline void karaokeSong(screens_test::ScreensApp& s, const char* palo, int song,
   s.driver.runFrames(2);
   if (song == 0) return;
   AppRoot& app = s.app();
-  KaraokePlayer& player = *(app.palocantes == TablaoPalo::Solea ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
+  KaraokePlayer& player = *(app.shell.palocantes == TablaoPalo::Solea ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
   char button[32];
   std::snprintf(button, sizeof button, "botonkaraokealegrias%02d", song);
   s.driver.tap(player.name() + "/" + player.config.menu + "/" + button);
@@ -289,7 +289,7 @@ inline const std::vector<Screen>& screens() {
        [](screens_test::ScreensApp& s) {
          s.tapHome("botonsolea");
          s.driver.runFrames(5);
-         s.app().avisoalmacen->mostrar(plat::StoreTrouble::unsavedOther);
+         s.app().shellScreens.avisoalmacen->mostrar(plat::StoreTrouble::unsavedOther);
          s.driver.runFrames(2);
        }},
       {"karaoke-song-menu-alegrias", [](screens_test::ScreensApp& s) { karaokeSong(s, "botonalegrias", 0, 0); }},

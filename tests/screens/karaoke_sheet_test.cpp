@@ -86,7 +86,7 @@ TEST(KaraokeSheet, EveryLineAndChordIsSeenWholeOrNotAtAll) {
     screens_test::ScreensApp s;
     karaokeSong(s, palo, 1, 0);
     AppRoot& app = s.app();
-    KaraokePlayer& player = *(app.palocantes == TablaoPalo::Solea ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
+    KaraokePlayer& player = *(app.shell.palocantes == TablaoPalo::Solea ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
     s.driver.tap(player.name() + "/botonkaraokeacordes");
     plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight));
     ASSERT_TRUE(picture.ready());

@@ -39,7 +39,7 @@ bool drawnBefore(const plat::DisplayObject& a, const plat::DisplayObject& b) {
 bool underAPage(const plat::DisplayObject& object, const AppRoot& app) {
   for (const plat::DisplayObject* page : {static_cast<const plat::DisplayObject*>(app.karaoke.karaokealegrias),
                                           static_cast<const plat::DisplayObject*>(app.karaoke.karaokesolea),
-                                          static_cast<const plat::DisplayObject*>(app.tutoriales)})
+                                          static_cast<const plat::DisplayObject*>(app.shellScreens.tutoriales)})
     if (shown(*page) && drawnBefore(object, *page)) return true;
   return false;
 }

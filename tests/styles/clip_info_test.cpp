@@ -273,12 +273,13 @@ TEST_F(InfoPanel, ClosedByItsButtonTheBackKeyHomeAndTheMenuEntries) {
   app.styleBrowser.InfoCantes->setVisible(true);
   EXPECT_TRUE(s.driver.back() == false);
   EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
-  EXPECT_FALSE(app.homemovieclip->visible()) << "the press that closes the panel stays in the dance builder";
+  EXPECT_FALSE(app.shellScreens.homemovieclip->visible()) << "the press that closes the panel stays in the dance builder";
 
-  for (void (AppRoot::*close)() : {&AppRoot::irasolocompas, &AppRoot::iratutorial, &AppRoot::irakaraoke,
-                                     &AppRoot::reproduccion, &AppRoot::irahome}) {
+  for (void (ShellScreens::*close)() : {&ShellScreens::irasolocompas, &ShellScreens::iratutorial,
+                                          &ShellScreens::irakaraoke, &ShellScreens::reproduccion,
+                                          &ShellScreens::irahome}) {
     app.styleBrowser.InfoCantes->setVisible(true);
-    (app.*close)();
+    (app.shellScreens.*close)();
     EXPECT_FALSE(app.styleBrowser.InfoCantes->visible());
   }
 }

@@ -63,7 +63,7 @@ TEST_F(MiniPlayer, ANewPreviewSilencesThePlayingOneAndStandsReady) {
 }
 
 TEST_F(MiniPlayer, AFailedStreamLeavesAChannelAndShowsThePlayerStopped) {
-  app.isOnline = true;
+  app.shell.isOnline = true;
   s.tapPreview(*app.styleBrowser.AlegriasCompas, 1);  // the host answers 404
   s.driver.press("probando2/botonplaymenutema");
   EXPECT_FALSE(ready());
@@ -143,7 +143,7 @@ TEST_F(MiniPlayer, TheInfoButtonOpensThePanelAndTheSoundGoesOn) {
 }
 
 TEST_F(MiniPlayer, AnEmbeddedPreviewPlaysAfterTheDeviceCameOnline) {
-  app.isOnline = true;
+  app.shell.isOnline = true;
   s.pressPlay();
   EXPECT_TRUE(app.danceList.canal[1]->playing());
   EXPECT_EQ(s.previewSource(), "LDalco01145");

@@ -14,7 +14,7 @@ TEST(StyleList, EveryRowPreviewsBesideItselfWithItsClip) {
   AppRoot& app = s.app();
   std::size_t rows = 0;
   for (bool online : {true, false}) {
-    app.isOnline = online;
+    app.shell.isOnline = online;
     for (StyleList* list : app.styleBrowser.styleLists()) {
       for (const styles::StyleRow& row : list->spec().rows) {
         SCOPED_TRACE(std::string(list->name()) + " " + std::string(row.clipId) + (online ? " online" : " offline"));
@@ -75,7 +75,7 @@ TEST(StyleList, EveryListIsHeldWithinItsClampsWhileDragged) {
     s.driver.runFrames(1);
     const plat::Point grab{520, 420};  // the list's own background, beside the rows
     s.driver.pressAt(grab);
-    ASSERT_EQ(app.buttonflag[std::size_t(list->spec().drag)], 1);
+    ASSERT_EQ(app.shellScreens.buttonflag[std::size_t(list->spec().drag)], 1);
     for (double to : {600.0, 1100.0, -1200.0, -3000.0}) {
       s.driver.moveTo({520, to});
       s.driver.runFrames(1);
@@ -89,7 +89,7 @@ TEST(StyleList, EveryListIsHeldWithinItsClampsWhileDragged) {
     EXPECT_EQ(list->y(), 209);
     // A release far off the list ends the drag; later moves leave it be.
     s.driver.releaseAt({630, 1130});
-    EXPECT_EQ(app.buttonflag[std::size_t(list->spec().drag)], 0);
+    EXPECT_EQ(app.shellScreens.buttonflag[std::size_t(list->spec().drag)], 0);
     s.driver.moveTo({520, 300});
     s.driver.runFrames(2);
     EXPECT_EQ(list->y(), 209);
@@ -167,7 +167,7 @@ TEST(StyleList, ADoubleTapOnALabelSelectsThenAddsThatRowOnce) {
 TEST(StyleList, ADoubleTapOnAPreviewButtonIsTwoPreviewsAndNoAdd) {
   StyleApp s;
   AppRoot& app = s.app();
-  app.isOnline = true;
+  app.shell.isOnline = true;
   StyleList& compas = *app.styleBrowser.AlegriasCompas;
   s.bringIntoView(compas, 2);
   const int cursor = app.danceList.cambiadodelistado;
@@ -217,12 +217,12 @@ TEST(StyleList, TheSourceOfAPreviewIsFixedAtTheTap) {
   AppRoot& app = s.app();
   StyleList& cante = *app.styleBrowser.SoleaCante;
   s.bringIntoView(cante, 23);
-  app.isOnline = true;
+  app.shell.isOnline = true;
   app.clipCatalogue.tempo = 3;
   app.clipCatalogue.guitar = 0;
   s.tapPreview(cante, 23);
   EXPECT_EQ(s.previewSource(), fileUrl("soca2370")) << "the 70 bpm take with guitar, whatever the dance's setting";
-  app.isOnline = false;
+  app.shell.isOnline = false;
   EXPECT_EQ(s.previewSource(), fileUrl("soca2370"));
   s.tapLabel(cante, 22);
   EXPECT_EQ(s.previewSource(), fileUrl("soca2370")) << "a select keeps the preview sound";
@@ -232,7 +232,7 @@ TEST(StyleList, TheSourceOfAPreviewIsFixedAtTheTap) {
 TEST(StyleList, EachPreviewTapFetchesAnewAndDropsThePreviousDownload) {
   StyleApp s;
   AppRoot& app = s.app();
-  app.isOnline = true;
+  app.shell.isOnline = true;
   plat::FakeStreamScript slow;
   slow.body.assign(400000, 0);
   slow.stepMs = 200;

@@ -16,7 +16,7 @@ TEST(TrackTabs, EachTabShowsItsTracksListOfThePaloAndHidesTheOtherTracks) {
       SCOPED_TRACE("palo " + std::to_string(palo) + " tab " + kTabButtons[int(track)]);
       StyleApp s;
       AppRoot& app = s.app();
-      app.palocantes = TablaoPalo{palo};
+      app.shell.palocantes = TablaoPalo{palo};
       for (StyleList* list : app.styleBrowser.styleLists()) list->setVisible(true);
       app.styleBrowser.AlegriasBaile->iraestilo(3);
       s.pressPlay();
@@ -45,7 +45,7 @@ TEST(TrackTabs, AfterAPaloEntryOnlyTheTabsListShows) {
   for (const char* entry : {"botonsolea", "botonalegrias"}) {
     StyleApp s(entry);
     AppRoot& app = s.app();
-    const TablaoPalo palo = app.palocantes;
+    const TablaoPalo palo = app.shell.palocantes;
     for (TrackTab track : {TrackTab::Baile, TrackTab::Compas, TrackTab::Guitarra, TrackTab::Cante}) {
       SCOPED_TRACE(std::string(entry) + " " + kTabButtons[int(track)]);
       s.driver.tap(kTabButtons[int(track)]);
@@ -71,7 +71,7 @@ TEST(TrackTabs, ATabKeepsTheScrollOfTheListsItShowsAgain) {
 TEST(TrackTabs, BeforeAnyPaloATabShowsNoList) {
   StyleApp s("");
   AppRoot& app = s.app();
-  ASSERT_EQ(number(app.palocantes), 1000);
+  ASSERT_EQ(number(app.shell.palocantes), 1000);
   app.styleBrowser.mostrarbaile();
   for (StyleList* list : app.styleBrowser.styleLists()) EXPECT_FALSE(list->visible() && list->spec().track != TrackTab::Baile);
   EXPECT_EQ(s.mini().y(), 2000);

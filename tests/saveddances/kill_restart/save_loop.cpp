@@ -28,7 +28,7 @@ class SaveLoop {
       pending_.reset();
     }
     // Saves can start once start-up has opened the stores.
-    if (!pending_ && app_.mibailealegrias && app_.mibailesolea) save(turn(next_++));
+    if (!pending_ && app_.shell.mibailealegrias && app_.shell.mibailesolea) save(turn(next_++));
   }
 
  private:
@@ -43,11 +43,11 @@ class SaveLoop {
       app_.danceList.textodescriptivo[n] =
           "Tirititrán " + std::to_string(t.number) + "/" + (slot < 10 ? "0" : "") + std::to_string(slot);
     }
-    const TablaoPalo palo = app_.palocantes;
-    app_.palocantes = TablaoPalo{t.palo};
+    const TablaoPalo palo = app_.shell.palocantes;
+    app_.shell.palocantes = TablaoPalo{t.palo};
     say("saving", t);
     app_.savedDances.MiBaile->savebaile(t.dance);
-    app_.palocantes = palo;
+    app_.shell.palocantes = palo;
     pending_ = t;
   }
 
