@@ -1,8 +1,10 @@
 #pragma once
-// The rhythmic patterns of the eleven loop panels, as plain data: the asset
-// tool reads this header to know which loops to synthesize, the app to load
-// a pattern into the player. Plain data headers only, on purpose.
+// The loop panels and their patterns, gathered from the palos' rows: the
+// asset tool reads this header to know which loops to synthesize, the app to
+// build the panels and load a pattern into the player. Plain data headers
+// only, on purpose.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -20,42 +22,42 @@ struct PatternPanel {
   PaloIndex palo;              // whose loops button opens it
 };
 
-inline constexpr int kPatternPanelCount = 11;
+// How many palos have a loop panel.
+constexpr int panelledPalos() {
+  int count = 0;
+  for (const PaloEntry& palo : kPaloTable) count += palo.panel.object.empty() ? 0 : 1;
+  return count;
+}
+
+inline constexpr int kPatternPanelCount = panelledPalos();
 inline constexpr int kMaxPatternsPerPanel = 6;
 
-// Panel indices, in the order of kPatternPanels.
-enum PatternPanelIndex : int {
-  kPanelAlegrias,
-  kPanelBuleriasAlGolpe,
-  kPanelBuleriasDeJerez,
-  kPanelBuleriasEn12,
-  kPanelFandangos,
-  kPanelRumba,
-  kPanelSeguiriya,
-  kPanelSevillanas,
-  kPanelSolea,
-  kPanelTangos,
-  kPanelTientos,
-};
+// The panels of the palos' rows, in the alphabetical order of their objects.
+constexpr std::array<PatternPanel, kPatternPanelCount> patternPanels() {
+  std::array<PatternPanel, kPatternPanelCount> panels{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < kPaloTable.size(); ++i) {
+    const LoopPanelPlan& plan = kPaloTable[i].panel;
+    if (!plan.object.empty())
+      panels[n++] = {plan.object, plan.className, plan.title, int(plan.buttons.size()), PaloIndex(i)};
+  }
+  std::sort(panels.begin(), panels.end(), [](const PatternPanel& a, const PatternPanel& b) { return a.object < b.object; });
+  return panels;
+}
 
-inline constexpr std::array<PatternPanel, kPatternPanelCount> kPatternPanels{{
-    {"Loopsalegrias", "loopsalegrias_161", "Alegrías", 6, PaloIndex::Alegrias},
-    {"Loopsbuleriasalgolpe", "loopsbuleriasalgolpe_157", "Bulerías al golpe", 4, PaloIndex::BuleriasAlGolpe},
-    {"Loopsbuleriasdejerez", "loopsbuleriasdejerez_138", "Bulerías de Jerez", 5, PaloIndex::BuleriasDeJerez},
-    {"Loopsbuleriasen12", "loopsbuleriasen12_160", "Bulerías al 12", 4, PaloIndex::BuleriasAl12},
-    {"Loopsfandangos", "loopsfandangos_150", "Fandangos", 4, PaloIndex::Fandangos},
-    {"Loopsrumba", "loopsrumba_155", "Rumba", 3, PaloIndex::Rumba},
-    {"Loopsseguiriya", "loopsseguiriya_158", "Seguiriya", 3, PaloIndex::Seguiriya},
-    {"Loopssevillanas", "loopssevillanas_147", "Sevillanas", 1, PaloIndex::Sevillanas},
-    {"Loopssolea", "loopssolea_154", "Soleá", 3, PaloIndex::Solea},
-    {"Loopstangos", "loopstangos_149", "Tangos", 5, PaloIndex::Tangos},
-    {"Loopstientos", "loopstientos_159", "Tientos", 3, PaloIndex::Tientos},
-}};
+inline constexpr std::array<PatternPanel, kPatternPanelCount> kPatternPanels = patternPanels();
+
+// The panel whose palo is `palo`, or -1 where it has none.
+constexpr int panelOf(PaloIndex palo) {
+  for (int panel = 0; panel < kPatternPanelCount; ++panel)
+    if (kPatternPanels[static_cast<std::size_t>(panel)].palo == palo) return panel;
+  return -1;
+}
 
 // One pattern button: what a press writes into the player.
 struct PatternRow {
-  int panel;                   // PatternPanelIndex
-  int number;                  // N of patronN / accionpatronN / LoopN
+  int panel;                   // index into kPatternPanels
+  int number;                  // N of patron<N> / accionpatron<N> / Loop<N>
   LoopCode loopCode;           // into palo
   int minimum;                 // into velocidadminima
   int maximum;                 // into velocidadmaxima (below minimum for one row)
@@ -65,51 +67,30 @@ struct PatternRow {
   int tempoAtPreset;           // what the knob mapping gives at knobX
 };
 
-inline constexpr int kPatternCount = 41;
+constexpr int patternButtons() {
+  int count = 0;
+  for (const PatternPanel& panel : kPatternPanels) count += panel.patterns;
+  return count;
+}
 
-inline constexpr std::array<PatternRow, kPatternCount> kPatternRows{{
-    {kPanelAlegrias, 1, LoopCode{111}, 110, 170, 140, "AudioAlegrias1140", 75, 140},
-    {kPanelAlegrias, 2, LoopCode{12}, 120, 160, 140, "AudioAlegrias2140", 75, 140},
-    {kPanelAlegrias, 3, LoopCode{13}, 105, 165, 140, "AudioAlegrias3145", 75, 135},
-    {kPanelAlegrias, 4, LoopCode{14}, 130, 180, 153, "AudioAlegrias4153", 75, 155},
-    {kPanelAlegrias, 5, LoopCode{15}, 145, 185, 165, "AudioAlegrias5165", 65, 162},
-    {kPanelAlegrias, 6, LoopCode{16}, 160, 200, 180, "AudioAlegrias6180", 70, 179},
-    {kPanelBuleriasAlGolpe, 1, LoopCode{44}, 200, 160, 180, "AudioBuleriasalgolpe1180", 75, 180},
-    {kPanelBuleriasAlGolpe, 2, LoopCode{42}, 190, 230, 210, "AudioBuleriasalgolpe2210", 75, 210},
-    {kPanelBuleriasAlGolpe, 3, LoopCode{43}, 180, 210, 197, "AudioBuleriasalgolpe4197", 84, 197},
-    {kPanelBuleriasAlGolpe, 4, LoopCode{41}, 160, 190, 178, "AudioBuleriasalgolpe3178", 76, 175},
-    {kPanelBuleriasDeJerez, 1, LoopCode{231}, 180, 250, 220, "AudioBuleriasJerez1220", 85, 220},
-    {kPanelBuleriasDeJerez, 2, LoopCode{233}, 190, 230, 210, "AudioBuleriasJerez3210", 75, 210},
-    {kPanelBuleriasDeJerez, 3, LoopCode{234}, 210, 250, 240, "AudioBuleriasJerez4240", 75, 230},
-    {kPanelBuleriasDeJerez, 4, LoopCode{235}, 210, 270, 250, "AudioBuleriasJerez6250", 90, 246},
-    {kPanelBuleriasDeJerez, 5, LoopCode{236}, 180, 240, 210, "AudioBuleriasJerez5210", 75, 210},
-    {kPanelBuleriasEn12, 1, LoopCode{2}, 160, 260, 200, "Audiobuleriasen120200", 60, 200},
-    {kPanelBuleriasEn12, 2, LoopCode{211}, 180, 250, 220, "Audiobuleriasen121220", 65, 210},
-    {kPanelBuleriasEn12, 3, LoopCode{212}, 160, 240, 190, "Audiobuleriasen122190", 65, 195},
-    {kPanelBuleriasEn12, 4, LoopCode{213}, 230, 260, 250, "Audiobuleriasen123250", 98, 250},
-    {kPanelFandangos, 1, LoopCode{31}, 110, 170, 140, "AudioFandangos2140", 75, 140},
-    {kPanelFandangos, 2, LoopCode{32}, 120, 170, 155, "AudioFandangos3155", 75, 145},
-    {kPanelFandangos, 3, LoopCode{33}, 120, 160, 140, "AudioFandangos4140", 75, 140},
-    {kPanelFandangos, 4, LoopCode{34}, 135, 175, 155, "AudioFandangos5155", 75, 155},
-    {kPanelRumba, 1, LoopCode{81}, 180, 230, 190, "AudioRumba1190", 30, 190},
-    {kPanelRumba, 2, LoopCode{82}, 150, 190, 170, "AudioRumba2170", 75, 170},
-    {kPanelRumba, 3, LoopCode{83}, 170, 230, 200, "AudioRumba3200", 75, 200},
-    {kPanelSeguiriya, 1, LoopCode{51}, 200, 230, 214, "AudioSeguiriya1214", 75, 215},
-    {kPanelSeguiriya, 2, LoopCode{52}, 150, 190, 170, "AudioSeguiriya2170", 75, 170},
-    {kPanelSeguiriya, 3, LoopCode{53}, 230, 290, 257, "AudioSeguiriya3257", 75, 260},
-    {kPanelSevillanas, 1, LoopCode{71}, 120, 180, 140, "AudioSevillanas140", 57, 143},
-    {kPanelSolea, 1, LoopCode{100}, 60, 90, 70, "AudioSolea70", 50, 70},
-    {kPanelSolea, 2, LoopCode{102}, 90, 150, 100, "AudioSolea2100", 25, 100},
-    {kPanelSolea, 3, LoopCode{13}, 90, 170, 130, "AudioAlegrias3130", 38, 110},
-    {kPanelTangos, 1, LoopCode{91}, 120, 200, 160, "AudioTangos1160", 75, 160},
-    {kPanelTangos, 2, LoopCode{92}, 120, 160, 140, "AudioTangos2140", 75, 140},
-    {kPanelTangos, 3, LoopCode{95}, 140, 180, 160, "AudioTangos5160", 75, 160},
-    {kPanelTangos, 4, LoopCode{94}, 145, 185, 165, "AudioTangos4165", 75, 165},
-    {kPanelTangos, 5, LoopCode{93}, 165, 185, 175, "AudioTangos3175", 75, 175},
-    {kPanelTientos, 1, LoopCode{61}, 60, 100, 70, "AudioTientos2070", 38, 70},
-    {kPanelTientos, 2, LoopCode{62}, 55, 75, 65, "AudioTientos3065", 75, 65},
-    {kPanelTientos, 3, LoopCode{63}, 80, 100, 94, "AudioTientos4094", 110, 95},
-}};
+inline constexpr int kPatternCount = patternButtons();
+
+// Every panel's buttons, panel by panel in the order of kPatternPanels.
+constexpr std::array<PatternRow, kPatternCount> patternRows() {
+  std::array<PatternRow, kPatternCount> rows{};
+  std::size_t n = 0;
+  for (int panel = 0; panel < kPatternPanelCount; ++panel) {
+    const LoopPanelPlan& plan = paloEntry(kPatternPanels[static_cast<std::size_t>(panel)].palo).panel;
+    for (std::size_t i = 0; i < plan.buttons.size(); ++i) {
+      const PatternButton& b = plan.buttons[i];
+      rows[n++] = {panel, int(i) + 1, b.loopCode, b.minimum, b.maximum, b.baseTempo, b.firstLoop, b.knobX,
+                   b.tempoAtPreset};
+    }
+  }
+  return rows;
+}
+
+inline constexpr std::array<PatternRow, kPatternCount> kPatternRows = patternRows();
 
 // The panel the loops button opens for `loopCode`: that of the palo whose
 // code or patterns it is; -1 for a palo without a panel or a code of none.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "loopplayer/loop_code.h"
@@ -105,6 +106,27 @@ struct LoopRecording {
       if (!ladder.prefix.empty()) return true;
     return false;
   }
+};
+
+// One button of a palo's loop panel: what a press writes into the player.
+struct PatternButton {
+  LoopCode loopCode;           // into palo
+  int minimum;                 // into velocidadminima
+  int maximum;                 // into velocidadmaxima (below minimum for one button)
+  int baseTempo;               // into velocidadinicial and velocidadactual
+  std::string_view firstLoop;  // asset into _mp3
+  int knobX;                   // preset of the speed knob, 0..150
+  int tempoAtPreset;           // what the knob mapping gives at knobX
+};
+
+// A palo's loop panel: its clip, the drawn symbol it stands for, the palo it
+// shows and its buttons patron1..patronN in order. A palo without a panel
+// has an empty one.
+struct LoopPanelPlan {
+  std::string_view object;
+  std::string_view className;
+  std::string_view title;
+  std::span<const PatternButton> buttons;
 };
 
 }  // namespace velzora

@@ -1,7 +1,8 @@
 #pragma once
 // The recordings of each palo's loops, a block a palo, as plain data: its own
-// code first, then the patterns of its loop panel. Its row in the palo table
-// names the block. Code 13, which the Soleá panel plays too, is Alegrías'.
+// code first, then the patterns of its loop panel; then its loop panel's
+// buttons, each {code, minimum, maximum, base tempo, first loop, knob x,
+// tempo at the knob}. Its row in the palo table names them. Code 13, which the Soleá panel plays too, is Alegrías'.
 // A recording: its code; what picks its ladder and the ladders (a code the
 // loop table has no entry for has none); its measured block sizes, each
 // {frames, from bpm, to bpm}, and the size at other tempos; its way of
@@ -41,6 +42,14 @@ inline constexpr LoopRecording kSoleaLoops[] = {
      {"Soleá", Meter::Twelve, "sordas", "so so So so so So so So so So so So", 0.5,
       "cupped sordas on every half count, the accents only louder: the soft bed a cante is sung over"}},
 };
+
+inline constexpr PatternButton kSoleaPatterns[] = {
+    {LoopCode{100}, 60, 90, 70, "AudioSolea70", 50, 70},
+    {LoopCode{102}, 90, 150, 100, "AudioSolea2100", 25, 100},
+    {LoopCode{13}, 90, 170, 130, "AudioAlegrias3130", 38, 110},
+};
+inline constexpr LoopPanelPlan kSoleaPanel{
+    "Loopssolea", "loopssolea_154", "Soleá", kSoleaPatterns};
 
 // Alegrías
 inline constexpr LoopRecording kAlegriasLoops[] = {
@@ -95,6 +104,17 @@ inline constexpr LoopRecording kAlegriasLoops[] = {
       "the cierre: golpes on 10, 11 and 12 bring the dance to a stop"}},
 };
 
+inline constexpr PatternButton kAlegriasPatterns[] = {
+    {LoopCode{111}, 110, 170, 140, "AudioAlegrias1140", 75, 140},
+    {LoopCode{12}, 120, 160, 140, "AudioAlegrias2140", 75, 140},
+    {LoopCode{13}, 105, 165, 140, "AudioAlegrias3145", 75, 135},
+    {LoopCode{14}, 130, 180, 153, "AudioAlegrias4153", 75, 155},
+    {LoopCode{15}, 145, 185, 165, "AudioAlegrias5165", 65, 162},
+    {LoopCode{16}, 160, 200, 180, "AudioAlegrias6180", 70, 179},
+};
+inline constexpr LoopPanelPlan kAlegriasPanel{
+    "Loopsalegrias", "loopsalegrias_161", "Alegrías", kAlegriasPatterns};
+
 // Fandangos
 inline constexpr LoopRecording kFandangosLoops[] = {
     {LoopCode::Fandangos, LadderKey::Instrument, byInstrument("AudioFandangos1", {120, 140, 160}),
@@ -133,6 +153,15 @@ inline constexpr LoopRecording kFandangosLoops[] = {
       "the last group struck as three golpes to close"}},
 };
 
+inline constexpr PatternButton kFandangosPatterns[] = {
+    {LoopCode{31}, 110, 170, 140, "AudioFandangos2140", 75, 140},
+    {LoopCode{32}, 120, 170, 155, "AudioFandangos3155", 75, 145},
+    {LoopCode{33}, 120, 160, 140, "AudioFandangos4140", 75, 140},
+    {LoopCode{34}, 135, 175, 155, "AudioFandangos5155", 75, 155},
+};
+inline constexpr LoopPanelPlan kFandangosPanel{
+    "Loopsfandangos", "loopsfandangos_150", "Fandangos", kFandangosPatterns};
+
 // Seguiriya
 inline constexpr LoopRecording kSeguiriyaLoops[] = {
     {LoopCode::Seguiriya, LadderKey::Instrument, byInstrument("AudioSeguiriya1", every(120, 240, 20)),
@@ -161,6 +190,14 @@ inline constexpr LoopRecording kSeguiriyaLoops[] = {
      {"Seguiriya", Meter::Seguiriya, "a doble", "Ao xo Ao xo Ao xo xo Ao xo xo Ao xo", 0.5,
       "every half pulse clapped"}},
 };
+
+inline constexpr PatternButton kSeguiriyaPatterns[] = {
+    {LoopCode{51}, 200, 230, 214, "AudioSeguiriya1214", 75, 215},
+    {LoopCode{52}, 150, 190, 170, "AudioSeguiriya2170", 75, 170},
+    {LoopCode{53}, 230, 290, 257, "AudioSeguiriya3257", 75, 260},
+};
+inline constexpr LoopPanelPlan kSeguiriyaPanel{
+    "Loopsseguiriya", "loopsseguiriya_158", "Seguiriya", kSeguiriyaPatterns};
 
 // Tientos
 inline constexpr LoopRecording kTientosLoops[] = {
@@ -194,6 +231,14 @@ inline constexpr LoopRecording kTientosLoops[] = {
       "every dragged half count clapped"}},
 };
 
+inline constexpr PatternButton kTientosPatterns[] = {
+    {LoopCode{61}, 60, 100, 70, "AudioTientos2070", 38, 70},
+    {LoopCode{62}, 55, 75, 65, "AudioTientos3065", 75, 65},
+    {LoopCode{63}, 80, 100, 94, "AudioTientos4094", 110, 95},
+};
+inline constexpr LoopPanelPlan kTientosPanel{
+    "Loopstientos", "loopstientos_159", "Tientos", kTientosPatterns};
+
 // Sevillanas
 inline constexpr LoopRecording kSevillanasLoops[] = {
     {LoopCode::Sevillanas, LadderKey::Instrument, byInstrument("AudioSevillanas1", every(120, 200, 20)),
@@ -209,6 +254,12 @@ inline constexpr LoopRecording kSevillanasLoops[] = {
      {"Sevillanas", Meter::Sevillanas, "sordas", "Ss s. s. Ss s. s.", 0.5,
       "muted hands for singing the copla, a muted answer off each bar's first count"}},
 };
+
+inline constexpr PatternButton kSevillanasPatterns[] = {
+    {LoopCode{71}, 120, 180, 140, "AudioSevillanas140", 57, 143},
+};
+inline constexpr LoopPanelPlan kSevillanasPanel{
+    "Loopssevillanas", "loopssevillanas_147", "Sevillanas", kSevillanasPatterns};
 
 // Rumba
 inline constexpr LoopRecording kRumbaLoops[] = {
@@ -235,6 +286,14 @@ inline constexpr LoopRecording kRumbaLoops[] = {
      {"Rumba", Meter::Binary, "contratiempo", "A. .R .o .R A. .R .o .R", 0.5,
       "only the push and the bars' first counts"}},
 };
+
+inline constexpr PatternButton kRumbaPatterns[] = {
+    {LoopCode{81}, 180, 230, 190, "AudioRumba1190", 30, 190},
+    {LoopCode{82}, 150, 190, 170, "AudioRumba2170", 75, 170},
+    {LoopCode{83}, 170, 230, 200, "AudioRumba3200", 75, 200},
+};
+inline constexpr LoopPanelPlan kRumbaPanel{
+    "Loopsrumba", "loopsrumba_155", "Rumba", kRumbaPatterns};
 
 // Tangos
 inline constexpr LoopRecording kTangosLoops[] = {
@@ -274,6 +333,16 @@ inline constexpr LoopRecording kTangosLoops[] = {
      {"Tangos", Meter::Binary, "remate", "A. xo x. xo A. R. R. ..", 0.5,
       "the second bar closed by golpes on 6 and 7 and a rest"}},
 };
+
+inline constexpr PatternButton kTangosPatterns[] = {
+    {LoopCode{91}, 120, 200, 160, "AudioTangos1160", 75, 160},
+    {LoopCode{92}, 120, 160, 140, "AudioTangos2140", 75, 140},
+    {LoopCode{95}, 140, 180, 160, "AudioTangos5160", 75, 160},
+    {LoopCode{94}, 145, 185, 165, "AudioTangos4165", 75, 165},
+    {LoopCode{93}, 165, 185, 175, "AudioTangos3175", 75, 175},
+};
+inline constexpr LoopPanelPlan kTangosPanel{
+    "Loopstangos", "loopstangos_149", "Tangos", kTangosPatterns};
 
 // Tanguillos
 inline constexpr LoopRecording kTanguillosLoops[] = {
@@ -339,6 +408,15 @@ inline constexpr LoopRecording kBuleriasAl12Loops[] = {
       "the call: golpes on 7, 8 and 10"}},
 };
 
+inline constexpr PatternButton kBuleriasAl12Patterns[] = {
+    {LoopCode{2}, 160, 260, 200, "Audiobuleriasen120200", 60, 200},
+    {LoopCode{211}, 180, 250, 220, "Audiobuleriasen121220", 65, 210},
+    {LoopCode{212}, 160, 240, 190, "Audiobuleriasen122190", 65, 195},
+    {LoopCode{213}, 230, 260, 250, "Audiobuleriasen123250", 98, 250},
+};
+inline constexpr LoopPanelPlan kBuleriasAl12Panel{
+    "Loopsbuleriasen12", "loopsbuleriasen12_160", "Bulerías al 12", kBuleriasAl12Patterns};
+
 // Bulerías al golpe and Jaleos
 inline constexpr LoopRecording kBuleriasAlGolpeLoops[] = {
     {LoopCode::BuleriasAlGolpe, LadderKey::Instrument, byInstrument("AudioJaleos1", every(160, 240, 20)),
@@ -370,6 +448,15 @@ inline constexpr LoopRecording kBuleriasAlGolpeLoops[] = {
      {"Bulerías al golpe", Meter::Twelve, "sordas", "so so So so so So so So so So so So", 0.5,
       "muted hands under the five accents, to sing over"}},
 };
+
+inline constexpr PatternButton kBuleriasAlGolpePatterns[] = {
+    {LoopCode{44}, 200, 160, 180, "AudioBuleriasalgolpe1180", 75, 180},
+    {LoopCode{42}, 190, 230, 210, "AudioBuleriasalgolpe2210", 75, 210},
+    {LoopCode{43}, 180, 210, 197, "AudioBuleriasalgolpe4197", 84, 197},
+    {LoopCode{41}, 160, 190, 178, "AudioBuleriasalgolpe3178", 76, 175},
+};
+inline constexpr LoopPanelPlan kBuleriasAlGolpePanel{
+    "Loopsbuleriasalgolpe", "loopsbuleriasalgolpe_157", "Bulerías al golpe", kBuleriasAlGolpePatterns};
 
 // Bulerías de Jerez
 inline constexpr LoopRecording kBuleriasDeJerezLoops[] = {
@@ -410,4 +497,15 @@ inline constexpr LoopRecording kBuleriasDeJerezLoops[] = {
      {"Bulerías de Jerez", Meter::Twelve, "cierre", "s. s. Ao s. s. Ao xo A. xo R. R. R.", 0.5,
       "golpes on 10, 11 and 12 close it"}},
 };
+
+inline constexpr PatternButton kBuleriasDeJerezPatterns[] = {
+    {LoopCode{231}, 180, 250, 220, "AudioBuleriasJerez1220", 85, 220},
+    {LoopCode{233}, 190, 230, 210, "AudioBuleriasJerez3210", 75, 210},
+    {LoopCode{234}, 210, 250, 240, "AudioBuleriasJerez4240", 75, 230},
+    {LoopCode{235}, 210, 270, 250, "AudioBuleriasJerez6250", 90, 246},
+    {LoopCode{236}, 180, 240, 210, "AudioBuleriasJerez5210", 75, 210},
+};
+inline constexpr LoopPanelPlan kBuleriasDeJerezPanel{
+    "Loopsbuleriasdejerez", "loopsbuleriasdejerez_138", "Bulerías de Jerez", kBuleriasDeJerezPatterns};
+
 }  // namespace velzora

@@ -166,8 +166,8 @@ TEST(PaloList, TheEntriesStandTopToBottomUnderTheirNames) {
 // which plays Alegrías' code 13 and leads to the Alegrías panel.
 TEST(PaloTable, EveryPatternsCodeIsOfThePaloWhosePanelItStandsOn) {
   for (const PatternRow& row : kPatternRows) {
-    const bool borrowed = row.panel == kPanelSolea && row.number == 3;
-    EXPECT_EQ(patternFamilyPanel(row.loopCode), borrowed ? kPanelAlegrias : row.panel)
+    const bool borrowed = row.panel == panelOf(PaloIndex::Solea) && row.number == 3;
+    EXPECT_EQ(patternFamilyPanel(row.loopCode), borrowed ? panelOf(PaloIndex::Alegrias) : row.panel)
         << kPatternPanels[std::size_t(row.panel)].title << " " << row.number;
   }
   for (const PaloEntry& palo : kPaloTable)
