@@ -18,7 +18,12 @@ constexpr int kLoopForever = 9999999;
 // stage x 0..450, where the track tap formula lands it under the finger.
 constexpr double kStretch = 3;
 constexpr double kLocalWidth = plat::kStageWidth / kStretch;
-constexpr KnobFader::Layout kLayout{180, 50, 165, 80, 232, 12};
+// The glow that follows the knob lies on the track, as on the speed fader.
+constexpr KnobFader::Layout kLayout{180, 50, 165, 80, 180, 50};
+// The play word is set as large as the stop and guitar words that buttons of
+// the same height are labelled in.
+constexpr double kControlHeight = 100;
+constexpr double kControlWordSize = kControlHeight * 0.42;
 
 plat::TextField* text(plat::Container& parent, const char* name, double x, double y, double size) {
   auto field = std::make_unique<plat::TextField>(name);
@@ -67,28 +72,28 @@ FaderSoloCompas_38::FaderSoloCompas_38(plat::Platform& platform, AllSound& allSo
   auto playStop = std::make_unique<plat::Button>("botonstopsolocompas", "Stop");
   playStop->setFill(0x8A3B1FFF);
   playStop->setArt("stop_tile");
-  botonstopsolocompas = &addChild(std::move(playStop), {8, 310, 80, 100});
+  botonstopsolocompas = &addChild(std::move(playStop), {8, 310, 80, kControlHeight});
   auto playIcon = std::make_unique<plat::Clip>("playsolocompas", 1);
   playIcon->setFill(0x2E7D32FF);
   playIcon->setArt("solo_play_tile");
   playIcon->setMouseEnabled(false);
-  playsolocompas = &addChild(std::move(playIcon), {8, 310, 80, 100});
+  playsolocompas = &addChild(std::move(playIcon), {8, 310, 80, kControlHeight});
   auto playLabel = std::make_unique<plat::TextField>("textoplaysolocompas");
   playLabel->setText("Play");
-  playLabel->setFontSize(30);
+  playLabel->setFontSize(kControlWordSize);
   playLabel->setAlign(plat::TextAlign::Center);
   playLabel->setMouseEnabled(false);
-  playsolocompas->addChild(std::move(playLabel), {0, 30, 80, 40});
+  playsolocompas->addChild(std::move(playLabel), {0, 0, 80, kControlHeight});
 
   auto guitar = std::make_unique<plat::Button>("botonguitaroff", "Guitarra");
   guitar->setFill(0x3A4A5AFF);
   guitar->setArt("guitar_button");
-  botonguitaroff = &addChild(std::move(guitar), {110, 310, 95, 100});
+  botonguitaroff = &addChild(std::move(guitar), {110, 310, 95, kControlHeight});
   auto cover = std::make_unique<plat::Clip>("guitaroff", 1);
   cover->setFill(0x000000B0);
   cover->setArt("guitar_off_cover");
   cover->setMouseEnabled(false);
-  guitaroff = &addChild(std::move(cover), {110, 310, 95, 100});
+  guitaroff = &addChild(std::move(cover), {110, 310, 95, kControlHeight});
   auto coverLabel = std::make_unique<plat::TextField>("textoguitaroff");
   coverLabel->setText("Solo palmas");
   coverLabel->setFontSize(22);

@@ -11,7 +11,8 @@ namespace velzora::drawn_screens {
 namespace {
 
 // The glow that follows a fader's knob stays on the track: with the knob at
-// either end, nothing of it is drawn beyond the track's ends.
+// either end, nothing of it is drawn beyond the track's ends, nor above or
+// below the track.
 TEST(FaderShade, TheKnobsGlowStaysOnItsTrackAtBothEnds) {
   struct Case {
     const char* screen;
@@ -44,10 +45,11 @@ TEST(FaderShade, TheKnobsGlowStaysOnItsTrackAtBothEnds) {
       int beyond = 0;
       for (int y = int(std::floor(shade.y)); y < int(std::ceil(shade.y + shade.height)); ++y)
         for (int x = int(std::floor(shade.x)); x < int(std::ceil(shade.x + shade.width)); ++x) {
-          const bool offTrack = x < int(std::floor(track.x)) || x >= int(std::ceil(track.x + track.width));
+          const bool offTrack = x < int(std::floor(track.x)) || x >= int(std::ceil(track.x + track.width)) ||
+                                y < int(std::floor(track.y)) || y >= int(std::ceil(track.y + track.height));
           beyond += offTrack && whole.pixel(x, y) != without.pixel(x, y);
         }
-      EXPECT_EQ(beyond, 0) << glow->name() << " is drawn beyond the track's ends";
+      EXPECT_EQ(beyond, 0) << glow->name() << " is drawn off the track";
     }
   }
 }
