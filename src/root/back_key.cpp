@@ -1,7 +1,7 @@
 // The back key: closes the top layer of the current mode, and leads to the
 // home screen when nothing is open.
-#include "root/shell_screens.h"
 #include "root/shell.h"
+#include "root/shell_screens.h"
 
 namespace velzora {
 
@@ -49,7 +49,7 @@ void ShellScreens::handleBack(plat::KeyEvent& event) {
   } else if (soloCompas) {
     r.loopPatterns.fader->setVisible(false);
     r.styleBrowser.showPaloCompasList();
-    parts_.shell.stopAllSound();
+    r.shell.stopAllSound();
     acted = true;
   }
   if (r.shell.menusubeVantal && !screen.shows(DanceBuilderPanel::SoloCompas)) {

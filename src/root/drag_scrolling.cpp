@@ -4,7 +4,6 @@
 #include <string>
 
 #include "root/shell_screens.h"
-#include "root/shell.h"
 
 namespace velzora {
 

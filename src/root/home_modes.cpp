@@ -1,6 +1,6 @@
 // The home screen's entries and the switches between the two modes.
-#include "root/shell_screens.h"
 #include "root/shell.h"
+#include "root/shell_screens.h"
 
 namespace velzora {
 
@@ -63,7 +63,7 @@ void ShellScreens::enterDanceBuilder(TablaoPalo palo, const char* title) {
 
 void ShellScreens::irahome() {
   const ShellParts& r = parts_;
-  parts_.shell.stopAllSound();
+  r.shell.stopAllSound();
   r.compasPlayer.ocultarmetronomo();
   r.compasPlayer.metronomoactivado = false;
   r.loopPatterns.fader->setVisible(false);

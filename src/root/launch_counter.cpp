@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "root/shell.h"
-#include "root/shell_screens.h"
 
 namespace velzora {
 namespace {

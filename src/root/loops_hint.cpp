@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/local_store.h"
-#include "root/shell_screens.h"
 #include "root/shell.h"
+#include "root/shell_screens.h"
 
 namespace velzora {
 

@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "root/shell.h"
 #include "root/shell_screens.h"
 #include "services/colour_states.h"
-#include "root/shell.h"
 #include "services/listen.h"
 
 namespace velzora {
@@ -34,13 +34,16 @@ constexpr double kClosersParkedX = -1500;
 void wireListDrags(const ShellParts& app) {
   auto drag = [&app](int pressNumber, int releaseNumber) {
     plat::DisplayObject* list = app.shellScreens.listaArrastrable(releaseNumber);
-    list->on(plat::MouseEventType::Press, [&app, pressNumber](plat::MouseEvent&) { app.shellScreens.desplazar(pressNumber); });
-    list->on(plat::MouseEventType::Release, [&app, releaseNumber](plat::MouseEvent&) { app.shellScreens.frenar(releaseNumber); });
+    list->on(plat::MouseEventType::Press,
+             [&app, pressNumber](plat::MouseEvent&) { app.shellScreens.desplazar(pressNumber); });
+    list->on(plat::MouseEventType::Release,
+             [&app, releaseNumber](plat::MouseEvent&) { app.shellScreens.frenar(releaseNumber); });
   };
   drag(3, ShellScreens::kDanceListDrag);
   for (int n = ShellScreens::kFirstStyleListDrag; n <= ShellScreens::kLastStyleListDrag; ++n) drag(n, n);
   auto upstage = [&app](int n) {
-    app.platform.stage.onStage(plat::MouseEventType::Release, [&app, n](plat::MouseEvent&) { app.shellScreens.upstage(n); });
+    app.platform.stage.onStage(plat::MouseEventType::Release,
+                               [&app, n](plat::MouseEvent&) { app.shellScreens.upstage(n); });
   };
   upstage(ShellScreens::kDanceListDrag);
   for (int n = ShellScreens::kFirstStyleListDrag; n <= ShellScreens::kLastStyleListDrag; ++n) upstage(n);

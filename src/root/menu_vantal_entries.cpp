@@ -1,8 +1,8 @@
 // The dance builder's side menu: opening, closing, the slide and its entries.
 #include <string>
 
-#include "root/shell_screens.h"
 #include "root/shell.h"
+#include "root/shell_screens.h"
 #include "services/side_menu_margin.h"
 
 namespace velzora {
@@ -37,7 +37,7 @@ void ShellScreens::animatemenuVantal() {
 void ShellScreens::irasolocompas() {
   const ShellParts& r = parts_;
   r.shell.menusubeVantal = false;
-  parts_.shell.stopAllSound();
+  r.shell.stopAllSound();
   r.loopPatterns.fader->setVisible(true);
   r.styleBrowser.closeClipInfo();
   r.karaoke.hideKaraoke();
@@ -47,7 +47,7 @@ void ShellScreens::irasolocompas() {
 void ShellScreens::reproduccion() {
   const ShellParts& r = parts_;
   r.shell.menusubeVantal = false;
-  parts_.shell.stopAllSound();
+  r.shell.stopAllSound();
   r.loopPatterns.fader->setVisible(false);
   r.styleBrowser.closeClipInfo();
   r.danceList.setIdle(true);
@@ -58,7 +58,7 @@ void ShellScreens::reproduccion() {
 void ShellScreens::irakaraoke() {
   const ShellParts& r = parts_;
   r.shell.menusubeVantal = false;
-  parts_.shell.stopAllSound();
+  r.shell.stopAllSound();
   r.loopPatterns.fader->setVisible(false);
   tutoriales->setVisible(false);
   r.styleBrowser.closeClipInfo();
@@ -68,7 +68,7 @@ void ShellScreens::irakaraoke() {
 void ShellScreens::iratutorial() {
   const ShellParts& r = parts_;
   r.shell.menusubeVantal = false;
-  parts_.shell.stopAllSound();
+  r.shell.stopAllSound();
   tutoriales->setVisible(true);
   r.loopPatterns.fader->setVisible(false);
   r.styleBrowser.closeClipInfo();

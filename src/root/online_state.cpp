@@ -1,6 +1,6 @@
 // The online flag: the connectivity monitor's reports and the offline switch.
-#include "root/shell_screens.h"
 #include "root/shell.h"
+#include "root/shell_screens.h"
 
 namespace velzora {
 

@@ -1,5 +1,4 @@
 #include "root/shell.h"
-#include "root/shell_screens.h"
 
 #include <array>
 

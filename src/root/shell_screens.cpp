@@ -1,11 +1,9 @@
 #include "root/shell_screens.h"
-#include "root/shell.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
-
 
 namespace velzora {
 
@@ -81,7 +79,8 @@ void ShellScreens::buildHomeObjects(plat::Container& stage) {
   botonmenu2 = &stage.addChildAt(std::move(opener), 0);
 
   // Under the compás player's side menu, which slides over it.
-  logo = &stage.addChildAt(std::make_unique<plat::Clip>("logo", 1), stage.getChildIndex(parts_.compasSideMenu.botonquitarmenu));
+  logo = &stage.addChildAt(std::make_unique<plat::Clip>("logo", 1),
+                           stage.getChildIndex(parts_.compasSideMenu.botonquitarmenu));
   logo->setX(250);
   logo->setY(1070);
   logo->setWidth(140);

@@ -1,7 +1,6 @@
 // The start-up stages that fill the shared state with its first values.
 
 #include "root/shell.h"
-#include "root/shell_screens.h"
 
 namespace velzora {
 
