@@ -37,6 +37,15 @@ Tutorial_78::Tutorial_78() : plat::Clip("tutoriales", int(kPages.size())) {
   setHeight(1136);
   setFill(0x101820F8);
   setArt("tutorial");
+  // The title the page's rule stands under.
+  auto& title = addChild(std::make_unique<plat::TextField>("titulotutorial"));
+  title.setText("Tutorial");
+  title.setFontSize(44);
+  title.setX(40);
+  title.setY(112);
+  title.setWidth(560);
+  title.setHeight(62);
+  title.setMouseEnabled(false);
   auto& text = addChild(std::make_unique<plat::TextField>("pagina"));
   text.setFontSize(30);
   text.setX(40);
