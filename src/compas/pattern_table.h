@@ -54,17 +54,10 @@ constexpr int panelOf(PaloIndex palo) {
   return -1;
 }
 
-// One pattern button: what a press writes into the player.
-struct PatternRow {
-  int panel;                   // index into kPatternPanels
-  int number;                  // N of patron<N> / accionpatron<N> / Loop<N>
-  LoopCode loopCode;           // into palo
-  int minimum;                 // into velocidadminima
-  int maximum;                 // into velocidadmaxima (below minimum for one row)
-  int baseTempo;               // into velocidadinicial and velocidadactual
-  std::string_view firstLoop;  // asset into _mp3
-  int knobX;                   // preset of the speed knob, 0..150
-  int tempoAtPreset;           // what the knob mapping gives at knobX
+// One pattern button of a panel: what a press writes into the player.
+struct PatternRow : PatternButton {
+  int panel;   // index into kPatternPanels
+  int number;  // N of patron<N> / accionpatron<N> / Loop<N>
 };
 
 constexpr int patternButtons() {
@@ -82,9 +75,7 @@ constexpr std::array<PatternRow, kPatternCount> patternRows() {
   for (int panel = 0; panel < kPatternPanelCount; ++panel) {
     const LoopPanelPlan& plan = paloEntry(kPatternPanels[static_cast<std::size_t>(panel)].palo).panel;
     for (std::size_t i = 0; i < plan.buttons.size(); ++i) {
-      const PatternButton& b = plan.buttons[i];
-      rows[n++] = {panel, int(i) + 1, b.loopCode, b.minimum, b.maximum, b.baseTempo, b.firstLoop, b.knobX,
-                   b.tempoAtPreset};
+      rows[n++] = {plan.buttons[i], panel, int(i) + 1};
     }
   }
   return rows;
