@@ -4,11 +4,14 @@
 
 namespace velzora {
 
-// The loops hint stays through both modes, beneath the side menu of the mode
-// shown, whose shade and entries lie over it while it is open.
-void ShellScreens::laySideMenuOverHint(const plat::DisplayObject& shade) {
+// The loops hint stays through both modes, just under the given object: in
+// the compás player its side menu's shade, so the open menu lies over it; in
+// the dance builder its lowest panel, so the information panel, the
+// my-dances panel, the karaoke, the solo-compás panel and the side menu all
+// lie over it and keep their controls.
+void ShellScreens::layHintUnder(const plat::DisplayObject& cover) {
   plat::Container& stage = *aviso01->parent();
-  std::size_t under = stage.getChildIndex(&shade);
+  std::size_t under = stage.getChildIndex(&cover);
   if (stage.getChildIndex(aviso01) < under) --under;
   stage.setChildIndex(aviso01, under);
 }
@@ -24,7 +27,7 @@ void ShellScreens::showMode(AppMode mode) {
 void ShellScreens::showCompasPlayer() {
   const ShellParts& r = parts_;
   tapatablao->setVisible(true);
-  laySideMenuOverHint(*r.compasSideMenu.botonquitarmenu);
+  layHintUnder(*r.compasSideMenu.botonquitarmenu);
   r.compasPlayer.mostrarpalo();
   showMode(AppMode::CompasPlayer);
   r.compasPlayer.showForCompasPlayer();
@@ -39,7 +42,7 @@ void ShellScreens::preparartablao() {
   const ShellParts& r = parts_;
   homemovieclip->setVisible(false);
   tapatablao->setVisible(false);
-  laySideMenuOverHint(*botonquitarmenu2);
+  layHintUnder(*r.styleBrowser.InfoCantes);
   r.compasPlayer.ocultarpalos();
   r.loopPlayer.fader1->setVisible(false);
   r.loopPatterns.mas->setVisible(false);

@@ -91,7 +91,7 @@ struct ShellScreens : ListDrags {
   void showMode(AppMode mode);
   void showCompasPlayer();
   void enterDanceBuilder(TablaoPalo palo, const char* title);
-  void laySideMenuOverHint(const plat::DisplayObject& shade);
+  void layHintUnder(const plat::DisplayObject& cover);
   void handleBackInCompasPlayer(plat::KeyEvent& event);
   const ShellParts parts_;
   int draggedList_ = 0;

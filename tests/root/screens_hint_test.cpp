@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "karaoke/karaoke_song_menu.h"
 #include "screens_app.h"
 
 namespace velzora::screens_test {
@@ -112,6 +113,51 @@ TEST(ScreensHint, OpenSideMenusLieOverIt) {
   s.driver.tap("botonmenu2");
   s.driver.runFrames(20);
   EXPECT_TRUE(hintIsCovered()) << "the dance builder's menu";
+}
+
+// In the dance builder the hint stays shown, but every panel the side menu
+// opens lies over it: where a panel and the hint share a place, a tap there
+// reaches the panel.
+TEST(ScreensHint, TheDanceBuildersPanelsLieOverIt) {
+  ScreensApp s;
+  AppRoot& app = s.app();
+  s.tapHome("botonvelzora");
+  s.driver.tap("botonalegrias");
+  s.driver.tap("botonmenu");
+  s.driver.runFrames(20);
+  s.driver.tap("BotonHome1");
+  s.driver.runFrames(2);
+  s.tapHome("botonalegrias");
+  s.driver.runFrames(2);
+  ASSERT_TRUE(app.shellScreens.aviso01->visible());
+  const auto openFromMenu = [&](const char* entry) {
+    s.driver.tap("botonmenu2");
+    s.driver.runFrames(20);
+    s.driver.tap(entry);
+    s.driver.runFrames(20);
+  };
+  struct Case {
+    const char* entry;
+    const plat::DisplayObject* panel;
+  };
+  for (const Case& c : {Case{"BotonKaraoke", app.karaoke.karaokealegrias->menu},
+                        Case{"BotonSoloCompas", app.loopPatterns.fader}}) {
+    SCOPED_TRACE(c.entry);
+    openFromMenu(c.entry);
+    ASSERT_TRUE(c.panel->visible());
+    const plat::Rect hint = app.shellScreens.aviso01->globalContentRect();
+    const plat::Rect panel = c.panel->globalContentRect();
+    int shared = 0;
+    for (double x = std::max(hint.x, panel.x) + 1; x < std::min(hint.x + hint.width, panel.x + panel.width); x += 8)
+      for (double y = std::max(hint.y, panel.y) + 1; y < std::min(hint.y + hint.height, panel.y + panel.height);
+           y += 8) {
+        ++shared;
+        for (const plat::DisplayObject* hit = s.driver.host().stage.hitTest(x, y); hit; hit = hit->parent())
+          ASSERT_NE(hit, app.shellScreens.aviso01) << "at " << x << "," << y;
+      }
+    EXPECT_GT(shared, 0) << "the panel and the hint share a place";
+  }
+  EXPECT_TRUE(app.shellScreens.aviso01->visible()) << "only its own cloud takes it away";
 }
 
 }  // namespace
