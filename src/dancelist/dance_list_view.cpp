@@ -15,9 +15,13 @@ namespace {
 // the stage, the view standing at x 76).
 constexpr double kFirstRowY = 24;
 constexpr double kCursorX = 36, kCursorWidth = 40;
-constexpr double kLabelX = 80, kLabelWidth = 244;
-constexpr double kRepeatX = 328, kRepeatWidth = 72;
+constexpr double kLabelX = 80, kLabelWidth = 260;
+constexpr double kRepeatX = 344, kRepeatWidth = 56;
 constexpr double kButtonHeight = 36;
+// Every row's label is set at one size, at which the clips' titles fit
+// their field on one line: a title set smaller to fit reads smaller than
+// its neighbours.
+constexpr double kLabelSize = 18.6;
 constexpr std::uint32_t kLabelButtonLook = 0x00000001;  // drawn by its text
 constexpr std::uint32_t kCursorLook = 0x8c6a3cFF;
 constexpr std::uint32_t kRepeatLook = 0x4a4a4aFF;
@@ -54,14 +58,14 @@ listadobaile::listadobaile(plat::Platform& platform, DanceList& list, const List
     row.botone->setArt("row_cursor");
     row.boton->setArt("row_label");
     row.botones->setArt("row_repeat");
-    row.textodescriptivo = &overlay(*this, rowName("textodescriptivo", k), {kLabelX + 6, y + 4, kLabelWidth - 12, 28}, 20);
+    row.textodescriptivo = &overlay(*this, rowName("textodescriptivo", k), {kLabelX + 3, y + 4, kLabelWidth - 6, 28}, kLabelSize);
     row.textodescriptivo->setText("...");
-    row.repetiraudiotext = &overlay(*this, rowName("repetiraudiotext", k), {kRepeatX + 10, y + 4, 34, 28}, 20);
+    row.repetiraudiotext = &overlay(*this, rowName("repetiraudiotext", k), {kRepeatX + 5, y + 4, 28, 28}, kLabelSize);
     auto mark = std::make_unique<plat::Clip>(rowName("infinito", k), 1);
     mark->setFill(kMarkLook);
     mark->setArt("infinity");
     mark->setMouseEnabled(false);
-    row.infinito = &addChild(std::move(mark), {kRepeatX + 42, y + 12, 24, 12});
+    row.infinito = &addChild(std::move(mark), {kRepeatX + 28, y + 12, 24, 12});
   }
   auto icons = std::make_unique<plat::Clip>("editariconos", 1);
   icons->setFill(0xf2e6d060);

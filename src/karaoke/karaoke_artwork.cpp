@@ -97,10 +97,17 @@ plat::Clip* strip(plat::Container& parent, std::string name, const char* cell, c
   return drawn;
 }
 
+// The controls' words share one size, the largest at which the longest,
+// "Guitarra", fits its control: a button's own label would be set to fit
+// each word alone, and the longer ones would read smaller than the rest.
+constexpr double kControlWordSize = 24;
+
 plat::Button* control(plat::Container& parent, const char* name, const char* label, double x) {
   plat::Button* button =
-      place(parent, std::make_unique<plat::Button>(name, label), {x, kControlsY, kControlSize, kControlSize}, kControl);
+      place(parent, std::make_unique<plat::Button>(name), {x, kControlsY, kControlSize, kControlSize}, kControl);
   button->setArt("karaoke_control");
+  text(parent, std::string(name) + "rotulo", label, {x + 4, kControlsY, kControlSize - 8, kControlSize}, kControlWordSize)
+      ->setAlign(plat::TextAlign::Center);
   return button;
 }
 
@@ -151,7 +158,7 @@ void KaraokePlayer::buildSongView() {
   botonkaraokeacordes = control(*this, "botonkaraokeacordes", "Acordes", left + 3 * step);
   playkaraoke = decoration(*this, "playkaraoke", {left, kControlsY, kControlSize, kControlSize}, 0x2E7D32FF);
   playkaraoke->setArt("karaoke_play");
-  text(*playkaraoke, "rotulo", "Play", {6, 58, kControlSize - 12, 44}, 30)->setAlign(plat::TextAlign::Center);
+  text(*playkaraoke, "rotulo", "Play", {6, 58, kControlSize - 12, 44}, kControlWordSize)->setAlign(plat::TextAlign::Center);
   sombracante = shade(*this, "sombracante", "sin cante", left + step);
   sombraguitarra = shade(*this, "sombraguitarra", "sin guitarra", left + 2 * step);
   sombraacordes = shade(*this, "sombraacordes", "ocultos", left + 3 * step);

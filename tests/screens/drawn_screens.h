@@ -335,6 +335,20 @@ inline const Screen& screenNamed(const std::string& name) {
   return screens().front();
 }
 
+// A screen of the list reached on an app of its own and drawn once, at
+// `scale` pixels a stage unit.
+struct ScreenPicture {
+  explicit ScreenPicture(const std::string& name, double scale = 1, bool withText = true)
+      : picture(int(plat::kStageWidth), int(plat::kStageHeight), scale) {
+    screenNamed(name).reach(app);
+    if (picture.ready()) picture.draw(root(), withText);
+  }
+  plat::Container& root() { return app.driver.platform().stage.root(); }
+
+  screens_test::ScreensApp app;
+  plat::OffscreenStage picture;
+};
+
 // Whether the object is the ancestor or lies inside it.
 inline bool within(const plat::DisplayObject& object, const plat::DisplayObject& ancestor) {
   for (const plat::DisplayObject* o = &object; o; o = o->parent())

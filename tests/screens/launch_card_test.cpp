@@ -23,19 +23,16 @@ TEST(LaunchCard, NothingOfTheSplashPeeksOutAroundTheCard) {
                {"launch-message-fifth", "Mensaje04"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
-    screens_test::ScreensApp s;
-    screenNamed(c.screen).reach(s);
-    plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight));
-    ASSERT_TRUE(picture.ready());
-    picture.draw(s.driver.platform().stage.root(), /*withText=*/false);
-    const plat::Rect card = s.driver.get(c.card).globalContentRect();
+    ScreenPicture drawn(c.screen, 1, /*withText=*/false);
+    ASSERT_TRUE(drawn.picture.ready());
+    const plat::Rect card = drawn.app.driver.get(c.card).globalContentRect();
     int bright = 0;
     for (int y = int(card.y - kBand); y < int(card.y + card.height + kBand); ++y)
       for (int x = int(card.x - kBand); x < int(card.x + card.width + kBand); ++x) {
         const bool onCard = x >= card.x - kRim && x < card.x + card.width + kRim && y >= card.y - kRim &&
                             y < card.y + card.height + kRim;
         if (onCard) continue;
-        const std::uint32_t p = picture.pixel(x, y);
+        const std::uint32_t p = drawn.picture.pixel(x, y);
         bright += std::max({int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)}) >= kDarkestGold;
       }
     EXPECT_EQ(bright, 0) << "pixels of the splash's drawing show beside " << c.card;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "drawn_screens.h"
+#include "styles/style_list_table.h"
 #include "platform/sdl/offscreen_stage.h"
 
 namespace velzora::drawn_screens {
@@ -15,8 +19,12 @@ namespace {
 constexpr double kDefaultWindowScale = 0.7;
 constexpr double kSmallestPixels = 12;
 
-TEST(TextSize, NoTextOnTheScreensIsSetTooSmallAtTheDefaultWindow) {
-  forEachScreen([](screens_test::ScreensApp&, plat::Container& root) {
+using DrawnLine = plat::SceneRenderer::DrawnLine;
+
+// Each line of text shown on the stage of every screen, drawn at the default
+// window.
+void forEachShownLine(const std::function<void(const DrawnLine&)>& check) {
+  forEachScreen([&](screens_test::ScreensApp&, plat::Container& root) {
     plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight), kDefaultWindowScale);
     ASSERT_TRUE(picture.ready());
     picture.draw(root);
@@ -24,12 +32,57 @@ TEST(TextSize, NoTextOnTheScreensIsSetTooSmallAtTheDefaultWindow) {
       const plat::Rect& at = line.at;
       const bool onStage = at.x < plat::kStageWidth && at.y < plat::kStageHeight && at.x + at.width > 0 &&
                            at.y + at.height > 0;
-      if (!shown(*line.object) || !onStage) continue;
-      const double pixels = line.size * kDefaultWindowScale;
-      EXPECT_GE(pixels, kSmallestPixels - 1e-3) << line.object->name() << " \"" << line.text << "\" is set at " << pixels
-                                         << " px";
+      if (shown(*line.object) && onStage) check(line);
     }
   });
+}
+
+TEST(TextSize, NoTextOnTheScreensIsSetTooSmallAtTheDefaultWindow) {
+  forEachShownLine([](const DrawnLine& line) {
+    const double pixels = line.size * kDefaultWindowScale;
+    EXPECT_GE(pixels, kSmallestPixels - 1e-3) << line.object->name() << " \"" << line.text << "\" is set at " << pixels
+                                       << " px";
+  });
+}
+
+// A line too wide for its field is set smaller than the field asks for, so
+// it reads smaller than the texts beside it; the screens' texts wrap or
+// have the room to be set at their own size, give or take a pixel's
+// rounding.
+constexpr double kLeastOfAskedSize = 0.9;
+
+TEST(TextSize, EveryTextOnTheScreensIsSetAtTheSizeItsFieldAsksFor) {
+  forEachShownLine([](const DrawnLine& line) {
+    EXPECT_GE(line.size, line.asked * kLeastOfAskedSize) << line.object->name() << " \"" << line.text << "\" is set at "
+                                                         << line.size << " of the " << line.asked
+                                                         << " its field asks for";
+  });
+}
+
+// Every clip title a row of the dance list can hold reads at the rows'
+// size: the longest of the style lists' titles fit the row's field.
+TEST(TextSize, EveryClipTitleReadsAtTheDanceListRowsSize) {
+  ScreenPicture drawn("dance-list", kDefaultWindowScale);
+  ASSERT_TRUE(drawn.picture.ready());
+  std::vector<std::string> titles;
+  for (const auto& list : styles::kStyleLists)
+    for (const auto& row : list.rows) titles.emplace_back(row.title);
+  // The rows seen in the list's window take the titles a few at a time.
+  constexpr std::size_t kRowsSeen = 5;
+  for (std::size_t from = 0; from < titles.size(); from += kRowsSeen) {
+    for (std::size_t k = 1; k <= kRowsSeen; ++k)
+      drawn.app.app().danceList.textodescriptivo[k] = from + k - 1 < titles.size() ? titles[from + k - 1] : "...";
+    drawn.app.driver.runFrames(1);
+    drawn.picture.draw(drawn.root());
+    std::size_t seen = 0;
+    for (const auto& line : drawn.picture.drawnLines()) {
+      if (line.object->name().rfind("textodescriptivo", 0) != 0 || !shown(*line.object) || line.text == "...") continue;
+      ++seen;
+      EXPECT_GE(line.size, line.asked * kLeastOfAskedSize)
+          << "\"" << line.text << "\" is set at " << line.size << " of the row's " << line.asked;
+    }
+    EXPECT_EQ(seen, std::min(kRowsSeen, titles.size() - from)) << "titles from " << titles[from];
+  }
 }
 
 // Under its title a notice sets all its text lines at one size, wrapped within
@@ -47,14 +100,11 @@ TEST(TextSize, ANoticeSetsItsLinesAtOneSizeUnderItsTitle) {
                {"launch-message-fifth", "Mensaje04", "texto00"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
-    screens_test::ScreensApp s;
-    screenNamed(c.screen).reach(s);
-    plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight), kDefaultWindowScale);
-    ASSERT_TRUE(picture.ready());
-    picture.draw(s.driver.platform().stage.root());
-    const plat::DisplayObject& notice = s.driver.get(c.notice);
+    ScreenPicture drawn(c.screen, kDefaultWindowScale);
+    ASSERT_TRUE(drawn.picture.ready());
+    const plat::DisplayObject& notice = drawn.app.driver.get(c.notice);
     std::map<double, std::string> sizes;
-    for (const auto& line : picture.drawnLines())
+    for (const auto& line : drawn.picture.drawnLines())
       if (within(*line.object, notice) && dynamic_cast<const plat::TextField*>(line.object) &&
           line.object->name() != c.title)
         sizes[line.size] += "\"" + line.text + "\" ";
