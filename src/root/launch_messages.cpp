@@ -43,6 +43,9 @@ constexpr double kParkedX = 1000;  // off-stage until the launch shows it
 constexpr double kShownY = 320;
 constexpr double kLineTop = 40;
 constexpr double kLineHeight = 80;
+// The heading stands higher than the lines' pitch would put it, so that its
+// letters clear the card's rule under it.
+constexpr double kHeadingTop = 28;
 
 }  // namespace
 
@@ -60,7 +63,7 @@ LaunchMessage::LaunchMessage(std::string name, int textFields, int firstFilled, 
   for (int i = 0; i < textFields; ++i) {
     auto field = std::make_unique<plat::TextField>("texto0" + std::to_string(i));
     field->setX(24);
-    field->setY(kLineTop + kLineHeight * i);
+    field->setY(i == 0 ? kHeadingTop : kLineTop + kLineHeight * i);
     field->setWidth(kWidth - 48);
     field->setHeight(kLineHeight - 8);
     field->setFontSize(i == 0 ? 28 : 22);

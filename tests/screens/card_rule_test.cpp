@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kRim = 8;         // the card's frame, left out of the search
 constexpr double kTitleReach = 60;  // how far above its rule a title stands at the most
+constexpr int kClearance = 6;       // pixels between a title's letters and its rule
 
 void collectCards(const plat::DisplayObject& object, std::vector<const plat::DisplayObject*>& out) {
   if (!object.visible() || object.isMask()) return;
@@ -31,9 +32,17 @@ bool ruled(const plat::OffscreenStage& picture, const plat::Rect& card, int y) {
   return goldPixels * 10 >= pixels * 6;
 }
 
+// The lowest row above `below` where the line's letters are drawn.
+int lowestInk(const DrawnWithAndWithoutText& drawn, const plat::Rect& line, int below) {
+  for (int y = below - 1; y >= int(line.y); --y)
+    for (int x = int(line.x); x < int(line.x + line.width); ++x)
+      if (channelDifference(drawn.withText.pixel(x, y), drawn.without.pixel(x, y)) > 64) return y;
+  return int(line.y);
+}
+
 // A thin gold rule across a card sets its title apart from what follows:
 // every card's rule has a line of text just above it, never a rule under
-// nothing.
+// nothing, and the title's letters stand clear of the rule.
 TEST(CardRule, EveryRuleAcrossACardStandsUnderATitle) {
   int cardsSeen = 0;
   forEachScreen([&](screens_test::ScreensApp&, plat::Container& root) {
@@ -47,13 +56,18 @@ TEST(CardRule, EveryRuleAcrossACardStandsUnderATitle) {
       ++cardsSeen;
       for (int y = int(c.y + kRim); y < int(c.y + c.height - kRim); ++y) {
         if (!ruled(drawn.without, c, y) || ruled(drawn.without, c, y - 4) || ruled(drawn.without, c, y + 4)) continue;
-        bool titled = false;
+        const plat::Rect* title = nullptr;
         for (const auto& line : drawn.withText.drawnLines()) {
           const double bottom = line.at.y + line.at.height;
-          titled |= shown(*line.object) && line.at.y >= c.y && bottom <= y + 1 && bottom >= y - kTitleReach &&
-                    line.at.x >= c.x && line.at.x + line.at.width <= c.x + c.width;
+          if (shown(*line.object) && line.at.y >= c.y && bottom <= y + 1 && bottom >= y - kTitleReach &&
+              line.at.x >= c.x && line.at.x + line.at.width <= c.x + c.width)
+            title = &line.at;
         }
-        EXPECT_TRUE(titled) << card->name() << " has a rule at y " << y << " with no title above it";
+        EXPECT_TRUE(title) << card->name() << " has a rule at y " << y << " with no title above it";
+        if (title) {
+          const int gap = y - 1 - lowestInk(drawn, *title, y);
+          EXPECT_GE(gap, kClearance) << card->name() << "'s title runs down to " << gap << " px above its rule";
+        }
         y += 4;
       }
     }

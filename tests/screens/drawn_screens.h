@@ -164,7 +164,8 @@ inline void playSoleaDance(screens_test::ScreensApp& s) {
 inline void karaokeSong(screens_test::ScreensApp& s, const char* palo, int song, double seconds) {
   openBuilderMenu(s, palo);
   s.driver.tap("BotonKaraoke");
-  s.driver.runFrames(2);
+  // The side menu slides away in a few frames.
+  s.driver.runFrames(20);
   if (song == 0) return;
   AppRoot& app = s.app();
   KaraokePlayer& player = *(app.shell.palocantes == TablaoPalo::Solea ? app.karaoke.karaokesolea : app.karaoke.karaokealegrias);
