@@ -21,28 +21,27 @@ constexpr double kSmallestPixels = 12;
 
 using DrawnLine = plat::SceneRenderer::DrawnLine;
 
-// Each line of text shown on the stage of every screen, drawn at the default
-// window.
-void forEachShownLine(const std::function<void(const DrawnLine&)>& check) {
-  forEachScreen([&](screens_test::ScreensApp&, plat::Container& root) {
-    plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight), kDefaultWindowScale);
-    ASSERT_TRUE(picture.ready());
-    picture.draw(root);
-    for (const auto& line : picture.drawnLines()) {
-      const plat::Rect& at = line.at;
-      const bool onStage = at.x < plat::kStageWidth && at.y < plat::kStageHeight && at.x + at.width > 0 &&
-                           at.y + at.height > 0;
-      if (shown(*line.object) && onStage) check(line);
-    }
-  });
+// Each line of text shown on the stage, drawn at the default window.
+void forEachShownLineOf(plat::Container& root, const std::function<void(const DrawnLine&)>& check) {
+  plat::OffscreenStage picture(int(plat::kStageWidth), int(plat::kStageHeight), kDefaultWindowScale);
+  ASSERT_TRUE(picture.ready());
+  picture.draw(root);
+  for (const auto& line : picture.drawnLines()) {
+    const plat::Rect& at = line.at;
+    const bool onStage =
+        at.x < plat::kStageWidth && at.y < plat::kStageHeight && at.x + at.width > 0 && at.y + at.height > 0;
+    if (shown(*line.object) && onStage) check(line);
+  }
 }
 
-TEST(TextSize, NoTextOnTheScreensIsSetTooSmallAtTheDefaultWindow) {
-  forEachShownLine([](const DrawnLine& line) {
-    const double pixels = line.size * kDefaultWindowScale;
-    EXPECT_GE(pixels, kSmallestPixels - 1e-3) << line.object->name() << " \"" << line.text << "\" is set at " << pixels
-                                       << " px";
-  });
+void forEachShownLine(const std::function<void(const DrawnLine&)>& check) {
+  forEachScreen([&](screens_test::ScreensApp&, plat::Container& root) { forEachShownLineOf(root, check); });
+}
+
+void expectLargeEnough(const DrawnLine& line) {
+  const double pixels = line.size * kDefaultWindowScale;
+  EXPECT_GE(pixels, kSmallestPixels - 1e-3) << line.object->name() << " \"" << line.text << "\" is set at " << pixels
+                                     << " px";
 }
 
 // A line too wide for its field is set smaller than the field asks for, so
@@ -51,12 +50,37 @@ TEST(TextSize, NoTextOnTheScreensIsSetTooSmallAtTheDefaultWindow) {
 // rounding.
 constexpr double kLeastOfAskedSize = 0.9;
 
-TEST(TextSize, EveryTextOnTheScreensIsSetAtTheSizeItsFieldAsksFor) {
-  forEachShownLine([](const DrawnLine& line) {
-    EXPECT_GE(line.size, line.asked * kLeastOfAskedSize) << line.object->name() << " \"" << line.text << "\" is set at "
-                                                         << line.size << " of the " << line.asked
-                                                         << " its field asks for";
-  });
+void expectAtItsSize(const DrawnLine& line) {
+  EXPECT_GE(line.size, line.asked * kLeastOfAskedSize) << line.object->name() << " \"" << line.text << "\" is set at "
+                                                       << line.size << " of the " << line.asked << " its field asks for";
+}
+
+TEST(TextSize, NoTextOnTheScreensIsSetTooSmallAtTheDefaultWindow) { forEachShownLine(expectLargeEnough); }
+
+TEST(TextSize, EveryTextOnTheScreensIsSetAtTheSizeItsFieldAsksFor) { forEachShownLine(expectAtItsSize); }
+
+// The launch messages and the notices have texts in several languages; in
+// each of them every line reads at its field's size, wrapped within its
+// card, and large enough.
+TEST(TextSize, TheMessagesReadAtTheirSizeInEveryLanguage) {
+  const struct {
+    const char* screen;
+    std::vector<std::string> languages;
+  } cases[] = {{"launch-message-first", {"de", "fr", "es", "ja"}},
+               {"launch-message-third", {"de", "fr", "es"}},
+               {"launch-message-fifth", {"de", "fr", "es"}},
+               {"offline-notice", {"es"}},
+               {"store-notice", {"es"}}};
+  for (const auto& c : cases)
+    for (const std::string& language : c.languages) {
+      SCOPED_TRACE(std::string(c.screen) + " " + language);
+      screens_test::ScreensApp s(language);
+      screenNamed(c.screen).reach(s);
+      forEachShownLineOf(s.driver.platform().stage.root(), [](const DrawnLine& line) {
+        expectLargeEnough(line);
+        expectAtItsSize(line);
+      });
+    }
 }
 
 // Every clip title a row of the dance list can hold reads at the rows'

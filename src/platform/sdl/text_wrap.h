@@ -1,7 +1,8 @@
 #pragma once
-// Breaks a field's lines at spaces so that each fits the field's width. A
-// word wider than the field alone stands on a line of its own (the renderer
-// sets that one line smaller); a line that fits is left as it is.
+// Breaks a field's lines at spaces, and between the characters of Japanese
+// and Chinese, so that each fits the field's width. A word wider than the
+// field alone stands on a line of its own (the renderer sets that one line
+// smaller); a line that fits is left as it is.
 
 #include <functional>
 #include <string>

@@ -24,6 +24,10 @@ TEST(TextWrap, BreaksAtSpacesWithinTheWidth) {
       {"a word wider than the field stands alone", {"a abcdefghij b"}, 5, {"a", "abcdefghij", "b"}},
       {"hard breaks are kept, each line wrapped on its own", {"uno dos", "tres"}, 4, {"uno", "dos", "tres"}},
       {"runs of spaces at a break are dropped", {"uno    dos"}, 5, {"uno", "dos"}},
+      // Each of these characters is three bytes wide.
+      {"a line of ideographs breaks between any two", {"あいうえお"}, 6, {"あい", "うえ", "お"}},
+      {"a closing mark stays with the character before it", {"あい、う"}, 6, {"あ", "い、", "う"}},
+      {"a word after an ideograph may break from it with no space", {"あいApp"}, 6, {"あい", "App"}},
   };
   for (const WrapCase& c : cases) EXPECT_EQ(wrapLines(c.lines, c.width, bytes), c.expected) << c.why;
 }
