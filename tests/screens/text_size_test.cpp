@@ -84,28 +84,32 @@ TEST(TextSize, TheMessagesReadAtTheirSizeInEveryLanguage) {
 }
 
 // Every clip title a row of the dance list can hold reads at the rows'
-// size: the longest of the style lists' titles fit the row's field.
+// size, in the list as edited and as expanded while a dance plays: the
+// longest of the style lists' titles fit the row's field.
 TEST(TextSize, EveryClipTitleReadsAtTheDanceListRowsSize) {
-  ScreenPicture drawn("dance-list", kDefaultWindowScale);
-  ASSERT_TRUE(drawn.picture.ready());
   std::vector<std::string> titles;
   for (const auto& list : styles::kStyleLists)
     for (const auto& row : list.rows) titles.emplace_back(row.title);
-  // The rows seen in the list's window take the titles a few at a time.
-  constexpr std::size_t kRowsSeen = 5;
-  for (std::size_t from = 0; from < titles.size(); from += kRowsSeen) {
-    for (std::size_t k = 1; k <= kRowsSeen; ++k)
-      drawn.app.app().danceList.textodescriptivo[k] = from + k - 1 < titles.size() ? titles[from + k - 1] : "...";
-    drawn.app.driver.runFrames(1);
-    drawn.picture.draw(drawn.root());
-    std::size_t seen = 0;
-    for (const auto& line : drawn.picture.drawnLines()) {
-      if (line.object->name().rfind("textodescriptivo", 0) != 0 || !shown(*line.object) || line.text == "...") continue;
-      ++seen;
-      EXPECT_GE(line.size, line.asked * kLeastOfAskedSize)
-          << "\"" << line.text << "\" is set at " << line.size << " of the row's " << line.asked;
+  for (const char* screen : {"dance-list", "dance-playing"}) {
+    SCOPED_TRACE(screen);
+    ScreenPicture drawn(screen, kDefaultWindowScale);
+    ASSERT_TRUE(drawn.picture.ready());
+    // The rows seen in the list's window take the titles a few at a time.
+    constexpr std::size_t kRowsSeen = 5;
+    for (std::size_t from = 0; from < titles.size(); from += kRowsSeen) {
+      for (std::size_t k = 1; k <= kRowsSeen; ++k)
+        drawn.app.app().danceList.textodescriptivo[k] = from + k - 1 < titles.size() ? titles[from + k - 1] : "...";
+      drawn.app.driver.runFrames(1);
+      drawn.picture.draw(drawn.root());
+      std::size_t seen = 0;
+      for (const auto& line : drawn.picture.drawnLines()) {
+        if (line.object->name().rfind("textodescriptivo", 0) != 0 || !shown(*line.object) || line.text == "...")
+          continue;
+        ++seen;
+        expectAtItsSize(line);
+      }
+      EXPECT_EQ(seen, std::min(kRowsSeen, titles.size() - from)) << "titles from " << titles[from];
     }
-    EXPECT_EQ(seen, std::min(kRowsSeen, titles.size() - from)) << "titles from " << titles[from];
   }
 }
 
