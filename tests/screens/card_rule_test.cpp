@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,23 +14,32 @@ constexpr double kRim = 8;         // the card's frame, left out of the search
 constexpr double kTitleReach = 60;  // how far above its rule a title stands at the most
 constexpr int kClearance = 6;       // pixels between a title's letters and its rule
 
+// The cards, panels and pages that set texts under a rule.
 void collectCards(const plat::DisplayObject& object, std::vector<const plat::DisplayObject*>& out) {
   if (!object.visible() || object.isMask()) return;
-  if (object.art().find("card") != std::string::npos && shown(object)) out.push_back(&object);
+  const std::string& art = object.art();
+  const bool panel = art.find("card") != std::string::npos || art.find("panel") != std::string::npos ||
+                     art == "tutorial";
+  if (panel && shown(object)) out.push_back(&object);
   if (const auto* container = dynamic_cast<const plat::Container*>(&object))
     for (std::size_t i = 0; i < container->numChildren(); ++i) collectCards(*container->childAt(i), out);
 }
 
+// Gold, as the rules are drawn, not the brown of a frame or a groove.
 bool gold(std::uint32_t p) {
-  const int r = int(p >> 24), b = int((p >> 8) & 0xFF);
-  return r >= 0x60 && r - b >= 0x30;
+  const int r = int(p >> 24), g = int((p >> 16) & 0xFF), b = int((p >> 8) & 0xFF);
+  return r >= 0x60 && r - b >= 0x30 && g * 10 >= r * 7;
 }
 
-// Whether most of the row across the card is gold.
+// Whether one unbroken run of gold crosses most of the card at the row: a
+// rule, not the edges of a row of buttons.
 bool ruled(const plat::OffscreenStage& picture, const plat::Rect& card, int y) {
-  int goldPixels = 0, pixels = 0;
-  for (int x = int(card.x + kRim); x < int(card.x + card.width - kRim); ++x, ++pixels) goldPixels += gold(picture.pixel(x, y));
-  return goldPixels * 10 >= pixels * 6;
+  int run = 0, longest = 0, pixels = 0;
+  for (int x = int(card.x + kRim); x < int(card.x + card.width - kRim); ++x, ++pixels) {
+    run = gold(picture.pixel(x, y)) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest * 10 >= pixels * 6;
 }
 
 // The lowest row above `below` where the line's letters are drawn.
@@ -40,9 +50,9 @@ int lowestInk(const DrawnWithAndWithoutText& drawn, const plat::Rect& line, int 
   return int(line.y);
 }
 
-// A thin gold rule across a card sets its title apart from what follows:
-// every card's rule has a line of text just above it, never a rule under
-// nothing, and the title's letters stand clear of the rule.
+// A thin gold rule across a card, panel or page sets its title apart from
+// what follows: every rule has a line of text just above it, never a rule
+// under nothing, and the title's letters stand clear of the rule.
 TEST(CardRule, EveryRuleAcrossACardStandsUnderATitle) {
   int cardsSeen = 0;
   forEachScreen([&](screens_test::ScreensApp&, plat::Container& root) {
@@ -52,10 +62,12 @@ TEST(CardRule, EveryRuleAcrossACardStandsUnderATitle) {
     collectCards(root, cards);
     for (const plat::DisplayObject* card : cards) {
       const plat::Rect c = seenArea(*card, card->globalContentRect());
-      if (c.empty() || coveredAt(*card, c)) continue;
+      if (c.empty()) continue;
       ++cardsSeen;
       for (int y = int(c.y + kRim); y < int(c.y + c.height - kRim); ++y) {
         if (!ruled(drawn.without, c, y) || ruled(drawn.without, c, y - 4) || ruled(drawn.without, c, y + 4)) continue;
+        // A rule, or the room for its title, under something drawn over the card is not seen as such.
+        if (coveredAt(*card, {c.x, y - kTitleReach, c.width, kTitleReach + 2})) continue;
         const plat::Rect* title = nullptr;
         for (const auto& line : drawn.withText.drawnLines()) {
           const double bottom = line.at.y + line.at.height;
