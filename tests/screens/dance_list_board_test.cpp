@@ -20,13 +20,10 @@ TEST(DanceListBoard, TheExpandedListShowsItsRightRimOnTheStage) {
   ASSERT_TRUE(s.app().danceList.listadobailedesplegado);
 
   plat::Container& root = s.driver.platform().stage.root();
-  plat::OffscreenStage whole(int(plat::kStageWidth), int(plat::kStageHeight));
-  plat::OffscreenStage without(int(plat::kStageWidth), int(plat::kStageHeight));
-  ASSERT_TRUE(whole.ready() && without.ready());
-  whole.draw(root);
-  list.setVisible(false);
-  without.draw(root);
-  list.setVisible(true);
+  const DrawnWithAndWithout drawn(root, {&list});
+  ASSERT_TRUE(drawn.ready());
+  const plat::OffscreenStage& whole = drawn.whole;
+  const plat::OffscreenStage& without = drawn.without;
 
   const plat::Rect seen = seenArea(list, list.globalContentRect());
   const int top = int(std::ceil(seen.y)) + 40, bottom = int(std::min<double>(seen.y + seen.height, plat::kStageHeight)) - 40;

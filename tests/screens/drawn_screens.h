@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,22 @@ inline bool coveredAt(const plat::DisplayObject& object, const plat::Rect& r) {
   return false;
 }
 
-// The dance builder of a palo ("botonsolea" or "botonalegrias"), with its side menu open.
+// A screen drawn twice, as shown and with some of its objects hidden, so
+// what those objects change on it can be read; they are shown again after.
+struct DrawnWithAndWithout {
+  DrawnWithAndWithout(const plat::Container& root, std::initializer_list<plat::DisplayObject*> hidden) {
+    if (!ready()) return;
+    whole.draw(root);
+    for (plat::DisplayObject* object : hidden) object->setVisible(false);
+    without.draw(root);
+    for (plat::DisplayObject* object : hidden) object->setVisible(true);
+  }
+  bool ready() const { return whole.ready() && without.ready(); }
+
+  plat::OffscreenStage whole{int(plat::kStageWidth), int(plat::kStageHeight)};
+  plat::OffscreenStage without{int(plat::kStageWidth), int(plat::kStageHeight)};
+};
+
 // A screen drawn twice, as shown and with its texts left out, so what lies
 // under each text can be read from the second.
 struct DrawnWithAndWithoutText {
@@ -96,6 +112,7 @@ struct DrawnWithAndWithoutText {
   plat::OffscreenStage without{int(plat::kStageWidth), int(plat::kStageHeight)};
 };
 
+// The dance builder of a palo ("botonsolea" or "botonalegrias"), with its side menu open.
 inline void openBuilderMenu(screens_test::ScreensApp& s, const char* palo) {
   s.tapHome(palo);
   s.driver.tap("botonmenu2");

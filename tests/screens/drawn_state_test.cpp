@@ -114,20 +114,15 @@ TEST(DrawnState, TheEmptyListsPictureAndHintLeaveItsRowsInSight) {
   plat::DisplayObject& picture = s.driver.get("FolderImage");
   plat::DisplayObject& hint = s.driver.get("comienzos");
   ASSERT_TRUE(shown(picture) && shown(hint)) << "the list is empty";
-  plat::OffscreenStage whole(int(plat::kStageWidth), int(plat::kStageHeight));
-  plat::OffscreenStage without(int(plat::kStageWidth), int(plat::kStageHeight));
-  ASSERT_TRUE(whole.ready() && without.ready());
-  whole.draw(root);
-  picture.setVisible(false);
-  hint.setVisible(false);
-  without.draw(root);
+  const DrawnWithAndWithout drawn(root, {&picture, &hint});
+  ASSERT_TRUE(drawn.ready());
   std::vector<const plat::DisplayObject*> rowButtons;
   buttonsWithin(s.driver.get("listadobailes"), rowButtons);
   ASSERT_FALSE(rowButtons.empty());
   for (const plat::DisplayObject* button : rowButtons) {
     const plat::Rect seen = overlap(seenArea(*button, button->globalContentRect()), {0, 0, plat::kStageWidth, plat::kStageHeight});
     if (seen.empty()) continue;
-    EXPECT_EQ(differing(whole, without, seen), 0) << button->name() << " lies under the empty list's picture or hint";
+    EXPECT_EQ(differing(drawn.whole, drawn.without, seen), 0) << button->name() << " lies under the empty list's picture or hint";
   }
 }
 

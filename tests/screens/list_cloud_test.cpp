@@ -18,17 +18,12 @@ TEST(ListCloud, TheCloudSetAsideCastsNothingOnThePlayer) {
     plat::DisplayObject& cloud = s.driver.get("NubeNegra");
     if (!shown(cloud) || cloud.x() != kNubeAside) return;
     ++checked;
-    plat::OffscreenStage with(int(plat::kStageWidth), int(plat::kStageHeight));
-    plat::OffscreenStage without(int(plat::kStageWidth), int(plat::kStageHeight));
-    ASSERT_TRUE(with.ready() && without.ready());
-    with.draw(root);
-    cloud.setVisible(false);
-    without.draw(root);
-    cloud.setVisible(true);
+    const DrawnWithAndWithout drawn(root, {&cloud});
+    ASSERT_TRUE(drawn.ready());
     int darkened = 0, most = 0;
     for (int y = 0; y < int(plat::kStageHeight); ++y)
       for (int x = int(kNubeAside); x < int(plat::kStageWidth); ++x) {
-        const int d = channelDifference(with.pixel(x, y), without.pixel(x, y));
+        const int d = channelDifference(drawn.whole.pixel(x, y), drawn.without.pixel(x, y));
         darkened += d > 2;
         most = std::max(most, d);
       }
